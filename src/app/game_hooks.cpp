@@ -1,0 +1,25 @@
+#include "app/game_hooks.h"
+
+#include "content/content.h"
+#include "game/shell/game.h"
+#include "game/shell/snapshot.h"
+#include "game/shell/sounds.h"
+#include "game/sl/sl.h"
+
+namespace veskora {
+
+GameHooks gameHooks() {
+    GameHooks hooks;
+    hooks.boot = [](rt::Runtime& rt, const LaunchOptions& opts) {
+        SL::open();
+        Sounds::reset();
+        buildLibrary(rt.library());
+        auto root = Game::create(rt.library());
+        if (opts.portal) root->setHold(rt.portal);
+        rt.stage().addChild(root);
+    };
+    hooks.snapshot = [] { return snapshot(); };
+    return hooks;
+}
+
+}  // namespace veskora

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/launch.h"
+#include "runtime/runtime.h"
+
+namespace veskora {
+
+// What the app needs from the game: start it on a fresh runtime, and describe its state.
+struct GameHooks {
+    std::function<void(rt::Runtime&, const LaunchOptions&)> boot;
+    std::function<nlohmann::json()> snapshot;
+};
+
+GameHooks gameHooks();
+
+}  // namespace veskora

@@ -1,0 +1,16 @@
+#pragma once
+#include <istream>
+#include <ostream>
+
+#include "app/game_hooks.h"
+#include "app/launch.h"
+
+namespace veskora {
+
+// The headless runner: boots the game and plays the commands read from `commands`
+// (see README.md for the commands and what they print). Returns the exit status:
+// 0 at the end of the commands or when the game asks to exit, 2 on a bad command.
+int runHeadless(const LaunchOptions& opts, const GameHooks& hooks, std::istream& commands, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace veskora

@@ -1,0 +1,15 @@
+#include "content/content.h"
+
+#include "content/game_screen_content.h"
+#include "content/world_content.h"
+
+namespace veskora {
+
+void buildLibrary(rt::Library& lib) {
+    buildWorldContent(lib);
+    buildGameScreenContent(lib);
+    // Last: it fills in the screens that no other area built.
+    buildTitleContent(lib);
+}
+
+}  // namespace veskora

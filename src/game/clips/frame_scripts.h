@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace veskora {
+namespace rt {
+class Library;
+}
+
+// What a frame script of an editor clip does.
+enum class FrameAction {
+    Stop,           // the clip stops on this frame
+    Input,          // the input state becomes `value`
+    PlayParent,     // the containing clip plays on
+    NextParent,     // the containing clip shows its next frame
+    ParentToFirst,  // the containing clip shows frame 1 and stops
+    HideRoomTitle,  // the room title becomes fully transparent
+    HideOnAndroid,  // on Android the clip hides itself
+};
+
+struct FrameScriptRow {
+    const char* clip;
+    int frame;
+    FrameAction action;
+    double value = 0;
+};
+
+// A clip that carries scripts: its length and the children the code finds in it.
+struct ScriptedClip {
+    const char* clip;
+    int frames;
+    std::vector<std::string> children;
+};
+
+const std::vector<FrameScriptRow>& frameScriptTable();
+const std::vector<ScriptedClip>& scriptedClips();
+
+// Adds the table's scripts to the library's symbols (defining those not there yet).
+void installFrameScripts(rt::Library& lib);
+
+}  // namespace veskora

@@ -1,0 +1,84 @@
+#include "game/item/items.h"
+
+namespace veskora {
+
+void createItems(ItemArray& items) {
+    items.push(std::make_unique<Item0>());
+    items.push(std::make_unique<Item1>());
+    items.push(std::make_unique<Item2>());
+    items.push(std::make_unique<_3_YunNanBaiYao>());
+    items.push(std::make_unique<_4_IronWire>());
+    items.push(std::make_unique<_5_Map>());
+    items.push(std::make_unique<_6_Map>());
+    items.push(std::make_unique<Item7>());
+    items.push(std::make_unique<Item8>());
+    items.push(std::make_unique<_9_Battery>());
+    items.push(std::make_unique<_10_TipsPaper>());
+    items.push(std::make_unique<_11_Block>());
+    items.push(std::make_unique<_12_Block>());
+    items.push(std::make_unique<_13_Block>());
+    items.push(std::make_unique<_14_Block>());
+    items.push(std::make_unique<_15_Block>());
+    items.push(std::make_unique<_16_Block>());
+    items.push(std::make_unique<_17_Beaker>());
+    items.push(std::make_unique<_18_Beaker>());
+    items.push(std::make_unique<_19_Reagent>());
+    items.push(std::make_unique<_20_Reagent>());
+    items.push(std::make_unique<_21_Beaker>());
+    items.push(std::make_unique<_22_Bar>());
+    items.push(std::make_unique<_23_Bar>());
+    items.push(std::make_unique<_24_Box>());
+    items.push(std::make_unique<Item25>());
+    items.push(std::make_unique<_26_Part>());
+    items.push(std::make_unique<_27_Part>());
+    items.push(std::make_unique<_28_Pazzle>());
+    items.push(std::make_unique<_29_FenBi>());
+    items.push(std::make_unique<_30_HeiBanCa>());
+    items.push(std::make_unique<_31_YuanZhouLv>());
+    items.push(std::make_unique<_32_ChuiZi>());
+    items.push(std::make_unique<_33_SmallKey>());
+    items.push(std::make_unique<_34_SmallKey>());
+    items.push(std::make_unique<_35_SmallKey>());
+    items.push(std::make_unique<_36_SmallKey>());
+    items.push(std::make_unique<_37_SmallKey>());
+    items.push(std::make_unique<_38_SmallKey>());
+    items.push(std::make_unique<_39_Card>());
+    items.push(std::make_unique<_40_Object>());
+    items.push(std::make_unique<_41_DiLi>());
+    items.push(std::make_unique<Item42>());
+    items.push(std::make_unique<_43_FangDaJing>());
+    items.push(std::make_unique<_44_Block>());
+    items.push(std::make_unique<_45_Block>());
+    items.push(std::make_unique<_46_Block>());
+    items.push(std::make_unique<_47_Block>());
+    items.push(std::make_unique<_48_Block>());
+    items.push(std::make_unique<_49_Block>());
+    items.push(std::make_unique<_50_Block>());
+    items.push(std::make_unique<_51_Block>());
+    items.push(std::make_unique<_52_Block>());
+    items.push(std::make_unique<_53_Block>());
+    items.push(std::make_unique<_54_Block>());
+    items.push(std::make_unique<_55_Block>());
+    items.push(std::make_unique<_56_HandWheel>());
+    items.push(std::make_unique<_57_SunKey>());
+    items.push(std::make_unique<_58_MoonKey>());
+    items.push(std::make_unique<_59_MetalKey>());
+    items.push(std::make_unique<_60_WoodKey>());
+    items.push(std::make_unique<_61_WaterKey>());
+    items.push(std::make_unique<_62_FireKey>());
+    items.push(std::make_unique<_63_EarthKey>());
+    items.push(std::make_unique<_64_Book>());
+    items.push(std::make_unique<_65_TolietPlunger>());
+    items.push(std::make_unique<_66_Chain>());
+    items.push(std::make_unique<_67_Lighter>());
+    items.push(std::make_unique<_68_Ga>());
+    items.push(std::make_unique<_69_Eye>());
+    items.push(std::make_unique<_70_StarKey>());
+    items.push(std::make_unique<_71_Coin>());
+    items.push(std::make_unique<_72_Coin>());
+    items.push(std::make_unique<_73_Coin>());
+    items.push(std::make_unique<_74_TolietPlunger>());
+    items.push(std::make_unique<_75_HandWheel>());
+}
+
+}  // namespace veskora

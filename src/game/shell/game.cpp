@@ -1,0 +1,280 @@
+#include "game/shell/game.h"
+
+#include <utility>
+
+#include "game/juqing/line.h"
+#include "game/juqing/plot.h"
+#include "game/shell/dialogs.h"
+#include "game/shell/main.h"
+#include "game/shell/portal_settings.h"
+#include "game/shell/sounds.h"
+#include "game/shell/time.h"
+#include "game/sl/sl.h"
+#include "game/world/room.h"
+#include "runtime/runtime.h"
+#include "runtime/store.h"
+#include "runtime/text.h"
+
+namespace veskora {
+
+double Game::zt = -3;
+std::shared_ptr<rt::Clip> Game::MC;
+const std::string Game::_Tavrix_function_score_id{portal_settings::kScoreId};
+const std::string Game::_Tavrix_function_gameList_id{portal_settings::kGameListId};
+const std::string Game::_Tavrix_function_store_id{portal_settings::kStoreId};
+rt::PortalService* Game::serviceHold = nullptr;
+int Game::gameMode = -1;
+bool Game::AND = false;
+
+namespace {
+
+// What the profile store is asked to make room for at the notice's OK.
+constexpr double kProfileRoomBytes = 99999999;
+
+const char* const kNoticeTitle = "友情提示";
+const char* const kNoticeLines[] = {
+    "1.本游戏需要较大的存储空间，若点击“OK”按钮时弹出提示窗，请点击“允许”按钮；",
+    "2.本游戏中部分谜题需要辨别颜色，色盲或色弱玩家可能需要其他人、工具或软件（例如色盲助手）的帮助；",
+    "3.本游戏在特定情况下可自动保存游戏进度，但强烈建议玩家手动保存游戏进度，不要过于依赖“自动保存”功能。",
+};
+
+std::string noticeNote() {
+    std::string note;
+    for (const char* line : kNoticeLines) note += (note.empty() ? "" : "\n\n") + std::string(line);
+    return note;
+}
+
+// The menu's buttons in the order they are tested; only the first one hit acts.
+struct MenuButton {
+    const char* name;
+    bool shape;  // shape test, else box test
+    void (Game::*act)();
+};
+
+bool profileFlag(const char* key) {
+    const rt::Value& p = SL::profile();
+    return p[key].asBool();
+}
+
+// The notice clip: the content of the top clip's notice screen.
+rt::Clip* noticeClip() {
+    if (!Game::MC) return nullptr;
+    return dynamic_cast<rt::Clip*>(Game::MC->find("mc.mc").get());
+}
+
+void setText(rt::Container& in, const char* name, const std::string& text) {
+    if (auto field = in.child<rt::TextField>(name)) field->setText(text);
+}
+
+// Whether the click fell on a title dialog. Such a click is the dialog's alone: one that
+// closes the dialog and puts back the menu's state must not also press the menu button
+// beneath it.
+bool onDialog(const rt::DisplayObject* target) {
+    for (const rt::DisplayObject* at = target; at; at = at->parent())
+        if (dynamic_cast<const Dialog*>(at)) return true;
+    return false;
+}
+
+}  // namespace
+
+Game::Game(const rt::SymbolDef* def) : rt::Clip(def) {}
+
+Game::~Game() {
+    if (Main::ROOT == this) Main::ROOT = nullptr;
+    MC.reset();
+    Main::MC.reset();
+}
+
+std::shared_ptr<Game> Game::create(const rt::Library& library) {
+    auto root = std::make_shared<Game>(library.find("Game"));
+    root->symbol = "Game";
+    root->init();
+    root->stop();
+    rt::Runtime::current().host().setContextMenu(false);
+    zt = -3;
+    gameMode = -1;
+    serviceHold = nullptr;
+    Game* raw = root.get();
+    root->addListener(rt::EventType::AddedToStage, raw, [raw](const rt::Event& e) {
+        if (e.target != raw) return;
+        raw->perspective = rt::Perspective{70.739154, {275, 200}};
+        raw->initTavrix();
+    });
+    return root;
+}
+
+void Game::setHold(rt::PortalService* service) { serviceHold = service; }
+
+void Game::initTavrix() {
+    if (started_) return;
+    started_ = true;
+    auto& host = rt::Runtime::current().host();
+    AND = host.version().find("AND") != std::string::npos;
+    if (AND) {
+        host.onActivate(this, [] { Time::startTime(); });
+        host.onDeactivate(this, [this] { onDeactivate(); });
+        host.onKey(this, [this](rt::KeyEvent& e) { onKey(e); });
+    }
+    Main::ROOT = this;
+    zt = -3;
+    MC = child<rt::Clip>("mc");
+    Room::f_tt();
+    addListener(rt::EventType::MouseUp, this, [this](const rt::Event& e) { onMouseUp(e); });
+    addFrameListener(this, [this] { onFrame(); });
+}
+
+void Game::showScreen(int frame) {
+    MC->gotoAndStop(frame);
+    Main::MC = MC->child<rt::Clip>("mc");
+}
+
+void Game::showScreen(const std::string& label) {
+    MC->gotoAndStop(label);
+    Main::MC = MC->child<rt::Clip>("mc");
+}
+
+void Game::startGame() {
+    zt = 0.9;
+    rt::Value& profile = SL::profile();
+    profile["firstTime"] = false;
+    if (Plot::name.empty()) Plot::name.resize(1);
+    Plot::name[0] = std::as_const(profile)["ID"].asText();
+    if (gameMode == 0) Line::arr = {100};
+    Sounds::f_bgm("clear");
+    SL::saveProfile();
+}
+
+void Game::onMouseUp(const rt::Event& e) {
+    if (Main::waiting || onDialog(e.target)) return;
+    if (zt == -3) languageClick(e.stageX, e.stageY);
+    else if (zt == -1) noticeClick(e.stageX, e.stageY);
+    else if (zt == 0) menuClick(e.stageX, e.stageY);
+}
+
+void Game::languageClick(double x, double y) {
+    auto chinese = MC ? MC->child("t_chinese") : nullptr;
+    if (!chinese || !chinese->visible || !chinese->hitTestPoint(x, y, true)) return;
+    zt = -1;
+    SL::s0_init();
+    gotoAndStop(2);
+    MC = child<rt::Clip>("mc");
+    Main::MC = MC->child<rt::Clip>("mc");
+    Sounds::f_bgm("m_声明");
+}
+
+void Game::noticeClick(double x, double y) {
+    rt::Clip* notice = noticeClip();
+    auto ok = notice ? notice->child("ok") : nullptr;
+    if (!ok || !ok->hitTestPoint(x, y, false)) return;
+    // Pending or refused: the notice waits, and OK may be clicked again.
+    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written) return;
+    notice->play();
+    Sounds::f_bgm("m_menu");
+}
+
+void Game::menuClick(double x, double y) {
+    static const MenuButton kMenu[] = {
+        {"t_newGame", true, &Game::newGame},    // new game
+        {"t_loadGame", true, &Game::loadGame},  // load a slot
+        {"t_finish", true, &Game::finish},      // the ending gallery
+        {"t_test", true, &Game::test},          // the tutorial
+        {"t_hrt", true, &Game::hrt},            // the epilogue
+        {"showChart", false, &Game::showChart}, // the portal's leaderboard
+        {"moreGame", false, &Game::moreGame},   // the portal's game list
+    };
+    if (!Main::MC) return;
+    for (const auto& button : kMenu) {
+        auto clip = Main::MC->child(button.name);
+        if (clip && clip->hitTestPoint(x, y, button.shape)) {
+            (this->*button.act)();
+            return;
+        }
+    }
+}
+
+void Game::newGame() {
+    if (profileFlag("firstTime")) {
+        zt = -2;
+        FirstTime::open();
+    } else if (serviceHold) {
+        gameMode = 1;
+        startGame();
+    } else {
+        zt = -2;
+        gameMode = 1;
+        ID::open();
+    }
+}
+
+void Game::loadGame() { SL::sl_mode = 2; }
+
+void Game::finish() {
+    zt = 2;
+    showScreen("end");
+}
+
+void Game::test() {
+    if (serviceHold) {
+        gameMode = 0;
+        startGame();
+    } else {
+        zt = -2;
+        gameMode = 0;
+        ID::open();
+    }
+}
+
+void Game::hrt() {
+    const rt::Value& profile = SL::profile();
+    const rt::Value& got = profile["endingGot"];
+    bool locked = got.isAbsent() || got[0].asNumber() == 0 || got[1].asNumber() == 0 || got[2].asNumber() == 0;
+    if (locked) {
+        zt = -2;
+        TipsForHouRiTan::open();
+    } else {
+        zt = 0.9;
+        gameMode = 2;
+    }
+}
+
+void Game::showChart() {
+    if (serviceHold) serviceHold->showSort();
+}
+
+void Game::moreGame() {
+    if (serviceHold) serviceHold->showGameList();
+}
+
+void Game::onFrame() {
+    if (zt == -1) {
+        rt::Clip* notice = noticeClip();
+        if (notice && notice->currentFrame() == notice->totalFrames()) {
+            zt = 0;
+            showScreen("menu");
+        } else if (auto tips = notice ? notice->child<rt::Container>("tips") : nullptr) {
+            setText(*tips, "title", kNoticeTitle);
+            setText(*tips, "note", noticeNote());
+        }
+    }
+    if (zt == 0.9) {
+        zt = 1;
+        showScreen(3);
+        main_.reset();
+        main_ = std::make_unique<Main>();
+    }
+}
+
+void Game::onDeactivate() {
+    Time::stopTime();
+    Sounds::f_bgm("clear");
+    Sounds::f_sound("clear");
+}
+
+void Game::onKey(rt::KeyEvent& e) {
+    if (e.key != rt::HostKey::Back) return;
+    e.preventDefault();
+    if (!exitGame_ || !exitGame_->onStage()) exitGame_ = ExitGame::open(2);
+    else exitGame_->f_back();
+}
+
+}  // namespace veskora

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "runtime/clip.h"
+
+namespace veskora {
+namespace rt {
+class Library;
+class PortalService;
+struct KeyEvent;
+}  // namespace rt
+
+class Main;
+class ExitGame;
+
+// The root screen: created first and kept for the whole run. Owns the title state, runs the
+// language screen, the notice and the menu, starts games, and takes the host's events.
+class Game : public rt::Clip {
+public:
+    explicit Game(const rt::SymbolDef* def);
+    ~Game() override;
+    // The root from the library's "Game" symbol; starts itself once it is on the stage.
+    static std::shared_ptr<Game> create(const rt::Library& library);
+
+    // Title state: -3 language, -1 notice, 0 menu, -2 a dialog over a title screen,
+    // 0.9 a game starts next frame, 1 in game, 2 gallery, 3 credits, 3.5 credits skipped, 4 score.
+    static double zt;
+    static std::shared_ptr<rt::Clip> MC;  // root frame 1: the language screen; frame 2: the top clip
+    static const std::string _Tavrix_function_score_id;     // portal settings, for the host to read
+    static const std::string _Tavrix_function_gameList_id;
+    static const std::string _Tavrix_function_store_id;
+    static rt::PortalService* serviceHold;  // the portal's service, or none when not hosted
+    static int gameMode;                    // -1 none, 0 tutorial, 1 main game, 2 epilogue
+    static bool AND;                        // running on Android
+
+    // Called by the host of a portal build before the root's first frame.
+    void setHold(rt::PortalService* service);
+
+    // The top clip shows `frame` (or `label`), and Main's MC follows its content.
+    static void showScreen(int frame);
+    static void showScreen(const std::string& label);
+    // The start steps of a game played under the stored name (gameMode already set).
+    static void startGame();
+
+private:
+    void initTavrix();
+    void onMouseUp(const rt::Event& e);
+    void onFrame();
+    void languageClick(double x, double y);
+    void noticeClick(double x, double y);
+    void menuClick(double x, double y);
+    void onDeactivate();
+    void onKey(rt::KeyEvent& e);
+
+    // Menu buttons.
+    void newGame();
+    void loadGame();
+    void finish();
+    void test();
+    void hrt();
+    void showChart();
+    void moreGame();
+
+    std::unique_ptr<Main> main_;         // the controller of the current game
+    std::shared_ptr<ExitGame> exitGame_; // the Android exit dialog opened last
+    bool started_ = false;
+};
+
+}  // namespace veskora

@@ -1,0 +1,52 @@
+#include "game/shell/waiting.h"
+
+#include "game/shell/game.h"
+#include "game/shell/main.h"
+#include "game/shell/sounds.h"
+#include "game/world/room.h"
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+
+namespace veskora {
+
+Waiting::Waiting() {
+    Main::begin = false;
+    Main::zt = 0;
+    Sounds::f_bgm("clear");
+    auto& rt = rt::Runtime::current();
+    clip = rt.library().create<rt::Clip>("Waiting");
+    if (!clip) return;
+    clip->name = "waiting";
+    if (rt::Clip* top = Game::MC.get()) top->addChild(clip);
+    clip->gotoAndPlay(1);
+    if (auto pictures = clip->child<rt::Clip>("mc"))
+        pictures->gotoAndStop(int(rt.random() * kPictures) + 1);
+    clip->addFrameListener(this, [this] { onFrame(); });
+}
+
+Waiting::~Waiting() {
+    if (!clip || !rt::Runtime::exists()) return;
+    clip->removeFrameListener(this);
+    if (clip->parent()) clip->parent()->removeChild(clip.get());
+}
+
+void Waiting::onFrame() {
+    if (clip->currentFrame() != clip->totalFrames()) return;
+    // A title dialog open over the game's start (the Android exit dialog) keeps the screen up:
+    // handing over now would leave the title state at -2 under a game that never begins.
+    if (Game::zt == -2) return;
+    if (Game::zt == 1) {
+        if (Game::gameMode != 2 && Main::_room) Main::_room->bgm();
+        Main::begin = true;
+    } else if (Game::zt == 0) {
+        Sounds::f_bgm("m_menu");
+    }
+    auto self = Main::waiting;  // outlives this call
+    clip->removeFrameListener(this);
+    if (clip->parent()) clip->parent()->removeChild(clip.get());
+    if (Main::waiting.get() == this) Main::waiting = nullptr;
+}
+
+void showWaiting() { Main::waiting = std::make_shared<Waiting>(); }
+
+}  // namespace veskora

@@ -1,0 +1,75 @@
+#include "game/sl/sl.h"
+
+#include <utility>
+#include <vector>
+
+#include "game/juqing/line.h"
+#include "game/juqing/plot.h"
+#include "runtime/store.h"
+#include "runtime/text.h"
+
+namespace veskora {
+namespace {
+
+rt::Value zeros(size_t n) {
+    rt::Value a = rt::Value::array();
+    for (size_t i = 0; i < n; ++i) a.push(0);
+    return a;
+}
+
+// The profile's first values, written once while the profile has no `saved`.
+std::vector<std::pair<std::string, rt::Value>> firstValues() {
+    return {
+        {"showTipsBox", true},          // the tutorial tips boxes are on
+        {"huimu", 1},                   // playthroughs, counted from 1
+        {"time", rt::Value::array()},   // best play time as text, by ending
+        {"time_s", rt::Value::array()}, // best play seconds, by ending
+        {"autoMove", rt::Value::array()},  // automatic moves of the best result, by ending
+        {"player", rt::Value::array()}, // player name of the best result, by ending
+        {"level", rt::Value::array()},  // grade of the best result, by ending
+        {"total", 0},                   // sum of the best scores
+        {"totalTime", 0},               // sum of the best play seconds
+        {"firstTime", true},            // no game was started yet
+        {"ID", "玩家"},                 // the player's name
+        {"knowName", rt::Value(rt::Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},  // by character 0..10
+    };
+}
+
+}  // namespace
+
+void SL::open() {
+    rt::Store** fields[] = {&s0, &s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8};
+    for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = &rt::Store::local("veskora" + std::to_string(i));
+}
+
+rt::Value& SL::profile() { return s0->data; }
+
+void SL::s0_init() {
+    rt::Value& p = profile();
+    if (p.has("saved")) return;
+    for (auto& [key, value] : firstValues()) p[key] = std::move(value);
+    saveProfile();
+}
+
+void SL::s0_init_2(const PlotArray& plots) {
+    rt::Value& p = profile();
+    if (p.has("saved")) return;
+    p["saved"] = 1;
+    rt::Value done = rt::Value::array();
+    for (const auto& plot : plots) done.push(zeros(plot ? plot->done.size() : 0));
+    p["plot_done"] = std::move(done);
+    const size_t endings = Line::ending.size();
+    p["endingGot"] = zeros(endings);
+    p["score"] = zeros(endings);
+    for (size_t i = 0; i < endings; ++i) p["time_s"][i] = 0;
+    saveProfile();
+}
+
+void SL::saveProfile() { s0->flush(); }
+
+std::string playerNameMarkup() {
+    const rt::Value& p = SL::profile();
+    return rt::escapeMarkup(p["ID"].asText());
+}
+
+}  // namespace veskora

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "runtime/bitmap.h"
+
+namespace veskora::render {
+
+// Writes `bmp` as an 8-bit RGBA PNG; false (with nothing left behind) when it cannot.
+bool writePng(const rt::Bitmap& bmp, const std::string& path);
+
+}  // namespace veskora::render

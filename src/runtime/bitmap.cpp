@@ -1,0 +1,30 @@
+#include "runtime/bitmap.h"
+
+#include "runtime/runtime.h"
+
+namespace veskora::rt {
+
+namespace {
+Graphics* graphics() { return Runtime::exists() ? Runtime::current().graphics() : nullptr; }
+}  // namespace
+
+void Bitmap::draw(const DisplayObject& source, const Matrix& transform) {
+    if (Graphics* g = graphics()) g->draw(source, *this, transform);
+}
+
+std::vector<uint8_t> Bitmap::encodeJpeg(int quality) const {
+    Graphics* g = graphics();
+    return g ? g->encodeJpeg(*this, quality) : std::vector<uint8_t>{};
+}
+
+std::optional<Bitmap> Bitmap::decodeJpeg(const std::vector<uint8_t>& bytes) {
+    Graphics* g = graphics();
+    return g ? g->decodeJpeg(bytes) : std::nullopt;
+}
+
+void BitmapView::ownShapes(std::vector<Rect>& out) const {
+    DisplayObject::ownShapes(out);
+    if (bitmap) out.push_back(Rect::of(0, 0, bitmap->width, bitmap->height));
+}
+
+}  // namespace veskora::rt

@@ -1,0 +1,213 @@
+#include "runtime/display.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "runtime/runtime.h"
+
+namespace veskora::rt {
+
+namespace {
+
+// Bounds of `obj` and its descendants, `m` mapping obj's local space to the wanted space.
+Rect boundsWith(const DisplayObject& obj, const Matrix& m) {
+    std::vector<Rect> shapes;
+    obj.ownShapes(shapes);
+    Rect r;
+    for (const Rect& s : shapes) r = r.united(m.apply(s));
+    if (auto* c = const_cast<DisplayObject&>(obj).asContainer())
+        for (const Ptr& child : c->children()) r = r.united(boundsWith(*child, m * child->localMatrix()));
+    return r;
+}
+
+// `toLocal` maps stage space to obj's local space.
+bool shapeHolds(const DisplayObject& obj, const Matrix& toLocal, Point stagePoint) {
+    std::vector<Rect> shapes;
+    obj.ownShapes(shapes);
+    Point local = toLocal.apply(stagePoint);
+    for (const Rect& s : shapes)
+        if (s.contains(local)) return true;
+    if (auto* c = const_cast<DisplayObject&>(obj).asContainer())
+        for (const Ptr& child : c->children())
+            if (shapeHolds(*child, child->localMatrix().inverted() * toLocal, stagePoint)) return true;
+    return false;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() { createdTick = Runtime::exists() ? Runtime::current().tickCount() : 0; }
+
+DisplayObject::~DisplayObject() {
+    if (Runtime::exists()) Runtime::current().forgetObject(this);
+}
+
+bool DisplayObject::onStage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return Runtime::exists() && top == &Runtime::current().stage();
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+void DisplayObject::ownShapes(std::vector<Rect>& out) const {
+    for (const Box& b : drawing) out.push_back(b.rect);
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    Matrix m = globalMatrix();
+    if (space) m = space->globalMatrix().inverted() * m;
+    return boundsWith(*this, m);
+}
+
+double DisplayObject::width() const {
+    Rect r = parent_ ? bounds(parent_) : boundsWith(*this, localMatrix());
+    return r.empty ? 0 : r.w;
+}
+
+double DisplayObject::height() const {
+    Rect r = parent_ ? bounds(parent_) : boundsWith(*this, localMatrix());
+    return r.empty ? 0 : r.h;
+}
+
+void DisplayObject::setWidth(double w) {
+    double now = width();
+    if (now == 0 && scaleX == 0) {  // a collapsed object: measure it at its natural scale
+        scaleX = 1;
+        now = width();
+        if (now == 0) scaleX = 0;
+    }
+    if (now != 0) scaleX *= w / now;
+}
+
+void DisplayObject::setHeight(double h) {
+    double now = height();
+    if (now == 0 && scaleY == 0) {
+        scaleY = 1;
+        now = height();
+        if (now == 0) scaleY = 0;
+    }
+    if (now != 0) scaleY *= h / now;
+}
+
+bool DisplayObject::hitTestPoint(double sx, double sy, bool shape) const {
+    if (!shape) return bounds().contains({sx, sy});
+    return shapeHolds(*this, globalMatrix().inverted(), {sx, sy});
+}
+
+void DisplayObject::addListener(EventType type, const void* key, Listener fn) {
+    if (hasListener(type, key)) return;
+    listeners_.push_back({type, key, std::make_shared<Listener>(std::move(fn))});
+}
+
+void DisplayObject::removeListener(EventType type, const void* key) {
+    std::erase_if(listeners_, [&](const ListenerEntry& e) { return e.type == type && e.key == key; });
+}
+
+bool DisplayObject::hasListener(EventType type, const void* key) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const ListenerEntry& e) { return e.type == type && e.key == key; });
+}
+
+void DisplayObject::addFrameListener(const void* key, FrameListener fn) {
+    Runtime::current().addFrameListener(this, key, std::move(fn));
+}
+
+void DisplayObject::removeFrameListener(const void* key) {
+    if (Runtime::exists()) Runtime::current().removeFrameListener(this, key);
+}
+
+void DisplayObject::startDrag(bool lockCenter) { Runtime::current().startDrag(this, lockCenter); }
+
+void DisplayObject::stopDrag() {
+    if (Runtime::exists()) Runtime::current().stopDrag(this);
+}
+
+// --- Container ---------------------------------------------------------------
+
+Container::~Container() {
+    for (const Ptr& c : children_) c->parent_ = nullptr;
+}
+
+void Container::addChild(Ptr child) { addChildAt(std::move(child), children_.size()); }
+
+void Container::addChildAt(Ptr child, size_t index) {
+    assert(child && !(child->asContainer() && child->asContainer()->contains(this)));  // no cycles
+    if (child->parent_) child->parent_->removeChild(child.get());
+    index = std::min(index, children_.size());
+    child->parent_ = this;
+    DisplayObject* added = child.get();
+    children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
+    if (Runtime::exists()) Runtime::current().objectAdded(added);
+}
+
+void Container::removeChild(DisplayObject* child) {
+    int i = childIndex(child);
+    if (i >= 0) removeChildAt(size_t(i));
+}
+
+void Container::removeChildAt(size_t index) {
+    if (index >= children_.size()) {
+        debugLog("removeChildAt past the end");
+        return;
+    }
+    Ptr gone = std::move(children_[index]);  // dies after the list is consistent again
+    children_.erase(children_.begin() + std::ptrdiff_t(index));
+    gone->parent_ = nullptr;
+}
+
+void Container::setChildIndex(DisplayObject* child, size_t index) {
+    int from = childIndex(child);
+    if (from < 0) return;
+    Ptr keep = std::move(children_[size_t(from)]);
+    children_.erase(children_.begin() + from);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(keep));
+}
+
+void Container::toTop(DisplayObject* child) { setChildIndex(child, children_.size()); }
+
+int Container::childIndex(const DisplayObject* child) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return int(i);
+    return -1;
+}
+
+bool Container::contains(const DisplayObject* obj) const {
+    for (const DisplayObject* o = obj; o; o = o->parent())
+        if (o == this) return true;
+    return false;
+}
+
+Ptr Container::childAt(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+
+Ptr Container::child(const std::string& name) const {
+    for (const Ptr& c : children_)
+        if (c->name == name) return c;
+    return nullptr;
+}
+
+Ptr Container::find(const std::string& dottedPath) const {
+    const Container* at = this;
+    Ptr found;
+    size_t start = 0;
+    while (true) {
+        size_t dot = dottedPath.find('.', start);
+        found = at->child(dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (!found || dot == std::string::npos) return found;
+        at = found->asContainer();
+        if (!at) return nullptr;
+        start = dot + 1;
+    }
+}
+
+void Container::insertTimelineChild(Ptr child) {
+    size_t i = 0;
+    while (i < children_.size() && children_[i]->fromTimeline && children_[i]->depth <= child->depth) ++i;
+    addChildAt(std::move(child), i);
+}
+
+}  // namespace veskora::rt

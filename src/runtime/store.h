@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/value.h"
+
+namespace veskora::rt {
+
+enum class FlushResult { Written, Pending, Refused };
+
+// Where stores live: the platform implements it with JSON files (src/platform), tests
+// with memory.
+class StoreBackend {
+public:
+    virtual ~StoreBackend() = default;
+    // The stored record, or none when there is none or it could not be read (the backend
+    // reports a damaged file itself, once).
+    virtual std::optional<Value> load(const std::string& name) = 0;
+    // Writes the record; false when it could not be written.
+    virtual bool save(const std::string& name, const Value& data) = 0;
+};
+
+class MemoryStoreBackend : public StoreBackend {
+public:
+    std::optional<Value> load(const std::string& name) override;
+    bool save(const std::string& name, const Value& data) override;
+    std::map<std::string, Value> saved;
+};
+
+// One named local store holding one record. `data` is live: change it in place.
+class Store {
+public:
+    // The store of this name for the current Runtime, loaded on first use.
+    static Store& local(const std::string& name);
+
+    const std::string name;
+    Value data;  // always a record
+
+    // Asks for room and writes the record. Pending when the test switch says so.
+    FlushResult flush(double minBytes = 0);
+
+    explicit Store(std::string n) : name(std::move(n)), data(Value::record()) {}
+};
+
+}  // namespace veskora::rt

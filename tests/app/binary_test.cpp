@@ -1,0 +1,122 @@
+// End-to-end runs of the veskora binary.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class BinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("veskora-bin-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the binary in `dir` through the shell: `env` before it, `args` after it.
+    Result run(const std::string& args, const std::string& env = "") {
+        std::string cmd = "cd '" + dir.string() + "' && " + env + " '" VESKORA_BINARY "' " + args + " >out.txt 2>err.txt";
+        int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
+    }
+    static std::string scenario(const std::string& name) {
+        return "'" VESKORA_SOURCE_DIR "/tests/scenarios/" + name + "'";
+    }
+
+    fs::path dir;
+};
+
+TEST_F(BinaryTest, ScriptAndStandardInputRunsAreIdentical) {
+    const std::string opts = " --data-dir data --seed 7 --date '2026-03-04 05:06:07'";
+    Result a = run("--headless --script " + scenario("smoke.txt") + opts);
+    ASSERT_EQ(a.status, 0) << a.err;
+    Result b = run("--headless" + opts + " < " + scenario("smoke.txt"));
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    auto stateLine = a.out.substr(0, a.out.find('\n'));
+    EXPECT_TRUE(nlohmann::json::accept(stateLine)) << stateLine;
+    EXPECT_NE(a.out.find("type=stage"), std::string::npos);
+}
+
+TEST_F(BinaryTest, ShotWritesAStageSizedPng) {
+    ASSERT_EQ(run("--headless --data-dir data --script " + scenario("smoke.txt")).status, 0);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, (dir / "smoke.png").c_str())) << image.message;
+    EXPECT_EQ(image.width, 850u);
+    EXPECT_EQ(image.height, 500u);
+    image.format = PNG_FORMAT_ARGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
+}
+
+TEST_F(BinaryTest, UnmatchedPathExitsWithTheLineNumber) {
+    Result r = run("--headless --data-dir data --script " + scenario("bad_path.txt"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("line 3: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(BinaryTest, BadOptionsPrintUsage) {
+    for (const char* args : {"--bogus", "--seed", "--seed x", "--date 2026-13-01", "--script a.txt"}) {
+        Result r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: veskora"), std::string::npos) << args;
+    }
+}
+
+TEST_F(BinaryTest, NoDisplayPointsToHeadless) {
+    Result r = run("--data-dir data", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("veskora: no display available; run with --headless (see README)"), std::string::npos)
+        << r.err;
+}
+
+// The window loop runs on SDL's dummy video driver and ends cleanly when asked to quit.
+TEST_F(BinaryTest, WindowRunsUntilQuit) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(VESKORA_BINARY, VESKORA_BINARY, "--data-dir", (dir / "data").c_str(), nullptr);
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the window ended by itself";
+    kill(pid, SIGTERM);  // SDL turns it into a quit event
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "game/item/item.h"
+#include "game/juqing/line.h"
+#include "game/juqing/plot.h"
+#include "game/miti/miti.h"
+#include "game/world/door.h"
+#include "game/world/room.h"
+#include "game/shell/main_fixture.h"
+
+namespace veskora::testing {
+namespace {
+
+using MainBuild = InGame;
+
+template <class T, class Id>
+void expectIdsInOrder(const ObjectArray<T>& array, size_t count, Id id) {
+    ASSERT_EQ(array.size(), count);
+    for (size_t i = 0; i < count; ++i) EXPECT_EQ(id(*array.at(int(i))), int(i));
+}
+
+TEST_F(MainBuild, EveryModeBuildsTheWholeCatalogueInIdOrder) {
+    for (int mode : {0, 1, 2, -1}) {
+        SCOPED_TRACE(mode);
+        start(mode);
+        expectIdsInOrder(*Main::_item, 76, [](const Item& o) { return o.index; });
+        expectIdsInOrder(*Main::_miti, 63, [](const Miti& o) { return o.index; });
+        expectIdsInOrder(*Main::_plot, 44, [](const Plot& o) { return o.plot_index; });
+        EXPECT_EQ(Item::_item, Main::_item);
+        EXPECT_EQ(Miti::_plot, Main::_plot);
+        EXPECT_EQ(Plot::_door, Main::_door);
+    }
+}
+
+TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassage) {
+    start(1);
+    const Plot& doorHelp = *Main::_plot->at(0);
+    EXPECT_EQ(doorHelp.m_total, 30);
+    EXPECT_EQ(doorHelp.done, std::vector<int>(31, 0));
+    EXPECT_EQ(doorHelp.doneCount(31), 0);  // past the end reads as never started
+    EXPECT_EQ(doorHelp.doneCount(-1), 0);
+}
+
+TEST_F(MainBuild, TheTutorialStartsFromItsOwnState) {
+    start(0);
+    const ItemArray& items = *Main::_item;
+    EXPECT_TRUE(items.at(69)->p.arr().empty());
+    EXPECT_EQ(items.at(26)->zt, 1);
+    EXPECT_EQ(items.at(26)->p, rt::Value(rt::Value::Array{32, 1}));
+    EXPECT_EQ(items.at(27)->p, rt::Value(rt::Value::Array{32, 2}));
+    EXPECT_EQ(items.at(21)->get, 1);
+    EXPECT_EQ(items.at(55)->get, 1);
+    EXPECT_EQ(Main::_door->state(33), kLocked);
+    EXPECT_EQ(Main::_door->state(34), kLocked);
+    EXPECT_EQ(Main::_door->state(59), kOpen);
+    EXPECT_EQ(Main::_door->state(60), kOpen);
+    EXPECT_EQ(Main::_door->letter[12].active, 1);
+}
+
+TEST_F(MainBuild, PartyAndKnownNamesByMode) {
+    const std::vector<int> someNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+    struct Case {
+        int mode;
+        std::vector<int> ranks, knowName;
+    } cases[] = {
+        {0, std::vector<int>(12, 0), someNames},
+        {1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, someNames},
+        {2, std::vector<int>(12, 0), std::vector<int>(12, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        start(c.mode);
+        EXPECT_EQ(Plot::ranks, c.ranks);
+        EXPECT_EQ(Plot::knowName, c.knowName);
+    }
+}
+
+TEST_F(MainBuild, ALoadStyleBuildStartsNothingAndAppliesNoModeState) {
+    Plot::ranks = {7};
+    Line::arr = {3, 8};
+    start(-1);
+    EXPECT_EQ(Plot::now_plot, -1);
+    EXPECT_TRUE(Main::_item->at(26)->p.arr().empty());
+    EXPECT_EQ(Main::_door->letter[12].active, 0);
+    EXPECT_EQ(Plot::ranks, std::vector<int>{7});
+    EXPECT_EQ(Line::arr, (std::vector<int>{3, 8}));
+}
+
+TEST_F(MainBuild, AGameStartsInRoom32WithItsScreenReady) {
+    start(1);
+    EXPECT_EQ(Room::room, 32);
+    EXPECT_EQ(Room::floor, 2);
+    EXPECT_EQ(Room::cam, 1);
+    EXPECT_EQ(clip("mc").currentFrame(), 32);
+    for (const char* hidden : {"gt_btn", "t_gt", "ck_btn", "time_mc"}) EXPECT_FALSE(screen(hidden).visible) << hidden;
+    EXPECT_EQ(Main::t_t, 1);
+    EXPECT_EQ(Time::s, 0);
+}
+
+TEST_F(MainBuild, TwoGamesGetFreshObjectsWithTheirOwnRandomSetUps) {
+    start(1);
+    const auto firstGame = Main::_miti;
+    newGame(1);
+    EXPECT_NE(firstGame, Main::_miti);
+    EXPECT_NE(firstGame->at(11), Main::_miti->at(11));
+    const rt::Value first = firstGame->at(11)->re_arr;
+    const rt::Value second = Main::_miti->at(11)->re_arr;
+    for (const rt::Value& cabinets : {first, second}) {
+        EXPECT_GE(cabinets[1].asInt(), 1);
+        EXPECT_LE(cabinets[1].asInt(), 5);
+        EXPECT_GE(cabinets[3].asInt(), 16);
+        EXPECT_LE(cabinets[3].asInt(), 30);
+    }
+}
+
+}  // namespace
+}  // namespace veskora::testing

@@ -1,0 +1,134 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_hooks.h"
+#include "app/launch.h"
+#include "app/runner.h"
+#include "app/session.h"
+#include "platform/file_store.h"
+#include "runtime/runtime.h"
+
+namespace veskora::testing {
+
+namespace fs = std::filesystem;
+
+// A data directory of its own, removed afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() /
+               ("veskora-title-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+};
+
+struct Flags {
+    bool portal = false;
+    bool android = false;
+};
+
+// One headless run: exit status, output lines, error text, and each `state` parsed.
+struct RunResult {
+    int status = 0;
+    std::vector<std::string> lines;
+    std::string err;
+    std::vector<nlohmann::json> states;
+    std::vector<std::string> prints;  // the lines that are not states
+
+    const nlohmann::json& last() const { return states.back(); }
+    size_t count(const std::string& line) const {
+        size_t n = 0;
+        for (const auto& l : lines) n += l == line;
+        return n;
+    }
+};
+
+inline LaunchOptions options(const TempDir& dir, Flags flags) {
+    LaunchOptions opts;
+    opts.headless = true;
+    opts.dataDir = dir.path.string();
+    opts.portal = flags.portal;
+    opts.android = flags.android;
+    return opts;
+}
+
+inline RunResult runScript(const std::string& script, const TempDir& dir, Flags flags = {}) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    RunResult run;
+    run.status = runHeadless(options(dir, flags), gameHooks(), in, out, err);
+    run.err = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        run.lines.push_back(line);
+        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
+        else run.prints.push_back(line);
+    }
+    return run;
+}
+
+inline std::string scenario(const std::string& name) {
+    std::ifstream in(fs::path(VESKORA_SOURCE_DIR) / "tests" / "scenarios" / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes a profile record into the data directory, as an earlier run would have left it.
+inline void writeProfile(const TempDir& dir, const rt::Value& record) {
+    std::ostringstream err;
+    platform::FileStoreBackend(dir.path, err).save("veskora0", record);
+}
+
+// Scripts that bring a first run to the menu.
+inline const char* const kToMenu = "click t_chinese\nclick ok\nframes 10\n";
+
+// A booted game held open, for what scripts cannot see (sound log, clock, files mid-run).
+class LiveGame {
+public:
+    explicit LiveGame(const TempDir& dir, Flags flags = {})
+        : audio_(std::make_shared<rt::RecordingAudio>()),
+          session_(options(dir, flags), gameHooks(), audio_, 0, out_, err_) {}
+
+    rt::Runtime& rt() { return session_.runtime(); }
+    rt::RecordingAudio& audio() { return *audio_; }
+    std::string out() const { return out_.str(); }
+
+    // Clicks the centre of the object at this dotted path below the root.
+    void click(const std::string& path) {
+        auto root = rt().stage().childAt(0);
+        auto obj = root->asContainer()->find(path);
+        ASSERT_TRUE(obj) << path;
+        rt::Rect b = obj->bounds();
+        rt().mouseDown(b.x + b.w / 2, b.y + b.h / 2);
+        rt().mouseUp(b.x + b.w / 2, b.y + b.h / 2);
+    }
+    void toMenu() {
+        click("mc.t_chinese");
+        click("mc.mc.mc.ok");
+        rt().runFrames(10);
+    }
+
+private:
+    std::ostringstream out_, err_;
+    std::shared_ptr<rt::RecordingAudio> audio_;
+    Session session_;
+};
+
+}  // namespace veskora::testing

@@ -1,0 +1,97 @@
+#include "game/sl/sl.h"
+
+#include <gtest/gtest.h>
+
+#include "game/juqing/line.h"
+#include "game/juqing/plot.h"
+#include "runtime/runtime.h"
+#include "runtime/store.h"
+#include "runtime/text.h"
+
+namespace veskora {
+namespace {
+
+using rt::Value;
+
+class SLTest : public ::testing::Test {
+protected:
+    SLTest() {
+        SL::open();
+        Line::init();
+    }
+    Value& profile() { return SL::profile(); }
+    const Value& read(const std::string& key) { return std::as_const(SL::profile())[key]; }
+
+    // Story events whose `done` lists have these lengths.
+    static PlotArray plots(std::vector<size_t> lengths) {
+        PlotArray a;
+        for (size_t n : lengths) {
+            auto p = std::make_unique<Plot>();
+            p->done.assign(n, 7);
+            a.push(std::move(p));
+        }
+        return a;
+    }
+
+    rt::Runtime rt_;
+};
+
+Value zeros(size_t n) { return Value(Value::Array(n, Value(0))); }
+
+TEST_F(SLTest, OpensTheNineStoresTogether) {
+    rt::Store* stores[] = {SL::s0, SL::s1, SL::s2, SL::s3, SL::s4, SL::s5, SL::s6, SL::s7, SL::s8};
+    for (size_t i = 0; i < 9; ++i) {
+        ASSERT_TRUE(stores[i]);
+        EXPECT_EQ(stores[i]->name, "veskora" + std::to_string(i));
+    }
+}
+
+TEST_F(SLTest, FirstStepWritesEveryFirstValue) {
+    SL::s0_init();
+    struct Row {
+        const char* key;
+        Value value;
+    };
+    const Row rows[] = {
+        {"showTipsBox", true},     {"huimu", 1},          {"time", Value::array()},   {"time_s", Value::array()},
+        {"autoMove", Value::array()}, {"player", Value::array()}, {"level", Value::array()}, {"total", 0},
+        {"totalTime", 0},          {"firstTime", true},   {"ID", "玩家"},
+        {"knowName", Value(Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const auto& row : rows) EXPECT_EQ(read(row.key), row.value) << row.key;
+    EXPECT_FALSE(profile().has("saved"));
+    EXPECT_EQ(profile().size(), std::size(rows));
+}
+
+TEST_F(SLTest, SecondStepCompletesTheProfile) {
+    SL::s0_init();
+    SL::s0_init_2(plots({3, 1, 0}));
+    EXPECT_EQ(read("saved"), Value(1));
+    EXPECT_EQ(read("plot_done"), Value(Value::Array{zeros(3), zeros(1), zeros(0)}));
+    EXPECT_EQ(Line::ending.size(), 13u);
+    EXPECT_EQ(read("endingGot"), zeros(13));
+    EXPECT_EQ(read("score"), zeros(13));
+    EXPECT_EQ(read("time_s"), zeros(13));
+}
+
+TEST_F(SLTest, ACompleteProfileIsNeverReset) {
+    profile()["saved"] = 1;
+    profile()["ID"] = "阿明";
+    profile()["firstTime"] = false;
+    profile()["huimu"] = 3;
+    const Value before = profile();
+    SL::s0_init();
+    SL::s0_init_2(plots({2}));
+    EXPECT_EQ(profile(), before);
+}
+
+TEST_F(SLTest, ThePlayerNameShowsAsTypedInMarkup) {
+    profile()["ID"] = "<font color='#ff0000'>x";
+    auto runs = rt::parseMarkup(playerNameMarkup());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "<font color='#ff0000'>x");
+    EXPECT_FALSE(runs[0].color);
+}
+
+}  // namespace
+}  // namespace veskora
