@@ -52,8 +52,29 @@ void stateSymbol(rt::Library& lib, const std::string& name, const std::vector<st
     s.stopAt(1);
 }
 
+// The caption under a door's "门": where it leads (for a lift car, which floor's).
+std::string destination(int room) {
+    const RoomInfo* info = roomInfo(room);
+    if (!info) return "";
+    const std::string& name = info->name;
+    const std::string dot = "·";
+    size_t at = name.find(dot);
+    if (at == std::string::npos) return name;
+    if (name.substr(at + dot.size()) == "电梯间") return name.substr(0, at) + "电梯";
+    return name.substr(at + dot.size());
+}
+
+// One symbol per side, so that each door says where it leads.
+void buildDoors(rt::Library& lib) {
+    for (const DoorRow& row : doorTable()) {
+        rt::SymbolDef& door = lib.define(clipName("Door", row.side));
+        door.drawing.push_back(box(0, 0, kDoorW, kDoorH, 0xFF7A4A22, "门", 22));
+        door.drawing.push_back(box(2, kDoorH - 26, kDoorW - 4, 22, 0xFF5A3414, destination(row.room), 10));
+    }
+}
+
 void buildPieces(rt::Library& lib) {
-    lib.define("Door").drawing.push_back(box(0, 0, kDoorW, kDoorH, 0xFF7A4A22, "门", 22));
+    buildDoors(lib);
     Box spot = box(0, 0, kSpotW, kSpotH, 0, "查看", 13);
     spot.outline = true;
     spot.line = 0xFFFFE070;
@@ -118,7 +139,7 @@ void placeView(rt::SymbolDef& layer, int room, int view, const std::vector<int>&
     std::vector<int> signs;
     for (size_t i = 0; i < doors.size(); ++i) {
         double x = kDoorX + double(i) * kDoorStep;
-        layer.place(view, view, at(clipName("d", doors[i]), "Door", x, kDoorY));
+        layer.place(view, view, at(clipName("d", doors[i]), clipName("Door", doors[i]), x, kDoorY));
         int sign = signOf(doors[i]);
         if (sign && std::find(signs.begin(), signs.end(), sign) == signs.end()) {
             signs.push_back(sign);

@@ -141,7 +141,7 @@ void Main::init() {
     Item::_room = Miti::_room = Plot::_room = _room;
     Item::_door = Miti::_door = Plot::_door = _door;
     Item::_map = Miti::_map = Plot::_map = _map;
-    NewObject(*_item, *_miti, *_plot);
+    NewObject{*_item, *_miti, *_plot};
     Wpl::rw_get.assign(10, {});
     mouse_down = false;
     _room->turn();
@@ -152,7 +152,7 @@ void Main::init() {
     t_t = 1;
     clearMessageLines();
     installHandlers();
-    Time(screenChild("time_mc") ? std::dynamic_pointer_cast<rt::Container>(screenChild("time_mc")) : nullptr);
+    Time{std::dynamic_pointer_cast<rt::Container>(screenChild("time_mc"))};
     Time::s = 0;
     showWaiting();
 }

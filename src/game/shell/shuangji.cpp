@@ -37,7 +37,6 @@ void ShuangJi::tick() {
         count_ = 0;
         zt = 0;
         timer_->stop();
-        timer_->onTick = nullptr;
         closed_ = true;
     }
 }

@@ -38,7 +38,9 @@ protected:
         buildWorldContent(lib);
         Room::f_tt();
         rt::SymbolDef& s = lib.define("WorldTestScreen");
-        s.drawing.push_back(rt::Box{rt::Rect::of(0, 0, 850, 500)});
+        rt::Box background;
+        background.rect = rt::Rect::of(0, 0, 850, 500);
+        s.drawing.push_back(background);
         s.place(1, 1, placed("mc", "RoomView", 0, 50));
         s.place(1, 1, placed("fx", "Arrows", 0, 50));
         rt::Placement tt = placed("tt", "", 0, 0);

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "game/shell/main.h"
+#include "game/shell/title_harness.h"
+#include "game/world/door.h"
+#include "game/world/room.h"
+
+namespace veskora::testing {
+namespace {
+
+// Runs a world scenario in a fresh data dir (also the directory shots go to). Once play has
+// begun, `setUp` puts the world where the scenario starts and the input is freed: the story
+// event that frees it in a real game comes with the story events.
+RunResult runWorld(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
+    GameHooks base = gameHooks();
+    GameHooks hooks = base;
+    hooks.boot = [base, setUp](rt::Runtime& rt, const LaunchOptions& opts) {
+        base.boot(rt, opts);
+        auto done = std::make_shared<bool>(false);
+        rt.stage().addFrameListener(done.get(), [done, setUp] {
+            if (*done || !Main::begin) return;
+            *done = true;
+            setUp();
+            Main::zt = 1;
+        });
+    };
+    const auto cwd = fs::current_path();
+    fs::current_path(dir.path);
+    std::istringstream in(scenario(name));
+    std::ostringstream out, err;
+    RunResult run;
+    run.status = runHeadless(options(dir, {}), hooks, in, out, err);
+    fs::current_path(cwd);
+    run.err = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+void moveTo(int room, int floor, int cam) {
+    Room::room = room;
+    Room::floor = floor;
+    Room::cam = cam;
+    Room::s_cam = cam;
+    Main::_room->turn();
+}
+
+nlohmann::json place(int floor, int room, int cam, int back) {
+    return {{"floor", floor}, {"room", room}, {"cam", cam}, {"s_cam", back}};
+}
+
+void expectShot(const TempDir& dir, const char* file) {
+    EXPECT_GT(fs::file_size(dir.path / file), 2000u) << file;
+}
+
+TEST(WorldScenario, TheStartRoomByArrowsAndHotspotsUpToItsLockedDoors) {
+    TempDir dir;
+    RunResult run = runWorld("world_start_room.txt", dir, [] {});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 11u);
+    const int views[] = {1, 6, 2, 5, 3, 7, 8, 4, 1};
+    for (size_t i = 0; i < std::size(views); ++i) EXPECT_EQ(run.states[i]["place"]["cam"], views[i]) << i;
+    EXPECT_EQ(run.states[1]["place"]["s_cam"], 1);
+    EXPECT_EQ(run.states[9]["place"], place(2, 32, 1, 4));
+    EXPECT_EQ(run.states[9]["message"].get<std::string>().rfind("锁住了，需要", 0), 0u);
+    EXPECT_EQ(run.states[10]["place"]["cam"], 2);
+    EXPECT_EQ(run.states[10]["message"], "锁住了。");
+    EXPECT_EQ(run.states[10]["effect"], "lock");
+    EXPECT_EQ(run.states[10]["crossed"], nlohmann::json::array());
+    expectShot(dir, "world_start_view1.png");
+    expectShot(dir, "world_start_view2.png");
+}
+
+TEST(WorldScenario, CrossesDoorsAndTheStairsBetweenFloors) {
+    TempDir dir;
+    RunResult run = runWorld("world_crossing.txt", dir, [] { moveTo(1, 1, 1); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0]["input"], 0);  // under way
+    EXPECT_EQ(run.states[1]["place"], place(1, 13, 1, 1));
+    EXPECT_EQ(run.states[1]["input"], 1);
+    EXPECT_EQ(run.states[1]["effect"], "door1");
+    EXPECT_EQ(run.states[2]["place"], place(1, 1, 1, 1));
+    EXPECT_EQ(run.states[3]["place"], place(2, 21, 2, 2));
+    EXPECT_EQ(run.states[3]["crossed"], (nlohmann::json{5, 6, 47, 48}));
+    expectShot(dir, "world_crossing_infirmary.png");
+}
+
+TEST(WorldScenario, RidesTheLiftDownAndWalksOut) {
+    TempDir dir;
+    RunResult run = runWorld("world_lift.txt", dir, [] { moveTo(47, 3, 2); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[0]["lift"], 3);
+    EXPECT_EQ(run.states[1]["place"], place(1, 9, 2, 2));
+    EXPECT_EQ(run.states[1]["effect"], "lift_bell");
+    EXPECT_EQ(run.states[1]["lift"], 1);
+    EXPECT_EQ(run.states[1]["doors"]["20"], kOpen);
+    EXPECT_EQ(run.states[1]["doors"]["106"], kLiftAway);
+    EXPECT_EQ(run.states[1]["doors"]["70"], kLiftAway);
+    EXPECT_EQ(run.states[2]["place"], place(1, 7, 2, 1));
+    expectShot(dir, "world_lift_car47.png");
+}
+
+}  // namespace
+}  // namespace veskora::testing
