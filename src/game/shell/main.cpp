@@ -142,6 +142,8 @@ void Main::init() {
     Item::_door = Miti::_door = Plot::_door = _door;
     Item::_map = Miti::_map = Plot::_map = _map;
     NewObject{*_item, *_miti, *_plot};
+    // The hint buttons, the map's references, the autosave's references, the tips boxes, the
+    // album and the fast-forward button join the build with their own code.
     Wpl::rw_get.assign(10, {});
     mouse_down = false;
     _room->turn();

@@ -58,8 +58,6 @@ public:
 
     // True when the click at stage (x, y) falls on the room view (`mc` of MC, by shape).
     static bool onRoomView(double x, double y);
-    // The next frame's gameOver has run for this controller.
-    bool over() const { return over_; }
 
 private:
     void init();

@@ -67,7 +67,7 @@ TEST_F(RoomTest, OnlyTheBeakersCloseUpOpensInTheLab) {
                  {1, 3, 5, false}, {1, 10, 12, false}, {2, 9, 11, false}, {2, 14, 16, false}};
     for (const Case& c : cases) {
         place(46, 3, c.view);
-        clickInView("h" + std::to_string(c.hotspot));
+        clickInView(clipName("h", c.hotspot));
         EXPECT_EQ(Room::cam, c.opens ? c.target : c.view) << "h" << c.hotspot;
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/world_content.h"
+#include "game/world/clip_name.h"
 #include "game/world/door_table.h"
 #include "game/world/room_table.h"
 #include "runtime/clip.h"
@@ -27,19 +28,19 @@ TEST(WorldContent, EveryDoorAndHotspotOfEveryViewIsThereAndClickable) {
     runtime.stage().addChild(scene);
     runtime.stage().addChild(arrows);
     std::vector<rt::Rect> arrowBoxes;
-    for (int n = 1; n <= 4; ++n) arrowBoxes.push_back(arrows->child("f" + std::to_string(n))->bounds());
+    for (int n = 1; n <= 4; ++n) arrowBoxes.push_back(arrows->child(clipName("f", n))->bounds());
 
     std::map<std::pair<int, int>, std::vector<std::string>> expected;  // (room, view) -> clip names
     std::map<int, const DoorRow*> sides;
     for (const DoorRow& row : doorTable()) sides[row.side] = &row;
     for (auto [id, row] : sides) {
         const DoorRow* partner = sides[id % 2 ? id + 1 : id - 1];
-        expected[{partner->room, partner->view}].push_back("d" + std::to_string(id));
+        expected[{partner->room, partner->view}].push_back(clipName("d", id));
     }
     for (const RoomInfo& info : roomTable())
         for (size_t v = 0; v < info.views.size(); ++v)
             for (const NavPair& p : info.views[v].hotspots)
-                expected[{info.room, int(v) + 1}].push_back("h" + std::to_string(p.n));
+                expected[{info.room, int(v) + 1}].push_back(clipName("h", p.n));
 
     int checked = 0;
     for (const RoomInfo& info : roomTable()) {

@@ -15,6 +15,7 @@
 #include "game/shell/main.h"
 #include "game/shell/new_object.h"
 #include "game/shell/sounds.h"
+#include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/map.h"
@@ -130,7 +131,7 @@ protected:
         room().camTurn();
         if (Room::cam == before) room().roomTurn();
     }
-    void clickDoor(int side) { clickInView("d" + std::to_string(side)); }
+    void clickDoor(int side) { clickInView(clipName("d", side)); }
 
     std::string message() { return screen->child<rt::TextField>("tt")->text(); }
     const rt::TextField& messageField() { return *screen->child<rt::TextField>("tt"); }
