@@ -23,9 +23,9 @@ void fillStage(rt::Container& stage) {
         stage.addChild(o);
     }
     for (int i = 0; i < 50; ++i) {
-        rt::TextSpec spec;
-        spec.width = 160, spec.height = 50, spec.background = i % 2;
-        auto f = std::make_shared<rt::TextField>(spec);
+        rt::TextSpec format;
+        format.width = 160, format.height = 50, format.background = i % 2;
+        auto f = std::make_shared<rt::TextField>(format);
         f->setText("第" + std::to_string(i) + "条：这里有一段会换行的中文提示 and some words");
         f->x = (i * 97) % 690, f->y = (i * 41) % 450;
         stage.addChild(f);

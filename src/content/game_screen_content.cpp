@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/builders.h"
 #include "game/clips/frame_scripts.h"
 #include "game/shell/waiting.h"
 #include "runtime/clip.h"
@@ -11,47 +12,22 @@
 namespace veskora {
 namespace {
 
+using content::at;
 using rt::Box;
 using rt::Placement;
 using rt::Rect;
 
 constexpr double kSceneX = 0, kSceneY = 50;  // the scene clip and its 600 × 400 area
 
-Box box(double w, double h, uint32_t fill, const std::string& label, double size = 14) {
-    Box b;
-    b.rect = Rect::of(0, 0, w, h);
-    b.fill = fill;
-    b.label = label;
-    b.labelSize = size;
-    return b;
-}
-
-Placement at(const std::string& name, const std::string& symbol, double x, double y) {
-    Placement p;
-    p.name = name;
-    p.symbol = symbol;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 Placement text(const std::string& name, double x, double y, double w, double h, double size, bool html = false) {
-    Placement p;
-    p.name = name;
-    p.x = x;
-    p.y = y;
-    rt::TextSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.size = size;
-    spec.html = html;
-    p.text = spec;
-    return p;
+    rt::TextSpec format = content::textFormat(w, h, size);
+    format.html = html;
+    return content::textAt(name, x, y, format);
 }
 
 // A plain resting symbol: one box with a caption.
 void boxSymbol(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill, const std::string& label) {
-    lib.define(name).drawing = {box(w, h, fill, label)};
+    lib.define(name).drawing = {content::box(0, 0, w, h, fill, label)};
 }
 
 void buildButtons(rt::Library& lib) {
@@ -66,19 +42,19 @@ void buildButtons(rt::Library& lib) {
 
 void buildBar(rt::Library& lib) {
     rt::SymbolDef& mark = lib.define("Wpl_Xz");  // frame 1: no cell marked
-    mark.frame(2).drawing = {box(56, 56, 0x00000000, "")};
+    mark.frame(2).drawing = {content::box(0, 0, 56, 56, 0x00000000, "")};
     mark.frame(2).drawing[0].outline = true;
     mark.frame(2).drawing[0].line = 0xFFFFFF00;
     mark.stopAt(1);
     rt::SymbolDef& bar = lib.define("Wpl");
-    bar.drawing = {box(240, 220, 0xFF2A2A36, "")};
+    bar.drawing = {content::box(0, 0, 240, 220, 0xFF2A2A36, "")};
     bar.place(1, 1, at("xz", "Wpl_Xz", 0, 0));
 
     boxSymbol(lib, "S_Map", 240, 100, 0xFF24402A, "小地图");
     lib.define("BigMap");  // the building map draws itself when opened
 
     rt::SymbolDef& slot = lib.define("RankSlot");  // frame 1 empty, else character + 1
-    for (int c = 0; c <= 12; ++c) slot.frame(c + 2).drawing = {box(44, 44, 0xFF6A4A6A, std::to_string(c))};
+    for (int c = 0; c <= 12; ++c) slot.frame(c + 2).drawing = {content::box(0, 0, 44, 44, 0xFF6A4A6A, std::to_string(c))};
     slot.stopAt(1);
     rt::SymbolDef& ranks = lib.define("Ranks");
     for (int k = 1; k <= 5; ++k) ranks.place(1, 1, at("mc" + std::to_string(k), "RankSlot", (k - 1) * 48, 0));
@@ -86,11 +62,11 @@ void buildBar(rt::Library& lib) {
 
 void buildInspectView(rt::Library& lib) {
     rt::SymbolDef& pic = lib.define("CkPicture");  // frame id + 2 shows item id
-    for (int id = 0; id <= 75; ++id) pic.frame(id + 2).drawing = {box(120, 120, 0xFF806040, "物品" + std::to_string(id))};
+    for (int id = 0; id <= 75; ++id) pic.frame(id + 2).drawing = {content::box(0, 0, 120, 120, 0xFF806040, "物品" + std::to_string(id))};
     pic.stopAt(1);
     boxSymbol(lib, "CkBack", 60, 30, 0xFF505050, "返回");
     rt::SymbolDef& ck = lib.define("Ck");  // frame 2: open
-    ck.frame(2).drawing = {box(400, 300, 0xEE202020, "")};
+    ck.frame(2).drawing = {content::box(0, 0, 400, 300, 0xEE202020, "")};
     ck.place(2, 2, at("mc", "CkPicture", 140, 60));
     ck.place(2, 2, at("back", "CkBack", 330, 260));
     ck.stopAt(1);
@@ -99,8 +75,8 @@ void buildInspectView(rt::Library& lib) {
 void buildFade(rt::Library& lib) {
     // Rests on frame 1; frame 2 blocks the input, the last frame frees it.
     rt::SymbolDef& black = lib.define("Black");
-    black.frame(2).drawing = {box(850, 500, 0xFF000000, "")};
-    black.frame(3).drawing = {box(850, 500, 0xFF000000, "")};
+    black.frame(2).drawing = {content::box(0, 0, 850, 500, 0xFF000000, "")};
+    black.frame(3).drawing = {content::box(0, 0, 850, 500, 0xFF000000, "")};
     black.stopAt(1);
 }
 
@@ -113,7 +89,7 @@ void buildClock(rt::Library& lib) {
 
 void buildScreen(rt::Library& lib) {
     rt::SymbolDef& screen = lib.define("GameScreen");
-    screen.drawing = {box(850, 500, 0xFF101014, "")};  // every click reaches the screen
+    screen.drawing = {content::box(0, 0, 850, 500, 0xFF101014, "")};  // every click reaches the screen
     screen.place(1, 1, at("mc", "RoomView", kSceneX, kSceneY));
     screen.place(1, 1, at("fx", "Arrows", kSceneX, kSceneY));
     screen.place(1, 1, at("jq", "剧情", 0, 0));  // below the text lines it frames
@@ -141,16 +117,16 @@ void buildScreen(rt::Library& lib) {
 void buildWaiting(rt::Library& lib) {
     rt::SymbolDef& pictures = lib.define("WaitingPictures");
     for (int k = 1; k <= Waiting::kPictures; ++k)
-        pictures.frame(k).drawing = {box(400, 240, 0xFF303848, "等待画面" + std::to_string(k), 20)};
+        pictures.frame(k).drawing = {content::box(0, 0, 400, 240, 0xFF303848, "等待画面" + std::to_string(k), 20)};
     pictures.stopAt(1);
     rt::SymbolDef& waiting = lib.define("Waiting");
-    waiting.drawing = {box(850, 500, 0xFF000000, "")};  // takes every click while it stands
+    waiting.drawing = {content::box(0, 0, 850, 500, 0xFF000000, "")};  // takes every click while it stands
     waiting.place(1, 60, at("mc", "WaitingPictures", 225, 110));
     waiting.stopAt(60);
 
     rt::SymbolDef& ripple = lib.define("Click_mc");
     for (int f = 1; f <= 8; ++f) {
-        Box ring = box(10 + 4 * f, 10 + 4 * f, 0, "");
+        Box ring = content::box(0, 0, 10 + 4 * f, 10 + 4 * f, 0, "");
         ring.rect.x = ring.rect.y = -(5 + 2 * f);
         ring.outline = true;
         ring.line = 0xFFFFFFFF;
@@ -161,7 +137,7 @@ void buildWaiting(rt::Library& lib) {
 // The story panel's parts; the story engine fills them.
 void buildStoryPanel(rt::Library& lib) {
     rt::SymbolDef& hk = lib.define("Jq_Hk");  // the text box opening: stops on its last frame
-    for (int f = 1; f <= 5; ++f) hk.frame(f).drawing = {box(120.0 * f, 40, 0xCC202840, "")};
+    for (int f = 1; f <= 5; ++f) hk.frame(f).drawing = {content::box(0, 0, 120.0 * f, 40, 0xCC202840, "")};
     hk.stopAt(5);
     boxSymbol(lib, "Jq_Rec", 80, 24, 0xFFAA3030, "回放");
     lib.define("Jq_Pic").stopAt(1);
@@ -185,7 +161,7 @@ void buildScriptedClips(rt::Library& lib) {
         rt::SymbolDef& def = lib.define(c.clip);
         def.frame(c.frames);
         const bool panel = std::string(c.clip) == "剧情";
-        if (!panel) def.drawing = {box(120, 80, 0xFF5A5A3A, c.clip)};
+        if (!panel) def.drawing = {content::box(0, 0, 120, 80, 0xFF5A5A3A, c.clip)};
         double x = 0;
         for (const std::string& child : c.children) {
             Placement p = panel ? at(child, storyParts.at(child).symbol, storyParts.at(child).x, storyParts.at(child).y)

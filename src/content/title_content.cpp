@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/builders.h"
 #include "content/content.h"
 #include "runtime/library.h"
 #include "runtime/runtime.h"
@@ -8,6 +9,10 @@
 namespace veskora {
 namespace {
 
+using content::at;
+using content::box;
+using content::textAt;
+using content::textFormat;
 using rt::Box;
 using rt::Placement;
 using rt::Rect;
@@ -16,40 +21,7 @@ constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
 constexpr uint32_t kScreenFill = 0xFF1E2430, kButtonFill = 0xFF2F5C8A, kPanelFill = 0xFF3A3F4C;
 constexpr uint32_t kBackdropFill = 0xC0000000;  // a dialog dims what lies beneath it
 
-Box box(double x, double y, double w, double h, uint32_t fill, const std::string& label = {}, double size = 14) {
-    Box b;
-    b.rect = Rect::of(x, y, w, h);
-    b.fill = fill;
-    b.label = label;
-    b.labelSize = size;
-    return b;
-}
-
 Box fullStage(uint32_t fill, const std::string& label = {}) { return box(0, 0, kW, kH, fill, label, 22); }
-
-Placement at(const std::string& name, const std::string& symbol, double x, double y) {
-    Placement p;
-    p.name = name;
-    p.symbol = symbol;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-rt::TextSpec textSpec(double w, double h, double size, const std::string& text = {}) {
-    rt::TextSpec t;
-    t.width = w;
-    t.height = h;
-    t.size = size;
-    t.text = text;
-    return t;
-}
-
-Placement textAt(const std::string& name, double x, double y, const rt::TextSpec& spec) {
-    Placement p = at(name, "", x, y);
-    p.text = spec;
-    return p;
-}
 
 // A button: a clip drawing its caption.
 void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w = 180, double h = 40) {
@@ -57,15 +29,15 @@ void button(rt::Library& lib, const std::string& symbol, const std::string& capt
 }
 
 // A text symbol, so that fields of the same name on different frames are different spans.
-void textSymbol(rt::Library& lib, const std::string& symbol, const rt::TextSpec& spec) {
+void textSymbol(rt::Library& lib, const std::string& symbol, const rt::TextSpec& format) {
     rt::SymbolDef& s = lib.define(symbol);
     s.kind = rt::SymbolKind::Text;
-    s.text = spec;
+    s.text = format;
 }
 
 // A clickable text line: a field with a background, its whole box a hit area.
 rt::TextSpec choiceLine(double w, const std::string& text = {}) {
-    rt::TextSpec t = textSpec(w, 36, 18, text);
+    rt::TextSpec t = textFormat(w, 36, 18, text);
     t.background = true;
     t.backgroundColor = 0x2F5C8A;
     t.align = rt::Align::Center;
@@ -88,7 +60,7 @@ void root(rt::Library& lib) {
     rt::SymbolDef& language = lib.define("Language");
     language.drawing = {fullStage(kScreenFill, "")};
     language.place(1, 1, textAt("title", 325, 150, [] {
-        auto t = textSpec(200, 40, 26, "请选择语言");
+        auto t = textFormat(200, 40, 26, "请选择语言");
         t.align = rt::Align::Center;
         return t;
     }()));
@@ -124,11 +96,11 @@ void notice(rt::Library& lib) {
     rt::SymbolDef& tips = lib.define("NoticeTips");
     tips.drawing = {box(0, 0, 800, 360, kPanelFill)};
     tips.place(1, 1, textAt("title", 0, 10, [] {
-        auto t = textSpec(800, 34, 22);
+        auto t = textFormat(800, 34, 22);
         t.align = rt::Align::Center;
         return t;
     }()));
-    tips.place(1, 1, textAt("note", 10, 60, textSpec(780, 290, 13)));
+    tips.place(1, 1, textAt("note", 10, 60, textFormat(780, 290, 13)));
 }
 
 void menu(rt::Library& lib) {
@@ -172,14 +144,14 @@ void dialogs(rt::Library& lib) {
     button(lib, "DialogOk", "确定", 120, 40);
 
     rt::SymbolDef& first = dialog(lib, "FirstTime", 280);
-    first.place(1, 1, textAt("note", 195, 125, textSpec(460, 60, 16)));
+    first.place(1, 1, textAt("note", 195, 125, textFormat(460, 60, 16)));
     first.place(1, 1, textAt("yes", 225, 200, choiceLine(400)));
     first.place(1, 1, textAt("no", 225, 250, choiceLine(400)));
     first.place(1, 1, at("back", "DialogBack", 365, 310));
 
     rt::SymbolDef& id = dialog(lib, "ID", 220);
-    id.place(1, 1, textAt("label", 275, 165, textSpec(300, 30, 18, "请输入你的名字")));
-    rt::TextSpec field = textSpec(300, 34, 18);
+    id.place(1, 1, textAt("label", 275, 165, textFormat(300, 30, 18, "请输入你的名字")));
+    rt::TextSpec field = textFormat(300, 34, 18);
     field.input = true;
     field.maxChars = 10;
     field.background = true;
@@ -190,7 +162,7 @@ void dialogs(rt::Library& lib) {
     id.place(1, 1, at("back", "DialogBack", 440, 270));
 
     rt::SymbolDef& tips = dialog(lib, "TipsForHouRiTan", 200);
-    tips.place(1, 1, textAt("note", 195, 180, textSpec(460, 60, 18)));
+    tips.place(1, 1, textAt("note", 195, 180, textFormat(460, 60, 18)));
     tips.place(1, 1, at("back", "DialogBack", 365, 280));
 
     rt::SymbolDef& exit = dialog(lib, "ExitGame", 200);

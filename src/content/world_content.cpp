@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/builders.h"
 #include "game/world/door_table.h"
 #include "game/world/clip_name.h"
 #include "game/world/room_table.h"
@@ -14,6 +15,8 @@
 namespace veskora {
 namespace {
 
+using content::at;
+using content::box;
 using rt::Box;
 using rt::Placement;
 using rt::Rect;
@@ -25,24 +28,6 @@ constexpr double kGlyphY = 195, kGlyphH = 22;
 constexpr double kSpotW = 52, kSpotH = 44, kSpotX = 60, kSpotY = 240, kSpotStepX = 62, kSpotStepY = 52;
 constexpr int kSpotsPerRow = 8;
 constexpr double kStateX = 60, kStateY = 350, kStateW = 100, kStateH = 40;
-
-Box box(double x, double y, double w, double h, uint32_t fill, const std::string& label, double size = 14) {
-    Box b;
-    b.rect = Rect::of(x, y, w, h);
-    b.fill = fill;
-    b.label = label;
-    b.labelSize = size;
-    return b;
-}
-
-Placement at(const std::string& name, const std::string& symbol, double x, double y) {
-    Placement p;
-    p.name = name;
-    p.symbol = symbol;
-    p.x = x;
-    p.y = y;
-    return p;
-}
 
 // A resting clip whose frames show the given captions.
 void stateSymbol(rt::Library& lib, const std::string& name, const std::vector<std::string>& captions) {

@@ -163,20 +163,20 @@ std::string utf8Prefix(const std::string& s, size_t chars) {
 
 // --- TextField ---------------------------------------------------------------
 
-TextField::TextField(const TextSpec& spec)
-    : boxWidth(spec.width),
-      boxHeight(spec.height),
-      size(spec.size),
-      textColor(spec.color),
-      background(spec.background),
-      backgroundColor(spec.backgroundColor),
-      align(spec.align),
-      input(spec.input),
-      maxChars(spec.maxChars) {
-    if (spec.html)
-        setHtmlText(spec.text);
+TextField::TextField(const TextSpec& format)
+    : boxWidth(format.width),
+      boxHeight(format.height),
+      size(format.size),
+      textColor(format.color),
+      background(format.background),
+      backgroundColor(format.backgroundColor),
+      align(format.align),
+      input(format.input),
+      maxChars(format.maxChars) {
+    if (format.html)
+        setHtmlText(format.text);
     else
-        setText(spec.text);
+        setText(format.text);
 }
 
 std::string TextField::text() const {

@@ -25,7 +25,7 @@ std::string utf8Prefix(const std::string& s, size_t chars);
 
 class TextField : public DisplayObject {
 public:
-    explicit TextField(const TextSpec& spec = {});
+    explicit TextField(const TextSpec& format = {});
 
     double boxWidth, boxHeight;  // the field's box; its shape for hit tests
     double size;

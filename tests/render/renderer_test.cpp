@@ -64,9 +64,9 @@ protected:
         return k;
     }
     static std::shared_ptr<rt::TextField> field(double w, double h, const std::string& text) {
-        rt::TextSpec spec;
-        spec.width = w, spec.height = h, spec.size = 14, spec.color = 0xFFFFFF;
-        auto f = std::make_shared<rt::TextField>(spec);
+        rt::TextSpec format;
+        format.width = w, format.height = h, format.size = 14, format.color = 0xFFFFFF;
+        auto f = std::make_shared<rt::TextField>(format);
         f->setText(text);
         return f;
     }

@@ -2,6 +2,7 @@
 
 #include "game/juqing/plot.h"
 #include "game/shell/main.h"
+#include "game/shell/snapshot.h"
 #include "game/shell/time.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
@@ -20,7 +21,7 @@ bool inGame() { return Main::_item != nullptr; }
 }  // namespace
 
 void addMainSnapshot(nlohmann::json& state) {
-    state["input"] = inGame() ? nlohmann::json(Main::zt) : nlohmann::json(nullptr);
+    state["input"] = inGame() ? snapshotNumber(Main::zt) : nlohmann::json(nullptr);
     state["begin"] = Main::begin;
     state["message"] = screenText("tt");
     state["dialogue"] = screenText("td");

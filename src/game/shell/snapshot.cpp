@@ -17,18 +17,12 @@
 namespace veskora {
 namespace {
 
-// Whole numbers print as integers (3, not 3.0).
-nlohmann::json number(double d) {
-    if (d == std::trunc(d) && std::abs(d) < 9e15) return static_cast<int64_t>(d);
-    return d;
-}
-
 nlohmann::json toJson(const rt::Value& v) {
     switch (v.type()) {
         case rt::Value::Type::Absent:
         case rt::Value::Type::Null: return nullptr;
         case rt::Value::Type::Bool: return v.asBool();
-        case rt::Value::Type::Number: return number(v.asNumber());
+        case rt::Value::Type::Number: return snapshotNumber(v.asNumber());
         case rt::Value::Type::Text: return v.asText();
         case rt::Value::Type::Bytes: return {{"bytes", v.size()}};
         case rt::Value::Type::Array: {
@@ -60,11 +54,16 @@ nlohmann::json openDialog() {
 
 }  // namespace
 
+nlohmann::json snapshotNumber(double d) {
+    if (d == std::trunc(d) && std::abs(d) < 9e15) return static_cast<int64_t>(d);
+    return d;
+}
+
 nlohmann::json snapshot() {
     const bool live = rt::Runtime::exists();
     nlohmann::json place = {{"floor", nullptr}, {"room", nullptr}, {"cam", nullptr}, {"s_cam", nullptr}};
     nlohmann::json state = {
-        {"title", number(Game::zt)},
+        {"title", snapshotNumber(Game::zt)},
         {"gameMode", Game::gameMode},
         {"cursor", live && rt::Runtime::current().cursor == rt::Cursor::Button ? "button" : "arrow"},
         {"input", nullptr},

@@ -69,7 +69,10 @@ TEST_F(FrameScripts, NestedAnimationsHandControlBackToTheirContainer) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.clip);
         rt::SymbolDef& holder = rt_.library().define(std::string("Holder_") + r.clip);
-        holder.place(1, 3, {.name = "anim", .symbol = r.clip});
+        rt::Placement anim;
+        anim.name = "anim";
+        anim.symbol = r.clip;
+        holder.place(1, 3, anim);
         holder.stopAt(1);
         auto container = place(std::string("Holder_") + r.clip, rt_.stage());
         container->gotoAndStop(2);

@@ -175,7 +175,9 @@ TEST_P(Epilogue, OpensOnlyAfterTheThreeMainEndings) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.last()["dialog"], c.dialog);
     EXPECT_EQ(run.last()["title"], c.title);
-    if (c.title == 0.9) EXPECT_EQ(run.last()["gameMode"], 2);
+    if (c.title == 0.9) {
+        EXPECT_EQ(run.last()["gameMode"], 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, Epilogue,

@@ -85,7 +85,9 @@ TEST(WorldTables, EveryRoomOfTheBuildingIsReachableFromTheStartRoom) {
             if (reached.insert(it->second).second) todo.push(it->second);
     }
     for (const RoomInfo& r : roomTable()) {
-        if (r.floor != 0) EXPECT_TRUE(reached.count(r.room)) << r.room;
+        if (r.floor != 0) {
+            EXPECT_TRUE(reached.count(r.room)) << r.room;
+        }
     }
 }
 

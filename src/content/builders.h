@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/library.h"
+
+// Small constructors for placeholder symbols, shared by every content builder.
+namespace veskora::content {
+
+inline rt::Box box(double x, double y, double w, double h, uint32_t fill, const std::string& label = {},
+                   double size = 14) {
+    rt::Box b;
+    b.rect = rt::Rect::of(x, y, w, h);
+    b.fill = fill;
+    b.label = label;
+    b.labelSize = size;
+    return b;
+}
+
+inline rt::Placement at(const std::string& name, const std::string& symbol, double x, double y) {
+    rt::Placement p;
+    p.name = name;
+    p.symbol = symbol;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+inline rt::TextSpec textFormat(double w, double h, double size, const std::string& text = {}) {
+    rt::TextSpec t;
+    t.width = w;
+    t.height = h;
+    t.size = size;
+    t.text = text;
+    return t;
+}
+
+inline rt::Placement textAt(const std::string& name, double x, double y, const rt::TextSpec& format) {
+    rt::Placement p = at(name, "", x, y);
+    p.text = format;
+    return p;
+}
+
+}  // namespace veskora::content
