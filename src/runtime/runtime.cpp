@@ -300,8 +300,8 @@ Store& Runtime::store(const std::string& name) {
 }
 
 void Runtime::writeAllStores() {
-    for (const auto& [name, store] : stores_)
-        if (!storeBackend().save(name, store->data)) std::fprintf(stderr, "could not write store %s\n", name.c_str());
+    // A store that cannot be written is reported by the back end, once.
+    for (const auto& [name, store] : stores_) storeBackend().save(name, store->data);
 }
 
 void debugLog(const std::string& message) {

@@ -18,7 +18,7 @@ public:
     // The stored record, or none when there is none or it could not be read (the backend
     // reports a damaged file itself, once).
     virtual std::optional<Value> load(const std::string& name) = 0;
-    // Writes the record; false when it could not be written.
+    // Writes the record; false when it could not be written (the back end reports why).
     virtual bool save(const std::string& name, const Value& data) = 0;
 };
 
