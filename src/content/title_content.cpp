@@ -131,12 +131,20 @@ void laterScreens(rt::Library& lib) {
     };
     const Row rows[] = {
         {"GameScreen", "游戏"},
-        {"GalleryScreen", "结局回顾"},
         {"CreditsScreen", "制作人员"},
         {"ScoreScreen", "成绩"},
     };
     for (const auto& row : rows)
         if (!lib.has(row.symbol)) lib.define(row.symbol).drawing = {fullStage(kScreenFill, row.title)};
+}
+
+// The gallery until its endings are shown: a title and the way back to the menu.
+void gallery(rt::Library& lib) {
+    if (lib.has("GalleryScreen")) return;
+    rt::SymbolDef& screen = lib.define("GalleryScreen");
+    screen.drawing = {fullStage(kScreenFill, "结局回顾")};
+    button(lib, "Gallery_t_menu", "返回菜单");
+    screen.place(1, 1, at("t_menu", "Gallery_t_menu", 335, 420));
 }
 
 void dialogs(rt::Library& lib) {
@@ -186,6 +194,7 @@ void buildTitleContent(rt::Library& lib) {
     topClip(lib);
     notice(lib);
     menu(lib);
+    gallery(lib);
     laterScreens(lib);
     dialogs(lib);
 }

@@ -194,7 +194,7 @@ void buildArrows(rt::Library& lib) {
         rt::SymbolDef& arrow = lib.define(name);
         arrow.frame(1).drawing.push_back(box(0, 0, s.w, s.h, 0xCC2F6FB0, s.label, 22));
         arrow.frame(2);  // not offered: nothing to see or click
-        arrow.place(1, 2, at("fw", "ArrowMark", 0, 0));
+        arrow.place(1, 1, at("fw", "ArrowMark", 0, 0));  // a hidden arrow shows no mark either
         arrow.stopAt(1);
         layer.place(1, 1, at(clipName("f", s.n), name, s.x, s.y));
     }

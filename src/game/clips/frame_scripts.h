@@ -18,21 +18,21 @@ enum class FrameAction {
     HideOnAndroid,  // on Android the clip hides itself
 };
 
-struct FrameScriptRow {
-    const char* clip;
+struct FrameScript {
     int frame;
     FrameAction action;
     double value = 0;
 };
 
-// A clip that carries scripts: its length and the children the code finds in it.
+// A clip that carries scripts: its length, the children the code finds in it, its scripts.
 struct ScriptedClip {
     const char* clip;
     int frames;
     std::vector<std::string> children;
+    std::vector<FrameScript> scripts;
 };
 
-const std::vector<FrameScriptRow>& frameScriptTable();
+// The seventeen clips, one row each.
 const std::vector<ScriptedClip>& scriptedClips();
 
 // Adds the table's scripts to the library's symbols (defining those not there yet).

@@ -2,12 +2,6 @@
 
 namespace veskora {
 
-std::shared_ptr<ItemArray> Item::_item;
-std::shared_ptr<MitiArray> Item::_miti;
-std::shared_ptr<PlotArray> Item::_plot;
-std::shared_ptr<Room> Item::_room;
-std::shared_ptr<Door> Item::_door;
-std::shared_ptr<Map> Item::_map;
 
 std::string Item::nameNow() const { return zt >= 0 && size_t(zt) < name.size() ? name[size_t(zt)] : ""; }
 

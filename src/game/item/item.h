@@ -5,27 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "game/shell/new_object.h"
+#include "game/shell/game_objects.h"
 #include "runtime/value.h"
 
 namespace veskora {
 
-class Room;
-class Door;
-class Map;
-
 // Base of the 76 items.
-class Item {
+class Item : public GameObjects {
 public:
     Item() = default;
     virtual ~Item() = default;
-
-    static std::shared_ptr<ItemArray> _item;
-    static std::shared_ptr<MitiArray> _miti;
-    static std::shared_ptr<PlotArray> _plot;
-    static std::shared_ptr<Room> _room;
-    static std::shared_ptr<Door> _door;
-    static std::shared_ptr<Map> _map;
 
     int index = -1;
     int get = 0;       // 1 once taken

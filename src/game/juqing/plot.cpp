@@ -6,12 +6,6 @@
 
 namespace veskora {
 
-std::shared_ptr<ItemArray> Plot::_item;
-std::shared_ptr<MitiArray> Plot::_miti;
-std::shared_ptr<PlotArray> Plot::_plot;
-std::shared_ptr<Room> Plot::_room;
-std::shared_ptr<Door> Plot::_door;
-std::shared_ptr<Map> Plot::_map;
 
 bool Plot::showSelect = false;
 bool Plot::auto_ = false;

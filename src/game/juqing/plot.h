@@ -3,27 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/new_object.h"
+#include "game/shell/game_objects.h"
 #include "runtime/value.h"
 
 namespace veskora {
 
-class Room;
-class Door;
-class Map;
-
 // Base of the 44 story events. Class-wide story state: one event plays at a time.
-class Plot {
+class Plot : public GameObjects {
 public:
     Plot() = default;
     virtual ~Plot() = default;
-
-    static std::shared_ptr<ItemArray> _item;
-    static std::shared_ptr<MitiArray> _miti;
-    static std::shared_ptr<PlotArray> _plot;
-    static std::shared_ptr<Room> _room;
-    static std::shared_ptr<Door> _door;
-    static std::shared_ptr<Map> _map;
 
     static bool showSelect;  // a story choice is shown
     static bool auto_;       // fast-forward on

@@ -7,12 +7,6 @@
 
 namespace veskora {
 
-std::shared_ptr<ItemArray> Miti::_item;
-std::shared_ptr<MitiArray> Miti::_miti;
-std::shared_ptr<PlotArray> Miti::_plot;
-std::shared_ptr<Room> Miti::_room;
-std::shared_ptr<Door> Miti::_door;
-std::shared_ptr<Map> Miti::_map;
 bool Miti::showSelect = false;
 int Miti::now_miti = -1;
 int Miti::s_zt = -1;
@@ -24,9 +18,6 @@ rt::Ptr viewChild(const std::string& name) {
     auto view = Main::MC->find("mc.r");
     return view && view->asContainer() ? view->asContainer()->child(name) : nullptr;
 }
-
-// Slot 1 is written by the autosave, which comes with the save slots.
-void saveSlotOne() {}
 
 }  // namespace
 
@@ -52,7 +43,8 @@ void Miti::autoSave() {
         s_zt = -1;
         return;
     }
-    if (s_zt != -1 && double(s_zt) != selected->zt) saveSlotOne();
+    // A change against the memory (s_zt not -1) is what writes slot 1; the autosave that
+    // writes it is not part of the game yet, so only the memory is kept.
     s_zt = int(selected->zt);
 }
 

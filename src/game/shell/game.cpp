@@ -149,6 +149,7 @@ void Game::onMouseUp(const rt::Event& e) {
     if (zt == -3) languageClick(e.stageX, e.stageY);
     else if (zt == -1) noticeClick(e.stageX, e.stageY);
     else if (zt == 0) menuClick(e.stageX, e.stageY);
+    else if (zt == 2) galleryClick(e.stageX, e.stageY);
 }
 
 void Game::languageClick(double x, double y) {
@@ -192,6 +193,15 @@ void Game::menuClick(double x, double y) {
     }
 }
 
+// Until the gallery shows the endings, its way back to the menu is all it offers.
+void Game::galleryClick(double x, double y) {
+    auto menu = Main::MC ? Main::MC->child("t_menu") : nullptr;
+    if (!menu || !menu->hitTestPoint(x, y, true)) return;
+    zt = 0;
+    showScreen(2);
+    Sounds::f_bgm("m_menu");
+}
+
 void Game::newGame() {
     if (profileFlag("firstTime")) {
         zt = -2;
@@ -206,6 +216,7 @@ void Game::newGame() {
     }
 }
 
+// With no save/load dialog to show, the title state stays 0, so the menu stays in use.
 void Game::loadGame() { SL::sl_mode = 2; }
 
 void Game::finish() {

@@ -50,6 +50,7 @@ private:
     void languageClick(double x, double y);
     void noticeClick(double x, double y);
     void menuClick(double x, double y);
+    void galleryClick(double x, double y);
     void onDeactivate();
     void onKey(rt::KeyEvent& e);
 

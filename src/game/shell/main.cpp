@@ -29,12 +29,6 @@ Game* Main::ROOT = nullptr;
 std::shared_ptr<rt::Clip> Main::MC;
 bool Main::mouse_down = false;
 bool Main::keepItem = false;
-std::shared_ptr<ItemArray> Main::_item;
-std::shared_ptr<MitiArray> Main::_miti;
-std::shared_ptr<PlotArray> Main::_plot;
-std::shared_ptr<Room> Main::_room;
-std::shared_ptr<Door> Main::_door;
-std::shared_ptr<Map> Main::_map;
 std::shared_ptr<Album> Main::album;
 std::shared_ptr<Waiting> Main::waiting;
 double Main::zt = 1;
@@ -135,12 +129,7 @@ void Main::init() {
     _room = std::make_shared<Room>(_item, _miti, _plot, _door, _map);
     Wpl::init();
     _room->f_lift(3);
-    Item::_item = Miti::_item = Plot::_item = _item;
-    Item::_miti = Miti::_miti = Plot::_miti = _miti;
-    Item::_plot = Miti::_plot = Plot::_plot = _plot;
-    Item::_room = Miti::_room = Plot::_room = _room;
-    Item::_door = Miti::_door = Plot::_door = _door;
-    Item::_map = Miti::_map = Plot::_map = _map;
+    // Items, puzzles and story events share these fields with the controller (GameObjects).
     NewObject{*_item, *_miti, *_plot};
     // The hint buttons, the map's references, the autosave's references, the tips boxes, the
     // album and the fast-forward button join the build with their own code.
@@ -267,12 +256,13 @@ void Main::s_mouseMove(double x, double y) {
     }
 }
 
+// Each button tests the state afresh: a popup opened by one changes what the next may do.
 void Main::screenButtons(double x, double y) {
-    const bool idle = !holding() && !album;
-    if ((zt == 1 || zt == 4) && !holding() && !album && hits("b_showPic", x, y) && open.album) open.album();
-    if (!album && (zt == 1 || zt == 4) && hits("b_takePic", x, y) && !holding() && open.camera) open.camera();
-    if (Game::AND && zt == 1 && idle && hits("b_ckgl", x, y) && open.guide) open.guide();
-    if (zt == 1 && idle && hits("b_option", x, y) && open.options) open.options();
+    auto idle = [] { return !holding() && !album; };
+    if ((zt == 1 || zt == 4) && idle() && hits("b_showPic", x, y) && open.album) open.album();
+    if ((zt == 1 || zt == 4) && idle() && hits("b_takePic", x, y) && open.camera) open.camera();
+    if (Game::AND && zt == 1 && idle() && hits("b_ckgl", x, y) && open.guide) open.guide();
+    if (zt == 1 && idle() && hits("b_option", x, y) && open.options) open.options();
 }
 
 void Main::MouseUp(const rt::Event& e) {
@@ -439,11 +429,11 @@ void Main::gameOver() {
             Game::zt = 2;
             profile["player"][Line::endingIndex()] = profile["ID"];
         }
+        SL::saveProfile();  // a crash later must not lose the playthrough
     } else {
         Line::arr.clear();
         Game::zt = 0;
     }
-    SL::saveProfile();
     Game::showScreen(int(Game::zt) + 2);
     ending = "";
     if (Game::zt != 2) showWaiting();

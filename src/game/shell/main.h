@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/shell/new_object.h"
+#include "game/shell/game_objects.h"
 
 namespace veskora {
 namespace rt {
@@ -16,16 +16,13 @@ struct Event;
 }  // namespace rt
 
 class Game;
-class Room;
-class Door;
-class Map;
 class Album;
 class Waiting;
 
 // The in-game controller: builds a game, gates every click by the input state `zt`
 // and routes each mouse-up through buttons, inventory, story, world and puzzles.
 // Nearly all of its state is class-wide; one object exists per game.
-class Main {
+class Main : public GameObjects {
 public:
     Main();  // builds the game (init) for `gameMode` of Game
     ~Main();
@@ -37,12 +34,6 @@ public:
     static std::shared_ptr<rt::Clip> MC; // content of the screen shown (`mc` of the top clip)
     static bool mouse_down;
     static bool keepItem;  // set during a click: the held item survives the end of it
-    static std::shared_ptr<ItemArray> _item;
-    static std::shared_ptr<MitiArray> _miti;
-    static std::shared_ptr<PlotArray> _plot;
-    static std::shared_ptr<Room> _room;
-    static std::shared_ptr<Door> _door;
-    static std::shared_ptr<Map> _map;
     static std::shared_ptr<Album> album;      // the open photo album, or none
     static std::shared_ptr<Waiting> waiting;  // the waiting screen while it is up
     static double zt;                         // input state

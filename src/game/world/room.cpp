@@ -162,8 +162,10 @@ void Room::turn(bool step, std::shared_ptr<rt::Clip> clip, int previewRoom, int 
         for (int n = 1; n <= 50; ++n)
             if (auto spot = view->child(clipName("mc", n))) spot->alpha = 0;
     if (!preview && floor != 0) {
-        if (mark && _map) _map->visit(room);
-        if (_map && _door) _map->mapShow(Main::MC ? Main::MC->child<rt::Clip>("s_map").get() : nullptr, *_door);
+        if (mark && _map && _door) {
+            _map->visit(room);
+            _map->mapShow(Main::MC ? Main::MC->child<rt::Clip>("s_map").get() : nullptr, *_door);
+        }
         camShow();
         if (_item)
             for (auto& it : *_item) {
@@ -243,17 +245,21 @@ void Room::roomTurn() {
     Door& doors = *_door;
     doors.door = -1;
     const rt::Point p = pointer();
-    for (int id = 1; id < Door::kSides; ++id) {
-        if (!hitInView(clipName("d", id), p)) continue;
-        doors.door = id;
-        if (doors.state(id) != kOpen) {
-            if (_item && _map && doors.f_door(*_item, *_map)) turn();
-        } else if (Wpl::now_item == -1) {
-            doors.f_letter();
-            if (Main::zt == 1) crossTheDoor();
-        }
-        return;
+    int id = 1;
+    while (id < Door::kSides && !hitInView(clipName("d", id), p)) ++id;
+    if (id == Door::kSides) return;
+    doors.door = id;
+    bool opened = false;
+    if (doors.state(id) != kOpen && _item && _map && doors.f_door(*_item, *_map)) {
+        turn();
+        opened = true;
     }
+    if (doors.state(id) != kOpen || Wpl::now_item != -1) return;
+    // The zodiac question was asked before the room saw this click, while the door was still
+    // shut: a door of an unlit sign opened now waits for the next click, the input left free.
+    if (opened && doors.redLetter(id)) return;
+    doors.f_letter();
+    if (Main::zt == 1) crossTheDoor();
 }
 
 void Room::bgm() {
@@ -271,13 +277,14 @@ void Room::bgm() {
 }
 
 void Room::crossTheDoor(int side) {
-    if (!_door) return;
+    // While a crossing is under way, another request is dropped and leaves `door` alone.
+    if (!_door || Gd::zt != 0) return;
     Door& doors = *_door;
     if (side != -1) doors.door = side;
     const int s = doors.door;
     rt::Clip* view = viewLayer();
-    // Nothing to zoom into, or a crossing already under way: the request is dropped.
-    if (!doors.side(s).exists || !view || !view->child(clipName("d", s)) || Gd::zt != 0) return;
+    // Nothing to zoom into: no side selected, or its clip is not in this view.
+    if (!doors.side(s).exists || !view || !view->child(clipName("d", s))) return;
     const int partner = Door::partner(s);
     doors.zt[size_t(s)] = 1;
     doors.setState(s, kOpen);

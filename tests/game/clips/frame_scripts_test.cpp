@@ -27,8 +27,9 @@ protected:
 // Release frame and value of every locking clip, from the table.
 std::map<std::string, std::pair<int, double>> releases() {
     std::map<std::string, std::pair<int, double>> out;
-    for (const FrameScriptRow& row : frameScriptTable())
-        if (row.action == FrameAction::Input && row.frame > 2) out[row.clip] = {row.frame, row.value};
+    for (const ScriptedClip& c : scriptedClips())
+        for (const FrameScript& row : c.scripts)
+            if (row.action == FrameAction::Input && row.frame > 2) out[c.clip] = {row.frame, row.value};
     return out;
 }
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "game/item/wpl.h"
 #include "game/juqing/line.h"
+#include "game/juqing/plot.h"
+#include "game/miti/miti.h"
 #include "game/sl/sl.h"
 #include "game/shell/sounds.h"
 #include "game/shell/waiting.h"
+#include "platform/file_store.h"
 #include "runtime/host.h"
 #include "game/shell/main_fixture.h"
 
@@ -45,7 +51,30 @@ TEST_F(MainEnd, EachKindOfEndingLeadsToItsScreen) {
         EXPECT_EQ(Main::zt, 0);
         const rt::Value& player = SL::profile()["player"][Line::endingIndex()];
         EXPECT_EQ(player.asText(), r.title == 2 ? "小明" : "") << "the name is kept for bad endings only";
+        rt().runFrames(60);
+        EXPECT_FALSE(Main::waiting);
+        EXPECT_FALSE(Main::begin);
+        EXPECT_FALSE(Sounds::music()) << "after an ending the waiting screen only goes";
     }
+}
+
+TEST_F(MainEnd, TheEndOfAGameClearsThePlayStateAndDetachesTheClock) {
+    start(1);
+    play();
+    Wpl::now_item = 3;
+    Miti::now_miti = 4;
+    Plot::now_plot = 5;
+    Plot::zt = 2;
+    Time::s = 40;
+    Main::begin = false;
+    rt().runFrames(1);
+    EXPECT_EQ(Wpl::now_item, -1);
+    EXPECT_EQ(Miti::now_miti, -1);
+    EXPECT_EQ(Plot::now_plot, -1);
+    EXPECT_EQ(Plot::zt, 0);
+    Time::startTime();  // as bringing the application back would
+    rt().advanceMs(3000);
+    EXPECT_EQ(Time::s, 40) << "a started clock counts nothing once the game is over";
 }
 
 TEST_F(MainEnd, OnlyTheFirstEndingEverSwitchesTheTipsBoxesOff) {
@@ -63,6 +92,17 @@ TEST_F(MainEnd, OnlyTheFirstEndingEverSwitchesTheTipsBoxesOff) {
     rt().runFrames(1);
     EXPECT_EQ(SL::profile()["huimu"].asInt(), 3);
     EXPECT_TRUE(SL::profile()["showTipsBox"].asBool());
+}
+
+TEST_F(MainEnd, AReachedEndingIsOnDiskAtOnce) {
+    start(1);
+    play();
+    reachEnding({21});
+    rt().runFrames(1);
+    std::ostringstream reports;
+    auto stored = platform::FileStoreBackend(dir_.path, reports).load("veskora0");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["huimu"].asInt(), 2) << "the playthrough survives a crash before exit";
 }
 
 TEST_F(MainEnd, LeavingWithoutAnEndingEmptiesTheLineAndStartsTheMenuMusicAfterTheWait) {

@@ -5,25 +5,39 @@
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
 #include "game/world/door.h"
+#include "game/world/room.h"
+#include "runtime/runtime.h"
 #include "game/shell/main_fixture.h"
 
 namespace veskora::testing {
 namespace {
 
-// Catalogue objects that count what the road asks of them.
+// Catalogue objects (id 0 each) that count what the road asks of them.
 struct Calls {
-    int special = 0, solve = 0, plot = 0;
+    int special = 0, solve = 0, plot = 0, steps = 0;
+    int itemDown = 0, itemMove = 0, mitiDown = 0, mitiMove = 0;
 };
 Calls g_calls;
 
 struct ProbeItem : Item {
+    ProbeItem() { index = 0; }
     void special(double, double) override { ++g_calls.special; }
+    void mouseDown(double, double) override { ++g_calls.itemDown; }
+    void mouseMove(double, double) override { ++g_calls.itemMove; }
 };
 struct ProbeMiti : Miti {
+    ProbeMiti() { index = 0; }
     void solve(double, double, bool) override { ++g_calls.solve; }
+    void mouseDown(double, double) override { ++g_calls.mitiDown; }
+    void mouseMove(double, double) override { ++g_calls.mitiMove; }
 };
 struct ProbePlot : Plot {
+    ProbePlot() { plot_index = 0; }
     void f_plot(PlotArray&, ItemArray&, MitiArray&, Room*, Door*, Map*, double, double) override { ++g_calls.plot; }
+    void playPlot(double, double) override {
+        ++g_calls.steps;
+        ++num;
+    }
 };
 
 class MainRoad : public InGame {
@@ -95,6 +109,15 @@ TEST_F(MainRoad, PuzzlesGetOnlyClicksOnTheRoomViewWithTheInspectViewShut) {
     EXPECT_EQ(g_calls.solve, 1);
 }
 
+TEST_F(MainRoad, AClickThatTurnsTheViewReachesNeitherPuzzlesNorTheSecondStoryPass) {
+    const int view = Room::cam;
+    clickOn("mc.r.h2");
+    ASSERT_NE(Room::cam, view) << "the hotspot turns the view";
+    EXPECT_EQ(g_calls.solve, 0);
+    EXPECT_EQ(g_calls.plot, 1);
+    EXPECT_EQ(g_calls.special, 1);
+}
+
 TEST_F(MainRoad, ADroppedItemSaysItHadNoEffectOnlyOnTheRoomViewOutsideTheInspectView) {
     struct Row {
         double state;
@@ -160,6 +183,111 @@ TEST_F(MainRoad, HoveredChoiceLinesTurnCyanAndTheOthersGrey) {
     EXPECT_FALSE(text("s2").background);
     EXPECT_EQ(text("s2").textColor, 0x999999u);
     Plot::showSelect = false;
+}
+
+TEST_F(MainRoad, PressesAndMovesReachPuzzlesInTheViewOrTheInspectedItem) {
+    struct Row {
+        double state;
+        bool puzzleInView, choiceShown;
+        int mitiDown, mitiMove, itemDown, itemMove;
+    } rows[] = {
+        {1, false, false, 0, 0, 0, 0},
+        {1, true, false, 1, 1, 0, 0},
+        {4, true, false, 1, 1, 0, 0},
+        {2, true, false, 0, 0, 1, 1},  // the inspect view shows item 0
+        {1, true, true, 1, 0, 0, 0},   // a shown choice only takes hover colours
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.state);
+        auto m0 = rt().library().create<rt::Clip>("ScriptPart");
+        m0->name = "m0";
+        if (r.puzzleInView) clip("mc.r").addChild(m0);
+        clip("ck").gotoAndStop(r.state == 2 ? 2 : 1);
+        if (r.state == 2) clip("ck.mc").gotoAndStop(2);
+        Plot::showSelect = r.choiceShown;
+        Main::zt = r.state;
+        g_calls = {};
+        rt().mouseDown(kSceneX, kSceneY);
+        rt().mouseMove(kSceneX + 5, kSceneY);
+        EXPECT_EQ(g_calls.mitiDown, r.mitiDown);
+        EXPECT_EQ(g_calls.mitiMove, r.mitiMove);
+        EXPECT_EQ(g_calls.itemDown, r.itemDown);
+        EXPECT_EQ(g_calls.itemMove, r.itemMove);
+        EXPECT_TRUE(Main::mouse_down);
+        rt().mouseUp(kBlankX, kBlankY);
+        EXPECT_FALSE(Main::mouse_down);
+        if (m0->parent()) m0->parent()->removeChild(m0.get());
+        Plot::showSelect = false;
+    }
+    clip("ck").gotoAndStop(1);
+}
+
+TEST_F(MainRoad, FastForwardTakesOneStepPerFrameAndWaitsAtAChoice) {
+    Plot& running = *Main::_plot->at(0);
+    running.note = rt::Value::Array{"甲", "乙", rt::Value::Array{"select", "打开", "不打开", "", ""}, "丙"};
+    Plot::now_plot = 0;
+    Plot::zt = 1;
+    Plot::auto_ = true;
+    Main::zt = 0;
+    rt().runFrames(5);
+    EXPECT_EQ(g_calls.steps, 3) << "stops in front of the choice";
+    EXPECT_EQ(running.num, 2);
+    Plot::auto_ = false;
+    running.num = 0;
+    rt().runFrames(2);
+    EXPECT_EQ(g_calls.steps, 3) << "without fast-forward a step waits for a click";
+    Plot::now_plot = -1;
+    Plot::zt = 0;
+}
+
+TEST_F(MainRoad, TheClockPausesOnEveryFrameOfAStoryEventEvenOnePastTheCatalogue) {
+    for (int running : {0, 99}) {
+        SCOPED_TRACE(running);
+        Plot::now_plot = running;
+        Plot::zt = 1;
+        Plot::auto_ = true;
+        Time::startTime();
+        rt().runFrames(1);
+        EXPECT_FALSE(Time::running());
+    }
+    EXPECT_EQ(g_calls.steps, 1) << "no step for an event the catalogue does not hold";
+    Plot::now_plot = -1;
+    Plot::zt = 0;
+    Plot::auto_ = false;
+    Time::startTime();
+    rt().runFrames(1);
+    EXPECT_TRUE(Time::running());
+}
+
+TEST_F(MainRoad, TheLineThatSpeaksGetsTheDarkBackgroundEachFrame) {
+    struct Row {
+        int running;
+        const char *message, *choice;
+        bool ttDark, tdDark;
+    } rows[] = {
+        {-1, "", "", false, false},
+        {-1, "消息", "", true, false},
+        {-1, "", "选项", true, false},
+        {0, "消息", "", false, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.message);
+        Plot::now_plot = r.running;
+        text("tt").setText(r.message);
+        text("s4").setText(r.choice);
+        rt().runFrames(1);
+        EXPECT_EQ(text("tt").background, r.ttDark);
+        EXPECT_EQ(text("td").background, r.tdDark);
+        if (r.ttDark) {
+            EXPECT_EQ(text("tt").backgroundColor, 0x000000u);
+            EXPECT_DOUBLE_EQ(text("tt").alpha, 0.75);
+        }
+        if (r.tdDark) {
+            EXPECT_EQ(text("td").backgroundColor, 0x000000u);
+            EXPECT_DOUBLE_EQ(text("td").alpha, 0.75);
+        }
+    }
+    Plot::now_plot = -1;
 }
 
 }  // namespace

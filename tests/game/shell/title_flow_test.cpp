@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/juqing/line.h"
+#include "game/juqing/plot.h"
 #include "title_harness.h"
 
 namespace veskora::testing {
@@ -47,6 +48,9 @@ TEST(TitleFlow, FirstRunReachesTheMenuThroughTheNotice) {
     EXPECT_EQ(run.states[2]["title"], -1);  // the notice still plays out
     EXPECT_EQ(run.states[2]["music"], "m_menu");
     EXPECT_EQ(run.states[3]["title"], 0);
+    EXPECT_EQ(run.states[3]["profile"]["firstTime"], true);
+    EXPECT_EQ(run.states[3]["profile"]["ID"], "玩家");
+    EXPECT_FALSE(run.states[3]["profile"].contains("saved"));
     EXPECT_NE(run.lines.back().find("frame=2 label=\"menu\""), std::string::npos) << run.lines.back();
 }
 
@@ -58,6 +62,8 @@ struct NewGameCase {
     double title;
     int gameMode;
 };
+
+void PrintTo(const NewGameCase& c, std::ostream* os) { *os << c.what; }
 
 class NewGame : public ::testing::TestWithParam<NewGameCase> {};
 
@@ -106,6 +112,7 @@ TEST(TitleFlow, NameDialogKeepsAnEmptyNameAndStoresATypedOne) {
     EXPECT_EQ(run.states[0]["dialog"], "FirstTime");
     EXPECT_EQ(run.states[1]["dialog"], "ID");
     EXPECT_EQ(run.states[1]["gameMode"], 0);
+    EXPECT_NE(run.prints.at(0).find("text=\"玩家\""), std::string::npos) << run.prints.at(0);  // the stored name
     EXPECT_EQ(run.states[2]["dialog"], "ID");  // empty: still asking
     EXPECT_EQ(run.states[2]["title"], -2);
     const json& started = run.states[3];
@@ -142,11 +149,14 @@ TEST(TitleFlow, TutorialWithThePortalSetsTheStoryLineBeforeTheBuild) {
     TempDir dir;
     writeProfile(dir, startedProfile());
     Line::arr = {1, 6};
+    Plot::name[0] = "";
     RunResult run = runScript(std::string(kToMenu) + "click t_test\nstate\n", dir, {.portal = true});
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.last()["dialog"].is_null());
     EXPECT_EQ(run.last()["title"], 0.9);
     EXPECT_EQ(run.last()["gameMode"], 0);
     EXPECT_EQ(Line::arr, std::vector<int>{100});
+    EXPECT_EQ(Plot::name[0], "阿明");  // the stored name, not asked for
 }
 
 TEST(TitleFlow, TheNextFrameShowsTheGameScreen) {
@@ -164,6 +174,8 @@ struct EpilogueCase {
     json dialog;
     double title;
 };
+
+void PrintTo(const EpilogueCase& c, std::ostream* os) { *os << c.what; }
 
 class Epilogue : public ::testing::TestWithParam<EpilogueCase> {};
 
@@ -194,6 +206,26 @@ TEST(TitleFlow, EpilogueLockedNoticeTellsWhyAndGoesBack) {
     EXPECT_NE(run.prints.at(0).find("通关三个主线结局后可开启“后日谈”。"), std::string::npos) << run.prints.at(0);
     EXPECT_EQ(run.last()["title"], 0);
     EXPECT_TRUE(run.last()["dialog"].is_null());
+}
+
+TEST(TitleFlow, GalleryButtonGoesToTheGalleryAndItsMenuButtonBack) {
+    TempDir dir;
+    RunResult run = runScript(std::string(kToMenu) + "click t_finish\nstate\nprint Game.mc\nclick t_menu\nstate\nprint Game.mc\n",
+                              dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.states[0]["title"], 2);
+    EXPECT_NE(run.prints.at(0).find("frame=4 label=\"end\""), std::string::npos) << run.prints.at(0);
+    EXPECT_EQ(run.states[1]["title"], 0);
+    EXPECT_EQ(run.states[1]["music"], "m_menu");
+    EXPECT_NE(run.prints.at(1).find("frame=2 label=\"menu\""), std::string::npos) << run.prints.at(1);
+}
+
+TEST(TitleFlow, LoadButtonLeavesTheMenuInUse) {
+    TempDir dir;
+    RunResult run = runScript(std::string(kToMenu) + "click t_loadGame\nstate\nclick t_newGame\nstate\n", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.states[0]["title"], 0);
+    EXPECT_EQ(run.states[1]["dialog"], "FirstTime");
 }
 
 TEST(TitleFlow, PortalButtonsCallThePortalOncePerClick) {

@@ -2,6 +2,8 @@
 
 #include "game/world/world_snapshot.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace veskora::testing {
@@ -33,6 +35,13 @@ TEST_F(CrossingTest, ZoomsInSwitchesThePlaceAndZoomsOutToRest) {
     EXPECT_EQ(Room::s_cam, 1);
     EXPECT_EQ(scene()->currentFrame(), 56);
     EXPECT_NEAR(scene()->scaleX, 2.1436, 1e-3);
+    {  // centred on the partner's clip, which stands in the new view: eight steps of 0.1
+        const rt::DisplayObject& d82 = *inView("d82");
+        double fx = d82.x + d82.width() / 2, fy = d82.y + d82.height() / 2, x = 0, y = 50;
+        for (int k = 0; k < 8; ++k, fx *= 1.1, fy *= 1.1) x -= std::trunc(0.1 * fx), y -= std::trunc(0.1 * fy);
+        EXPECT_EQ(scene()->x, x);
+        EXPECT_EQ(scene()->y, y);
+    }
     EXPECT_EQ(scene()->alpha, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"S_door1"}));
     runtime.advanceMs(8 * 1000.0 / 60);
@@ -94,13 +103,89 @@ TEST_F(CrossingTest, LiftDoorsSoundAndMoveTheLift) {
     EXPECT_EQ(doors().state(274), kLocked);  // a locked car door is left alone
 }
 
-TEST_F(CrossingTest, SilentPassagesPlayNothing) {
-    place(1, 1, 2);
-    clearSounds();
-    room().crossTheDoor(5);
-    finish();
-    EXPECT_EQ(Room::room, 21);
-    EXPECT_TRUE(sounds().empty());
+TEST_F(CrossingTest, TheCarDoorsFollowTheLiftOnceOpen) {
+    doors().setState(274, kOpen);  // opened by its puzzle
+    struct Case {
+        int floor, s20, s70, s106, s274;
+    } cases[] = {
+        {1, kOpen, kLiftAway, kLiftAway, kLiftAway},      {-2, kLiftAway, kLiftAway, kLiftAway, kOpen},
+        {2, kLiftAway, kOpen, kLiftAway, kLiftAway},      {-1, kLiftAway, kLiftAway, kLiftAway, kLiftAway},
+        {3, kLiftAway, kLiftAway, kOpen, kLiftAway},      {4, kLiftAway, kLiftAway, kOpen, kLiftAway},  // no row
+    };
+    for (const Case& c : cases) {
+        room().f_lift(c.floor);
+        EXPECT_EQ(doors().state(20), c.s20) << c.floor;
+        EXPECT_EQ(doors().state(70), c.s70) << c.floor;
+        EXPECT_EQ(doors().state(106), c.s106) << c.floor;
+        EXPECT_EQ(doors().state(274), c.s274) << c.floor;
+    }
+}
+
+TEST_F(CrossingTest, TheDoorSoundFollowsThePartnersKind) {
+    struct Case {
+        int room, floor, view, side;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {1, 1, 1, 47, {"S_door1"}},
+        {1, 1, 3, 3, {"S_door2"}},
+        {1, 1, 2, 5, {}},  // the stairs
+    };
+    for (const Case& c : cases) {
+        place(c.room, c.floor, c.view, 4);
+        clearSounds();
+        room().crossTheDoor(c.side);
+        finish();
+        EXPECT_EQ(Room::room, doors().side(c.side).room) << c.side;
+        EXPECT_EQ(Room::s_cam, c.view) << c.side;  // the view left
+        EXPECT_EQ(sounds(), c.sounds) << c.side;
+    }
+}
+
+TEST_F(CrossingTest, AClickThatUnlocksADoorCrossesIt) {
+    struct Case {
+        int room, floor, view, side, held;
+        const char* message;
+    } cases[] = {
+        {2, 1, 1, 2, -1, "解开了反锁的门。"},  // bolted on this side
+        {1, 1, 1, 1, 60, "门锁解除。"},        // the held key
+    };
+    for (const Case& c : cases) {
+        doors().setState(1, kLocked);
+        doors().setState(2, kBolted);
+        place(c.room, c.floor, c.view);
+        if (c.held != -1) carry(c.held);
+        Wpl::now_item = c.held;
+        clickDoor(c.side);
+        EXPECT_EQ(message(), c.message) << c.side;
+        EXPECT_EQ(Gd::zt, 1) << c.side;
+        finish();
+        EXPECT_EQ(Room::room, doors().side(c.side).room) << c.side;
+        EXPECT_EQ(doors().state(1), kOpen);
+        EXPECT_EQ(doors().state(2), kOpen);
+        EXPECT_EQ(Main::zt, 1);
+    }
+}
+
+TEST_F(CrossingTest, ADoorOfAnUnlitSignOpenedByAClickWaitsForTheNextClick) {
+    place(5, 1, 1);
+    clickDoor(9);  // bolted, sign 1
+    EXPECT_EQ(message(), "解开了反锁的门。");
+    EXPECT_EQ(doors().state(9), kOpen);
+    EXPECT_EQ(Gd::zt, 0);
+    EXPECT_EQ(Main::zt, 1);
+    clickDoor(9);
+    EXPECT_EQ(doors().nowLetter, 1);
+    EXPECT_EQ(Main::zt, 0);  // the sign's question takes it from here
+    EXPECT_EQ(Gd::zt, 0);
+}
+
+TEST_F(CrossingTest, UnlockingAgainstABlockedPartnerDoesNotCross) {
+    place(21, 2, 4);
+    doors().setState(61, kPicked);
+    clickDoor(61);
+    EXPECT_EQ(doors().state(61), kBlocked);
+    EXPECT_EQ(Gd::zt, 0);
+    EXPECT_EQ(Main::zt, 1);
 }
 
 TEST_F(CrossingTest, GivesTheInputBackToWhoeverAskedForTheCrossing) {
@@ -137,6 +222,7 @@ TEST_F(CrossingTest, ASecondCrossingWhileOneRunsIsDropped) {
     place(1, 1, 1);
     room().crossTheDoor(47);
     room().crossTheDoor(1);
+    EXPECT_EQ(doors().door, 47);
     EXPECT_EQ(doors().state(1), kLocked);
     EXPECT_EQ(doors().zt[1], 0);
     finish();

@@ -53,6 +53,13 @@ TEST_F(DoorTest, TheKeyMessageNamesTheKeyInGreenByItsState) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"S_lock"});
 }
 
+TEST_F(DoorTest, AToiletDoorNamesTheSmallKeyItWasGiven) {
+    item(36).name = {"", "小钥匙"};
+    doors().d[35].key = 36;  // as the key-mechanism puzzle hands them out
+    EXPECT_FALSE(clickSide(35));
+    EXPECT_EQ(message(), "锁住了，需要“小钥匙”。");
+}
+
 TEST_F(DoorTest, TheHeldKeyOpensBothSidesAndStaysInTheBar) {
     carry(60);
     item(60).chance = 3;
@@ -147,9 +154,13 @@ TEST_F(DoorTest, SignSevenShutsTheOfficeDoorsByTheirStates) {
 }
 
 TEST_F(DoorTest, SignSixOpensItsPassagesAndMarksTheDrawing) {
-    doors().withLetter(6);
-    for (int side : {237, 238, 161, 162}) EXPECT_EQ(doors().state(side), kOpen) << side;
-    EXPECT_EQ(Main::_miti->at(16)->zt, 1);
+    for (int round = 0; round < 2; ++round) {  // switched off and on again: the same once more
+        for (int side : {237, 238, 161, 162}) doors().setState(side, kNotYetOpen);
+        Main::_miti->at(16)->zt = 0;
+        doors().withLetter(6);
+        for (int side : {237, 238, 161, 162}) EXPECT_EQ(doors().state(side), kOpen) << side;
+        EXPECT_EQ(Main::_miti->at(16)->zt, 1);
+    }
 }
 
 TEST_F(DoorTest, TheSignTestStopsTheCrossingAndTheActivateFormLightsTheSign) {

@@ -38,6 +38,11 @@ TEST_F(RoomTest, ArrowsShowOnlyThoseOfTheViewAndTheTitleNamesTheRoom) {
     EXPECT_EQ(dynamic_cast<rt::TextField*>(screen->find("mc.t_room").get())->text(), "一楼·中廊");
     clickArrow(2);  // not offered here
     EXPECT_EQ(Room::cam, 3);
+    EXPECT_EQ(arrow(1)->child<rt::Clip>("fw")->currentFrame(), 1);
+    Game::AND = true;
+    room().camShow();
+    EXPECT_EQ(arrow(1)->child<rt::Clip>("fw")->currentFrame(), 2);
+    Game::AND = false;
 }
 
 TEST_F(RoomTest, HotspotsOpenTheirCloseUpSilently) {

@@ -12,6 +12,7 @@
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
+#include "game/shell/game.h"
 #include "game/shell/main.h"
 #include "game/shell/new_object.h"
 #include "game/shell/sounds.h"
