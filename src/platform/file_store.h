@@ -25,7 +25,6 @@ public:
     bool save(const std::string& name, const rt::Value& data) override;
 
     std::filesystem::path fileOf(const std::string& name) const;
-    const std::filesystem::path& directory() const { return dir_; }
 
 private:
     void moveAside(const std::string& name);

@@ -46,7 +46,7 @@ void Renderer::draw(const rt::DisplayObject& source, rt::Bitmap& target, const r
 
 void Renderer::drawTree(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint) {
     drawContent(obj, m, paint);
-    auto* c = const_cast<rt::DisplayObject&>(obj).asContainer();
+    auto* c = obj.asContainer();
     if (!c) return;
     for (const auto& child : c->children()) {
         if (!child->visible) continue;

@@ -81,8 +81,9 @@ const std::vector<Box>& Clip::frameDrawing() const {
 bool Clip::advance() {
     // A one-frame clip has nowhere to go: it never re-enters its frame.
     if (!playing_ || totalFrames() == 1) return false;
+    unsigned entry = entries_ + 1;
     enterFrame(frame_ == totalFrames() ? 1 : frame_ + 1, false);
-    return true;
+    return entry == entries_;
 }
 
 void Clip::runFrameScript() {

@@ -5,8 +5,8 @@
 
 namespace veskora::rt {
 
-// A timeline clip. Frames are 1..totalFrames(); see DESIGN.md "Display list" for the
-// life of timeline children and the synchronous goto.
+// A timeline clip. Frames are 1..totalFrames(). A timeline child lives over its span of
+// frames; a goto from code has built the new frame and run its script when it returns.
 class Clip : public Container {
 public:
     // Builds frame 1 (children, then the frame-1 script). A null def is a 1-frame empty clip.
@@ -34,8 +34,11 @@ public:
     void ownShapes(std::vector<Rect>& out) const override;
     const std::vector<Box>& frameDrawing() const;  // this frame's extra drawing
 
-    // Tick step 1: moves one frame when playing (wrapping); returns whether a frame was entered.
+    // Tick step 1: moves one frame when playing (wrapping); false when no frame was entered
+    // or a script run by the move already sent the clip elsewhere.
     bool advance();
+    // Counts the frames entered so far: a change tells that the clip left the frame it was on.
+    unsigned entries() const { return entries_; }
     // Runs the script of the frame shown, if any.
     void runFrameScript();
 
@@ -48,7 +51,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool initialised_ = false;
-    unsigned entries_ = 0;  // frames entered so far; tells a sync that a nested goto overtook it
+    unsigned entries_ = 0;
 };
 
 }  // namespace veskora::rt

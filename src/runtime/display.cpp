@@ -15,7 +15,7 @@ Rect boundsWith(const DisplayObject& obj, const Matrix& m) {
     obj.ownShapes(shapes);
     Rect r;
     for (const Rect& s : shapes) r = r.united(m.apply(s));
-    if (auto* c = const_cast<DisplayObject&>(obj).asContainer())
+    if (auto* c = obj.asContainer())
         for (const Ptr& child : c->children()) r = r.united(boundsWith(*child, m * child->localMatrix()));
     return r;
 }
@@ -27,15 +27,13 @@ bool shapeHolds(const DisplayObject& obj, const Matrix& toLocal, Point stagePoin
     Point local = toLocal.apply(stagePoint);
     for (const Rect& s : shapes)
         if (s.contains(local)) return true;
-    if (auto* c = const_cast<DisplayObject&>(obj).asContainer())
+    if (auto* c = obj.asContainer())
         for (const Ptr& child : c->children())
             if (shapeHolds(*child, child->localMatrix().inverted() * toLocal, stagePoint)) return true;
     return false;
 }
 
 }  // namespace
-
-DisplayObject::DisplayObject() { createdTick = Runtime::exists() ? Runtime::current().tickCount() : 0; }
 
 DisplayObject::~DisplayObject() {
     if (Runtime::exists()) Runtime::current().forgetObject(this);

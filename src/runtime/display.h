@@ -49,7 +49,7 @@ using FrameListener = std::function<void()>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject();
+    DisplayObject() = default;
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -104,6 +104,7 @@ public:
     void stopDrag();
 
     virtual Container* asContainer() { return nullptr; }
+    const Container* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
 
     // --- runtime bookkeeping -------------------------------------------------
     struct ListenerEntry {
@@ -116,7 +117,6 @@ public:
     int depth = 0;              // authored order among timeline children
     int spanStart = 0;          // first frame of the span that placed it
     std::string placedName;     // the placement's instance name (code may rename the child)
-    uint64_t createdTick = 0;   // runtime tick count at creation
 
 protected:
     friend class Container;
@@ -127,6 +127,7 @@ protected:
 class Container : public DisplayObject {
 public:
     ~Container() override;  // children that live on lose their parent
+    using DisplayObject::asContainer;
     Container* asContainer() override { return this; }
 
     void addChild(Ptr child);                  // on top of everything

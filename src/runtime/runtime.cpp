@@ -24,25 +24,38 @@ void collectClips(const Container& c, std::vector<std::weak_ptr<Clip>>& out) {
     }
 }
 
-// Topmost target under `p` inside `obj` (whose local → stage matrix is `m`), or null.
-DisplayObject* pick(DisplayObject& obj, const Matrix& m, Point p) {
-    if (!obj.visible) return nullptr;  // alpha is ignored on purpose: transparent clips still take clicks
-    if (auto* c = obj.asContainer()) {
-        const auto& kids = c->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            DisplayObject* hit = pick(**it, m * (*it)->localMatrix(), p);
-            if (!hit) continue;
-            if (obj.mouseChildren) return hit;
-            return obj.mouseEnabled ? &obj : nullptr;
-        }
-    }
-    if (!obj.mouseEnabled) return nullptr;
+// Whether obj's own drawing holds `p`; `m` maps obj's space to the stage.
+bool drawsAt(const DisplayObject& obj, const Matrix& m, Point p) {
     std::vector<Rect> shapes;
     obj.ownShapes(shapes);
     Point local = m.inverted().apply(p);
-    for (const Rect& r : shapes)
-        if (r.contains(local)) return &obj;
-    return nullptr;
+    return std::any_of(shapes.begin(), shapes.end(), [&](const Rect& r) { return r.contains(local); });
+}
+
+// Whether the visible drawing of obj and its descendants holds `p`.
+bool shownAt(const DisplayObject& obj, const Matrix& m, Point p) {
+    if (!obj.visible) return false;
+    if (drawsAt(obj, m, p)) return true;
+    if (auto* c = obj.asContainer())
+        for (const Ptr& child : c->children())
+            if (shownAt(*child, m * child->localMatrix(), p)) return true;
+    return false;
+}
+
+// Topmost target under `p` inside `obj`, or null. Alpha is ignored on purpose:
+// transparent clips still take clicks.
+DisplayObject* pick(DisplayObject& obj, const Matrix& m, Point p) {
+    if (!obj.visible) return nullptr;
+    auto* c = obj.asContainer();
+    if (c && obj.mouseChildren) {
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (DisplayObject* hit = pick(**it, m * (*it)->localMatrix(), p)) return hit;
+    }
+    if (!obj.mouseEnabled) return nullptr;
+    // Without mouse children, every visible descendant's drawing counts for obj.
+    bool hit = obj.mouseChildren ? drawsAt(obj, m, p) : shownAt(obj, m, p);
+    return hit ? &obj : nullptr;
 }
 
 // Runs obj's listeners for `event`, as the list stood when the event reached obj.
@@ -55,6 +68,13 @@ void deliver(DisplayObject& obj, Event event) {
         const auto& now = obj.listeners();
         if (std::any_of(now.begin(), now.end(), [&](const auto& e) { return e.fn == fn; })) (*fn)(event);
     }
+}
+
+// On the display list and visible all the way up.
+bool shown(const DisplayObject& obj) {
+    for (const DisplayObject* o = &obj; o; o = o->parent())
+        if (!o->visible) return false;
+    return obj.onStage();
 }
 
 TextField* firstShownInput(const Container& c) {
@@ -117,17 +137,18 @@ void Runtime::tick() {
     //    Clips created in this step are not in the snapshot, so they wait for the next tick.
     std::vector<std::weak_ptr<Clip>> clips;
     collectClips(*stage_, clips);
-    std::vector<std::pair<std::weak_ptr<Clip>, int>> entered;
+    std::vector<std::pair<std::weak_ptr<Clip>, unsigned>> entered;
     for (const auto& weak : clips)
         if (auto clip = weak.lock(); clip && clip->onStage() && clip->advance())
-            entered.emplace_back(clip, clip->currentFrame());
+            entered.emplace_back(clip, clip->entries());
 
     // 2. Frame listeners, in global registration order, on or off the display list.
     runFrameListeners();
 
-    // 3. Scripts of the frames entered in step 1, unless their clip died or left that frame.
-    for (const auto& [weak, frame] : entered)
-        if (auto clip = weak.lock(); clip && clip->currentFrame() == frame) clip->runFrameScript();
+    // 3. Scripts of the frames entered in step 1, unless their clip died or left that frame
+    //    (a goto that left it, even one that came back, has run the script of where it went).
+    for (const auto& [weak, entries] : entered)
+        if (auto clip = weak.lock(); clip && clip->entries() == entries) clip->runFrameScript();
 
     ++ticks_;
 }
@@ -199,14 +220,18 @@ DisplayObject* Runtime::targetAt(double x, double y) {
     return hit ? hit : stage_.get();
 }
 
-void Runtime::mouseMove(double x, double y) {
+void Runtime::pointTo(double x, double y) {
     pointer_ = {x, y};
     followDrag();
+}
+
+void Runtime::mouseMove(double x, double y) {
+    pointTo(x, y);
     dispatch(EventType::MouseMove, targetAt(x, y), pointer_);
 }
 
 void Runtime::mouseDown(double x, double y) {
-    pointer_ = {x, y};
+    pointTo(x, y);
     DisplayObject* target = targetAt(x, y);
     pressTarget_ = target->weak_from_this();
     if (auto* field = dynamic_cast<TextField*>(target); field && field->input) focus_ = target->weak_from_this();
@@ -214,7 +239,7 @@ void Runtime::mouseDown(double x, double y) {
 }
 
 void Runtime::mouseUp(double x, double y) {
-    pointer_ = {x, y};
+    pointTo(x, y);
     DisplayObject* target = targetAt(x, y);
     auto pressed = pressTarget_.lock();
     pressTarget_.reset();
@@ -266,7 +291,7 @@ void Runtime::followDrag() {
 
 TextField* Runtime::focus() const {
     auto obj = focus_.lock();
-    return obj && obj->onStage() ? dynamic_cast<TextField*>(obj.get()) : nullptr;
+    return obj && shown(*obj) ? dynamic_cast<TextField*>(obj.get()) : nullptr;
 }
 
 TextField* Runtime::shownInput() {

@@ -76,7 +76,7 @@ public:
     Cursor cursor = Cursor::Arrow;
 
     // --- text input ---
-    TextField* focus() const;    // the input field last clicked, if still on stage
+    TextField* focus() const;    // the input field last clicked, while it is shown
     TextField* shownInput();     // the focused field, else the first visible input field
     void typeText(const std::string& text);  // into shownInput()
 
@@ -87,7 +87,6 @@ public:
     AudioBackend& audio() { return *services_.audio; }
     Graphics* graphics() { return services_.graphics.get(); }
     Store& store(const std::string& name);
-    const std::map<std::string, std::unique_ptr<Store>>& stores() const { return stores_; }
     void writeAllStores();        // at exit
     bool flushPending = false;    // test switch: flush answers Pending
     StoreBackend& storeBackend() { return *services_.stores; }
@@ -109,6 +108,7 @@ public:
 private:
     void fireDueTimers(int64_t upTo);  // inclusive
     Timer* nextDueTimer(int64_t upTo) const;
+    void pointTo(double x, double y);  // the pointer moves; a dragged object follows
     void followDrag();
     void runFrameListeners();
     void frameAt(int64_t time);  // the timers due before `time`, then the tick at `time`

@@ -6,7 +6,8 @@
 namespace veskora::rt {
 
 // An interval timer on virtual time. A running timer fires at start + n × max(delay, 1000/60) ms;
-// see DESIGN.md "Stage and time" for the ordering rules. Belongs to the current Runtime.
+// timers due together fire in the order they were started, after a frame due then.
+// Belongs to the current Runtime.
 class Timer {
 public:
     explicit Timer(double delayMs, int repeatCount = 0);

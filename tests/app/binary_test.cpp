@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -75,7 +76,12 @@ TEST_F(BinaryTest, ShotWritesAStageSizedPng) {
     EXPECT_EQ(image.height, 500u);
     image.format = PNG_FORMAT_ARGB;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
+    // Something is drawn: the stage is neither blank nor one flat colour.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        colours.insert(uint32_t(pixels[i + 1]) << 16 | uint32_t(pixels[i + 2]) << 8 | pixels[i + 3]);
+    EXPECT_GT(colours.size(), 2u);
 }
 
 TEST_F(BinaryTest, UnmatchedPathExitsWithTheLineNumber) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "content/builders.h"
 #include "runtime/clip.h"
 #include "runtime/store.h"
 #include "runtime/text.h"
@@ -16,6 +17,8 @@ namespace veskora {
 namespace {
 
 namespace fs = std::filesystem;
+using content::at;
+using content::box;
 using rt::EventType;
 
 // What the test game saw, kept outside the runtime so that it outlives the run.
@@ -26,22 +29,6 @@ struct Seen {
     int exitAtFrame = 0;  // the game asks to exit on this frame (0: never)
 };
 
-rt::Placement placed(const std::string& name, const std::string& symbol, double x, double y) {
-    rt::Placement p;
-    p.name = name;
-    p.symbol = symbol;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-rt::Box box(double w, double h, uint32_t fill) {
-    rt::Box b;
-    b.rect = rt::Rect::of(0, 0, w, h);
-    b.fill = fill;
-    return b;
-}
-
 const char* eventName(EventType t) {
     return t == EventType::MouseDown ? "down" : t == EventType::MouseUp ? "up" : "move";
 }
@@ -51,11 +38,11 @@ GameHooks testHooks(std::shared_ptr<Seen> seen, bool withInput = true) {
     GameHooks hooks;
     hooks.boot = [seen, withInput](rt::Runtime& rt, const LaunchOptions&) {
         auto& lib = rt.library();
-        lib.define("Btn").drawing = {box(100, 40, 0xFF3366AA)};
+        lib.define("Btn").drawing = {box(0, 0, 100, 40, 0xFF3366AA)};
         auto& panel = lib.define("Panel");
-        panel.place(1, 3, placed("btn", "Btn", 10, 10));
+        panel.place(1, 3, at("btn", "Btn", 10, 10));
         if (withInput) {
-            rt::Placement msg = placed("msg", "", 10, 100);
+            rt::Placement msg = at("msg", "", 10, 100);
             msg.text.emplace();
             msg.text->width = 200;
             msg.text->height = 30;
@@ -65,9 +52,9 @@ GameHooks testHooks(std::shared_ptr<Seen> seen, bool withInput = true) {
         }
         panel.label(1, "rest").label(3, "open").stopAt(1);
         auto& root = lib.define("Root");
-        root.drawing = {box(rt::kStageWidth, rt::kStageHeight, 0xFF102030)};
-        root.place(1, 1, placed("panel", "Panel", 100, 100));
-        root.place(1, 1, placed("btn", "Btn", 500, 300));
+        root.drawing = {box(0, 0, rt::kStageWidth, rt::kStageHeight, 0xFF102030)};
+        root.place(1, 1, at("panel", "Panel", 100, 100));
+        root.place(1, 1, at("btn", "Btn", 500, 300));
         auto top = lib.create<rt::Clip>("Root");
         top->name = "root";
         top->stop();

@@ -57,6 +57,10 @@ TEST_F(MouseTest, TargetIgnoresAlphaAndSkipsWhatCannotBeHit) {
         {"mouse-disabled skipped", [](Container& top, Container&) { top.mouseEnabled = false; }, "under"},
         {"disabled holder's child hit", [](Container&, Container& h) { h.mouseEnabled = false; }, "top"},
         {"mouseChildren off: holder", [](Container&, Container& h) { h.mouseChildren = false; }, "holder"},
+        {"mouseChildren off: a mouse-disabled child counts",
+         [](Container& top, Container& h) { h.mouseChildren = top.mouseEnabled = false; }, "holder"},
+        {"mouseChildren off: an invisible child does not",
+         [](Container& top, Container& h) { h.mouseChildren = top.visible = false; }, "under"},
         {"both off: passes through", [](Container&, Container& h) { h.mouseChildren = h.mouseEnabled = false; },
          "under"},
     };
@@ -152,6 +156,23 @@ TEST_F(MouseTest, PressOnInputFieldFocusesIt) {
     EXPECT_EQ(name->text(), "");
 }
 
+TEST_F(MouseTest, AHiddenFocusedFieldTakesNoTyping) {
+    auto name = std::make_shared<TextField>(textSpec(100, 20, true));
+    auto popup = std::make_shared<Container>();
+    auto other = std::make_shared<TextField>(textSpec(100, 20, true));
+    other->y = 50;
+    popup->addChild(other);
+    rt.stage().addChild(name);
+    rt.stage().addChild(popup);
+    rt.mouseDown(10, 60);
+    ASSERT_EQ(rt.focus(), other.get());
+    popup->visible = false;
+    EXPECT_EQ(rt.focus(), nullptr);
+    rt.typeText("小明");
+    EXPECT_EQ(name->text(), "小明");
+    EXPECT_EQ(other->text(), "");
+}
+
 TEST_F(MouseTest, DragFollowsThePointerInParentSpace) {
     auto parent = box(100, 0, 10, 10);
     parent->scaleX = parent->scaleY = 2;
@@ -169,9 +190,12 @@ TEST_F(MouseTest, DragFollowsThePointerInParentSpace) {
     rt.mouseMove(160, 40);
     EXPECT_DOUBLE_EQ(piece->x, 30);
     EXPECT_DOUBLE_EQ(piece->y, 20);
+    rt.mouseUp(170, 30);  // a release moves the pointer too: the piece is there when it drops
+    EXPECT_DOUBLE_EQ(piece->x, 35);
+    EXPECT_DOUBLE_EQ(piece->y, 15);
     piece->stopDrag();
     rt.mouseMove(0, 0);
-    EXPECT_DOUBLE_EQ(piece->x, 30);
+    EXPECT_DOUBLE_EQ(piece->x, 35);
 }
 
 TEST_F(MouseTest, AddedToStageReachesTheSubtreeOnlyOnStage) {

@@ -95,6 +95,27 @@ TEST_F(TickTest, ScriptOfAClipDestroyedByAnEarlierScriptIsDropped) {
     EXPECT_THAT(log, ElementsAre("Outer2", "Outer3"));
 }
 
+TEST_F(TickTest, ScriptOfAFrameLeftDuringTheTickRunsOnlyThroughTheGoto) {
+    // P enters frame 2 in step 1; the frame-1 script of K, created there, sends P on to 3.
+    lib().define("K").script(1, [](Clip& k) { static_cast<Clip*>(k.parent())->gotoAndStop(3); });
+    SymbolDef& p = lib().define("P");
+    p.place(2, 2, placed("k", "K"));
+    p.script(2, logScript("P2")).script(3, logScript("P3"));
+    // S enters frame 2 in step 1; a listener sends it away and back again in step 2.
+    SymbolDef& s = lib().define("S");
+    s.frame(3);
+    s.script(2, logScript("S2")).script(3, logScript("S3"));
+    auto parent = onStage("P");
+    auto back = onStage("S");
+    back->addFrameListener(this, [&] {
+        back->gotoAndStop(3);
+        back->gotoAndStop(2);
+    });
+    rt.runFrames(1);
+    EXPECT_EQ(parent->currentFrame(), 3);
+    EXPECT_THAT(log, ElementsAre("P3", "S3", "S2"));
+}
+
 TEST_F(TickTest, OffStageClipsDoNotAdvance) {
     lib().define("S").frame(3);
     auto loose = lib().create<Clip>("S");
