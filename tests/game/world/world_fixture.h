@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/builders.h"
 #include "content/world_content.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
@@ -43,9 +44,9 @@ protected:
         rt::Box background;
         background.rect = rt::Rect::of(0, 0, 850, 500);
         s.drawing.push_back(background);
-        s.place(1, 1, placed("mc", "RoomView", 0, 50));
-        s.place(1, 1, placed("fx", "Arrows", 0, 50));
-        rt::Placement tt = placed("tt", "", 0, 0);
+        s.place(1, 1, content::at("mc", "RoomView", 0, 50));
+        s.place(1, 1, content::at("fx", "Arrows", 0, 50));
+        rt::Placement tt = content::at("tt", "", 0, 0);
         tt.text.emplace();
         tt.text->html = true;
         s.place(1, 1, tt);
@@ -64,9 +65,6 @@ protected:
         Main::_item = std::make_shared<ItemArray>();
         Main::_miti = std::make_shared<MitiArray>();
         Main::_plot = std::make_shared<PlotArray>();
-        Item::_item = Miti::_item = Plot::_item = Main::_item;
-        Item::_miti = Miti::_miti = Plot::_miti = Main::_miti;
-        Item::_plot = Miti::_plot = Plot::_plot = Main::_plot;
         NewObject(*Main::_item, *Main::_miti, *Main::_plot);
         place(32, 2, 1);
         Main::_door = std::make_shared<Door>();
@@ -82,19 +80,7 @@ protected:
         Main::_item.reset();
         Main::_miti.reset();
         Main::_plot.reset();
-        Item::_item = Miti::_item = Plot::_item = nullptr;
-        Item::_miti = Miti::_miti = Plot::_miti = nullptr;
-        Item::_plot = Miti::_plot = Plot::_plot = nullptr;
         Main::MC.reset();
-    }
-
-    static rt::Placement placed(const std::string& name, const std::string& symbol, double x, double y) {
-        rt::Placement p;
-        p.name = name;
-        p.symbol = symbol;
-        p.x = x;
-        p.y = y;
-        return p;
     }
 
     Room& room() { return *Main::_room; }
