@@ -20,20 +20,23 @@ Rect boundsWith(const DisplayObject& obj, const Matrix& m) {
     return r;
 }
 
-// `toLocal` maps stage space to obj's local space.
-bool shapeHolds(const DisplayObject& obj, const Matrix& toLocal, Point stagePoint) {
+}  // namespace
+
+bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
     std::vector<Rect> shapes;
     obj.ownShapes(shapes);
-    Point local = toLocal.apply(stagePoint);
-    for (const Rect& s : shapes)
-        if (s.contains(local)) return true;
-    if (auto* c = obj.asContainer())
-        for (const Ptr& child : c->children())
-            if (shapeHolds(*child, child->localMatrix().inverted() * toLocal, stagePoint)) return true;
-    return false;
+    Point local = toStage.inverted().apply(p);
+    return std::any_of(shapes.begin(), shapes.end(), [&](const Rect& r) { return r.contains(local); });
 }
 
-}  // namespace
+bool shapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p, bool visibleOnly) {
+    if (visibleOnly && !obj.visible) return false;
+    if (ownShapeHolds(obj, toStage, p)) return true;
+    if (auto* c = obj.asContainer())
+        for (const Ptr& child : c->children())
+            if (shapeHolds(*child, toStage * child->localMatrix(), p, visibleOnly)) return true;
+    return false;
+}
 
 DisplayObject::~DisplayObject() {
     if (Runtime::exists()) Runtime::current().forgetObject(this);
@@ -93,7 +96,7 @@ void DisplayObject::setHeight(double h) {
 
 bool DisplayObject::hitTestPoint(double sx, double sy, bool shape) const {
     if (!shape) return bounds().contains({sx, sy});
-    return shapeHolds(*this, globalMatrix().inverted(), {sx, sy});
+    return shapeHolds(*this, globalMatrix(), {sx, sy}, false);
 }
 
 void DisplayObject::addListener(EventType type, const void* key, Listener fn) {

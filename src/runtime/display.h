@@ -156,4 +156,10 @@ protected:
     std::vector<Ptr> children_;
 };
 
+// Whether obj's own drawing holds the stage point `p`; `toStage` maps obj's space to the stage.
+bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p);
+// Whether the drawing of obj or of a descendant holds `p`. With `visibleOnly`, a hidden object
+// and everything below it count for nothing.
+bool shapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p, bool visibleOnly);
+
 }  // namespace veskora::rt

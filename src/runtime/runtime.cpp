@@ -24,24 +24,6 @@ void collectClips(const Container& c, std::vector<std::weak_ptr<Clip>>& out) {
     }
 }
 
-// Whether obj's own drawing holds `p`; `m` maps obj's space to the stage.
-bool drawsAt(const DisplayObject& obj, const Matrix& m, Point p) {
-    std::vector<Rect> shapes;
-    obj.ownShapes(shapes);
-    Point local = m.inverted().apply(p);
-    return std::any_of(shapes.begin(), shapes.end(), [&](const Rect& r) { return r.contains(local); });
-}
-
-// Whether the visible drawing of obj and its descendants holds `p`.
-bool shownAt(const DisplayObject& obj, const Matrix& m, Point p) {
-    if (!obj.visible) return false;
-    if (drawsAt(obj, m, p)) return true;
-    if (auto* c = obj.asContainer())
-        for (const Ptr& child : c->children())
-            if (shownAt(*child, m * child->localMatrix(), p)) return true;
-    return false;
-}
-
 // Topmost target under `p` inside `obj`, or null. Alpha is ignored on purpose:
 // transparent clips still take clicks.
 DisplayObject* pick(DisplayObject& obj, const Matrix& m, Point p) {
@@ -54,7 +36,7 @@ DisplayObject* pick(DisplayObject& obj, const Matrix& m, Point p) {
     }
     if (!obj.mouseEnabled) return nullptr;
     // Without mouse children, every visible descendant's drawing counts for obj.
-    bool hit = obj.mouseChildren ? drawsAt(obj, m, p) : shownAt(obj, m, p);
+    bool hit = obj.mouseChildren ? ownShapeHolds(obj, m, p) : shapeHolds(obj, m, p, true);
     return hit ? &obj : nullptr;
 }
 
