@@ -3,7 +3,6 @@
 #include "content/content.h"
 #include "game/shell/game.h"
 #include "game/shell/snapshot.h"
-#include "game/shell/sounds.h"
 #include "game/sl/sl.h"
 
 namespace veskora {
@@ -12,7 +11,6 @@ GameHooks gameHooks() {
     GameHooks hooks;
     hooks.boot = [](rt::Runtime& rt, const LaunchOptions& opts) {
         SL::open();
-        Sounds::reset();
         buildLibrary(rt.library());
         auto root = Game::create(rt.library());
         if (opts.portal) root->setHold(rt.portal);

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "content/builders.h"
-#include "game/world/door_table.h"
+#include "game/common/screen.h"
 #include "game/world/clip_name.h"
+#include "game/world/door.h"
+#include "game/world/door_table.h"
 #include "game/world/room_table.h"
+#include "game/world/state_clips.h"
 #include "runtime/clip.h"
 #include "runtime/library.h"
 
@@ -85,7 +88,7 @@ std::map<int, std::map<int, std::vector<int>>> doorsByView() {
     for (const DoorRow& row : doorTable()) sides[row.side] = &row;
     std::map<int, std::map<int, std::vector<int>>> out;
     for (auto [id, row] : sides) {
-        auto partner = sides.find(id % 2 ? id + 1 : id - 1);
+        auto partner = sides.find(Door::partner(id));
         if (partner != sides.end()) out[partner->second->room][partner->second->view].push_back(id);
     }
     return out;
@@ -97,23 +100,6 @@ int signOf(int side) {
             if (s == side) return sign.sign;
     return 0;
 }
-
-// State clips that a room's views hold: {instance, symbol, views (empty: all)}.
-struct StateClipContent {
-    int room;
-    const char* name;
-    const char* symbol;
-    std::vector<int> views;
-};
-const std::vector<StateClipContent> kStateClips = {
-    {35, "r", "SignedWall35", {1, 3}},
-    {29, "r", "Wall29", {1, 3}},
-    {31, "f_window", "Window", {}},
-    {17, "f_window", "Window", {}},
-    {25, "f_ange", "Niche", {}},
-    {43, "f_rope", "Rope", {}},
-    {72, "r", "ControlRoom", {}},
-};
 
 void placeView(rt::SymbolDef& layer, int room, int view, const std::vector<int>& doors) {
     rt::FrameDef& frame = layer.frame(view);
@@ -141,10 +127,8 @@ void placeView(rt::SymbolDef& layer, int room, int view, const std::vector<int>&
                            kSpotY + double(slot / kSpotsPerRow) * kSpotStepY));
         }
     }
-    for (const StateClipContent& c : kStateClips) {
-        bool here = c.room == room && (c.views.empty() || std::find(c.views.begin(), c.views.end(), view) != c.views.end());
-        if (here) layer.place(view, view, at(c.name, c.symbol, kStateX, kStateY));
-    }
+    for (const StateClip& c : stateClips())
+        if (c.shownIn(room, view)) layer.place(view, view, at(c.name, c.symbol, kStateX, kStateY));
 }
 
 void buildScene(rt::Library& lib) {
@@ -162,10 +146,10 @@ void buildScene(rt::Library& lib) {
             placeView(layer, info.room, v, here);
         }
         layer.stopAt(1);
-        scene.place(info.room, info.room, at("r", layerName, 0, 0));
+        scene.place(info.room, info.room, at(part::kLayer, layerName, 0, 0));
     }
     Placement title;
-    title.name = "t_room";
+    title.name = part::kRoomTitle;
     title.x = 50;
     title.y = 12;
     rt::TextSpec text;

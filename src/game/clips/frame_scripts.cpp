@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/shell/game.h"
-#include "game/shell/main.h"
+#include "game/common/screen.h"
+#include "game/common/states.h"
 #include "runtime/clip.h"
 #include "runtime/library.h"
 
@@ -17,7 +17,7 @@ namespace {
 // stops on the frame after.
 ScriptedClip locking(const char* clip, int release, double to, std::vector<std::string> children) {
     return {clip, release + 1, std::move(children),
-            {{1, A::Stop}, {2, A::Input, 0}, {release, A::Input, to}, {release + 1, A::Stop}}};
+            {{1, A::Stop}, {2, A::Input, Input::Blocked}, {release, A::Input, to}, {release + 1, A::Stop}}};
 }
 
 // Plays inside another clip and acts on it at its last frame.
@@ -29,13 +29,13 @@ ScriptedClip nested(const char* clip, int frame, FrameAction action, std::vector
 
 const std::vector<ScriptedClip>& scriptedClips() {
     static const std::vector<ScriptedClip> clips = {
-        locking("m37", 49, 1, {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "mc"}),  // puzzle 37's dials
-        locking("m49", 89, 1, {"db", "mc"}),                // puzzle 49's hexagram
-        locking("m8", 49, 1, {"mc", "mc1"}),                // puzzle 8's taps
-        locking("暗格", 49, 1, {"mc1"}),                     // puzzle 10's compartment
-        locking("砖墙mc", 109, 1, {}),                       // puzzle 31's brick wall
-        locking("谜题25_", 49, 4, {"mc1"}),                  // inside a close-up: back to it
-        locking("谜题26挂画", 49, 4, {"mc"}),                // inside a close-up too
+        locking("m37", 49, Input::Free, {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "mc"}),  // puzzle 37's dials
+        locking("m49", 89, Input::Free, {"db", "mc"}),                // puzzle 49's hexagram
+        locking("m8", 49, Input::Free, {"mc", "mc1"}),                // puzzle 8's taps
+        locking("暗格", 49, Input::Free, {"mc1"}),                     // puzzle 10's compartment
+        locking("砖墙mc", 109, Input::Free, {}),                       // puzzle 31's brick wall
+        locking("谜题25_", 49, Input::CloseUp, {"mc1"}),                  // inside a close-up: back to it
+        locking("谜题26挂画", 49, Input::CloseUp, {"mc"}),                // inside a close-up too
         nested("MC2", 233, A::PlayParent),
         nested("MC4", 130, A::PlayParent, {"mc"}),
         nested("MC5", 30, A::PlayParent),
@@ -62,7 +62,7 @@ rt::Clip* containingClip(rt::Clip& clip) {
 void run(const FrameScript& row, rt::Clip& clip) {
     switch (row.action) {
         case A::Stop: clip.stop(); break;
-        case A::Input: Main::zt = row.value; break;
+        case A::Input: setInputState(row.value); break;
         case A::PlayParent:
             if (auto* c = containingClip(clip)) c->play();
             break;
@@ -73,10 +73,10 @@ void run(const FrameScript& row, rt::Clip& clip) {
             if (auto* c = containingClip(clip)) c->gotoAndStop(1);
             break;
         case A::HideRoomTitle:
-            if (auto title = Main::MC ? Main::MC->find("mc.t_room") : nullptr) title->alpha = 0;
+            if (auto title = Screen::child(part::kViewTitle)) title->alpha = 0;
             break;
         case A::HideOnAndroid:
-            if (Game::AND) clip.visible = false;
+            if (GameFlags::AND) clip.visible = false;
             break;
     }
 }

@@ -1,29 +1,35 @@
 #include "game/item/wpl.h"
 
+#include "game/common/click.h"
+#include "game/common/game_state.h"
+#include "game/common/screen.h"
 #include "game/item/item.h"
-#include "game/shell/main.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
 
 namespace veskora {
+namespace {
 
-rt::Clip* Wpl::child(const char* path) {
-    if (!Main::MC) return nullptr;
-    return dynamic_cast<rt::Clip*>(Main::MC->find(path).get());
-}
+const bool registered = GameState::add(
+    {"Wpl", Lifetime::Game,
+     {saved("w_total", Wpl::total), saved("get", Wpl::get), saved("rw_get", Wpl::rw_get)},
+     {transient(Wpl::haveGet), transient(Wpl::itemTips), transient(Wpl::s_page), transient(Wpl::now_item),
+      transient(Wpl::now_item_index), transient(Wpl::s_now_item), transient(Wpl::ck_item), transient(Wpl::page)},
+     {}});
+
+}  // namespace
+
+rt::Clip* Wpl::child(const char* path) { return Screen::clip(path); }
 
 void Wpl::sub_now_item(bool say) {
-    if (rt::Clip* xz = child("wpl.xz")) xz->gotoAndStop(1);
+    if (rt::Clip* xz = child(part::kBarMark)) xz->gotoAndStop(1);
     if (itemTips) {
         if (itemTips->parent()) itemTips->parent()->removeChild(itemTips.get());
         itemTips = nullptr;
     }
     if (rt::Runtime::exists()) rt::Runtime::current().cursor = rt::Cursor::Arrow;
-    if (say && Main::MC) {
-        if (auto tt = Main::MC->child<rt::TextField>("tt"))
-            tt->setHtmlText(now_item == 32 ? "危险物品，勿乱使用。" : "没有效果。");
-    }
+    if (say) Screen::showMessage(now_item == 32 ? "危险物品，勿乱使用。" : "没有效果。");
     now_item = -1;
 }
 
@@ -32,7 +38,7 @@ void Wpl::subItemAtOnce(int id) {
         if (get[s] != id) continue;
         get[s] = kEmpty;
         --total;
-        if (rt::Clip* xz = child("wpl.xz")) xz->gotoAndStop(1);
+        if (rt::Clip* xz = child(part::kBarMark)) xz->gotoAndStop(1);
         if (ck_item == id) ck_item = -1;  // the inspect view stays open
         if (now_item == id) now_item = -1;
         page = s / gz_total + 1;
@@ -45,13 +51,13 @@ void Wpl::subItemAtOnce(int id) {
 void Wpl::subItem(int id, bool remove) {
     if (rt::Runtime::exists()) rt::Runtime::current().cursor = rt::Cursor::Arrow;
     sub_now_item();
-    Item* item = Main::_item ? Main::_item->at(id) : nullptr;
-    if (!item) return;
-    if (item->chance > 1) {
-        --item->chance;
-    } else if (item->chance == 1) {
-        if (item->get == 0)
-            item->get = 1;  // spent before it was ever found: it never enters the bar
+    Item* spent = item(id);
+    if (!spent) return;
+    if (spent->chance > 1) {
+        --spent->chance;
+    } else if (spent->chance == 1) {
+        if (spent->get == 0)
+            spent->get = 1;  // spent before it was ever found: it never enters the bar
         else if (remove)
             subItemAtOnce(id);
     }
@@ -60,21 +66,21 @@ void Wpl::subItem(int id, bool remove) {
 void Wpl::showItem(int p) {
     page = p;
     for (int c = 0; c < gz_total; ++c) {
-        rt::Clip* cell = child(("wpl.mc" + std::to_string(c)).c_str());
+        rt::Clip* cell = child((std::string(part::kBar) + ".mc" + std::to_string(c)).c_str());
         if (!cell) continue;
         int id = get[(page - 1) * gz_total + c];
-        Item* item = id == kEmpty || !Main::_item ? nullptr : Main::_item->at(id);
-        if (!item) {
+        Item* shown = id == kEmpty ? nullptr : item(id);
+        if (!shown) {
             cell->gotoAndStop(1);
             continue;
         }
         cell->gotoAndStop(id + 2);
-        if (auto state = cell->child<rt::Clip>("mc")) state->gotoAndStop(item->zt);
-        rt::Point at = rt::Runtime::current().pointer();
-        item->special(at.x, at.y);
+        if (auto state = cell->child<rt::Clip>("mc")) state->gotoAndStop(shown->zt);
+        const rt::Point at = rt::Runtime::current().pointer();
+        shown->special(Click{at.x, at.y, nullptr});
     }
     for (int k = 1; k <= t_page; ++k) {
-        rt::Clip* button = child(("wpl.p" + std::to_string(k)).c_str());
+        rt::Clip* button = child((std::string(part::kBar) + ".p" + std::to_string(k)).c_str());
         if (!button) continue;
         if (k == page)
             button->tint = rt::Tint{0x333333, 1};
@@ -87,13 +93,6 @@ void Wpl::showItem(int p) {
 
 // --- what the in-game controller calls on the bar every game and every click ---
 namespace veskora {
-
-void Wpl::init() {
-    get.fill(kEmpty);
-    total = 0;
-    now_item = s_now_item = now_item_index = ck_item = -1;
-    haveGet = false;
-}
 
 // Cells, page switching and the inspect view's buttons come with the bar itself.
 void Wpl::getItem(double, double) {}

@@ -11,7 +11,7 @@ struct Event;
 }  // namespace rt
 
 // The inventory bar: the carried items in 50 slots (5 pages of 10 cells), the held item and
-// the inspected item. All class-wide; reset at the start of every game.
+// the inspected item. All class-wide; every game starts from the values declared here.
 class Wpl {
 public:
     static constexpr int gz_total = 10;  // cells per page
@@ -49,10 +49,8 @@ public:
     static void DingWei(rt::DisplayObject& clip, int id);
 
     // --- what the in-game controller calls on the bar every game and every click ---
-    inline static std::vector<std::vector<int>> rw_get;  // ten lists, kept in the slot record
+    inline static std::vector<std::vector<int>> rw_get = std::vector<std::vector<int>>(10);  // ten lists, kept in the slot record
     inline static const char changePageKey = 0;  // the drag's per-frame page switching
-    // A new game: 50 empty slots, nothing held or inspected (page and drag icon kept).
-    static void init();
     static void getItem(double x, double y);  // a click or drag on a bar cell
     static void changePage(const rt::Event& e);  // mouse-down page switching
     static void fj_btn(int id);  // the inspect view's split button

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/game_state.h"
 #include "game/world/room.h"
 
 namespace veskora {
@@ -10,6 +11,11 @@ std::vector<int> Line::arr;
 std::vector<Line::Ending> Line::ending;
 
 namespace {
+
+// The path outlives its game: the title flow sets it before a game is built (the tutorial's
+// node 100), and the score screen and the gallery read its last node after the game ended.
+const bool registered =
+    GameState::add({"Line", Lifetime::Run, {saved("plot_line", Line::arr)}, {transient(Line::ending)}, {}});
 
 // The story event the last node calls for, -1 for none.
 int eventFor(int node) {

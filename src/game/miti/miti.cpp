@@ -1,45 +1,49 @@
 #include "game/miti/miti.h"
 
+#include "game/common/click.h"
+#include "game/common/game_state.h"
+#include "game/common/screen.h"
+#include "game/common/states.h"
 #include "game/item/item.h"
-#include "game/shell/main.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 
 bool Miti::showSelect = false;
 int Miti::now_miti = -1;
-int Miti::s_zt = -1;
 
 namespace {
 
+int s_zt = -1;  // the autosave's memory: the selected puzzle's state a frame ago, -1 for none
+
+const bool registered = GameState::add(
+    {"Miti", Lifetime::Game, {}, {transient(Miti::showSelect), transient(Miti::now_miti), transient(s_zt)}, {}});
+
 rt::Ptr viewChild(const std::string& name) {
-    if (!Main::MC) return nullptr;
-    auto view = Main::MC->find("mc.r");
-    return view && view->asContainer() ? view->asContainer()->child(name) : nullptr;
+    rt::Clip* view = Screen::clip(part::kViewLayer);
+    return view ? view->child(name) : nullptr;
 }
 
 }  // namespace
 
-void Miti::getMiti() {
+void Miti::getMiti(const Click& click) {
     const std::string id = std::to_string(index);
     auto m = viewChild("m" + id);
-    const rt::Point at = rt::Runtime::current().pointer();
-    if (Main::zt == 1) {
-        if (m && m->alpha == 1 && m->hitTestPoint(at.x, at.y, true)) {
+    if (inputState() == Input::Free) {
+        if (m && m->alpha == 1 && m->hitTestPoint(click.x, click.y, true)) {
             now_miti = index;
             return;
         }
         auto t = viewChild("t_m" + id);
-        if (t && t->hitTestPoint(at.x, at.y, false)) now_miti = index;
-    } else if (Main::zt == 4) {
+        if (t && t->hitTestPoint(click.x, click.y, false)) now_miti = index;
+    } else if (inputState() == Input::CloseUp) {
         if (m && viewChild("s_m" + id) && m->alpha == 1) now_miti = index;
     }
 }
 
 void Miti::autoSave() {
-    const Miti* selected = _miti ? _miti->at(now_miti) : nullptr;
-    if (!selected || Main::zt != 1) {
+    const Miti* selected = miti(now_miti);
+    if (!selected || inputState() != Input::Free) {
         s_zt = -1;
         return;
     }
@@ -49,10 +53,11 @@ void Miti::autoSave() {
 }
 
 void Miti::showItem() {
-    if (!_item || !Main::MC) return;
-    for (const auto& item : *_item) {
-        item->showItem();
-        item->special(Main::MC->x, Main::MC->y);
+    if (!GameObjects::_item || !Screen::MC) return;
+    const Click at{Screen::MC->x, Screen::MC->y, nullptr};
+    for (const auto& it : *GameObjects::_item) {
+        it->showItem();
+        it->special(at);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/common/states.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
 #include "game/shell/time.h"
@@ -72,8 +73,8 @@ void FirstTime::click(double x, double y) {
     } else if (hit("no", x, y, true)) {
         choose(1);
     } else if (hit("back", x, y, true)) {
-        Game::zt = 0;
-        Game::gameMode = -1;
+        Game::zt = Title::Menu;
+        Game::gameMode = Mode::None;
         close();
     }
 }
@@ -105,8 +106,8 @@ void ID::click(double x, double y) {
         Game::startGame();
         close();
     } else if (hit("back", x, y, true)) {
-        Game::zt = 0;
-        Game::gameMode = -1;
+        Game::zt = Title::Menu;
+        Game::gameMode = Mode::None;
         close();
     }
 }
@@ -122,7 +123,7 @@ std::shared_ptr<TipsForHouRiTan> TipsForHouRiTan::open() {
 
 void TipsForHouRiTan::click(double x, double y) {
     if (!hit("back", x, y, true)) return;
-    Game::zt = 0;
+    Game::zt = Title::Menu;
     close();
 }
 
@@ -134,14 +135,14 @@ std::shared_ptr<ExitGame> ExitGame::open(int frame) {
     dialog->gotoAndStop(frame);
     if (frame == 2 && !Main::begin) {
         dialog->keptTitle_ = Game::zt;
-        Game::zt = -2;
+        Game::zt = Title::Dialog;
     }
     return dialog;
 }
 
 void ExitGame::f_back() {
     if (currentFrame() == 1) {
-        Main::zt = 0.9;
+        setInputState(Input::FreeNextFrame);
         Time::startTime();
     } else if (keptTitle_) {
         Game::zt = *keptTitle_;

@@ -1,13 +1,19 @@
 #include "game/shell/game.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/game_state.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/main.h"
 #include "game/shell/portal_settings.h"
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 #include "game/shell/time.h"
 #include "game/sl/sl.h"
 #include "game/world/room.h"
@@ -17,16 +23,41 @@
 
 namespace veskora {
 
-double Game::zt = -3;
+double Game::zt = Title::Language;
 std::shared_ptr<rt::Clip> Game::MC;
 const std::string Game::_Tavrix_function_score_id{portal_settings::kScoreId};
 const std::string Game::_Tavrix_function_gameList_id{portal_settings::kGameListId};
 const std::string Game::_Tavrix_function_store_id{portal_settings::kStoreId};
 rt::PortalService* Game::serviceHold = nullptr;
-int Game::gameMode = -1;
-bool Game::AND = false;
+int& Game::gameMode = GameFlags::gameMode;
+bool& Game::AND = GameFlags::AND;
 
 namespace {
+
+// The symbol of the title dialog open on the root or the top clip, if any.
+nlohmann::json openDialog() {
+    const auto& symbols = titleDialogSymbols();
+    for (rt::Container* layer : {static_cast<rt::Container*>(Main::ROOT), static_cast<rt::Container*>(Game::MC.get())}) {
+        if (!layer) continue;
+        for (const auto& obj : layer->children())
+            if (std::find(symbols.begin(), symbols.end(), obj->symbol) != symbols.end()) return obj->symbol;
+    }
+    return nullptr;
+}
+
+void snapshot(nlohmann::json& state) {
+    const bool live = rt::Runtime::exists();
+    state["title"] = snapshotNumber(Game::zt);
+    state["gameMode"] = Game::gameMode;
+    state["cursor"] = live && rt::Runtime::current().cursor == rt::Cursor::Button ? "button" : "arrow";
+    state["dialog"] = openDialog();
+}
+
+// The root screen lives for the run; the game mode is also kept in the slot record.
+const bool registered = GameState::add({"Game", Lifetime::Run, {saved("gameMode", Game::gameMode)},
+                                        {transient(Game::zt), transient(Game::MC), transient(Game::serviceHold),
+                                         transient(Game::AND)},
+                                        snapshot});
 
 // What the profile store is asked to make room for at the notice's OK.
 constexpr double kProfileRoomBytes = 99999999;
@@ -91,9 +122,7 @@ std::shared_ptr<Game> Game::create(const rt::Library& library) {
     root->init();
     root->stop();
     rt::Runtime::current().host().setContextMenu(false);
-    zt = -3;
-    gameMode = -1;
-    serviceHold = nullptr;
+    GameState::newRun();
     Game* raw = root.get();
     root->addListener(rt::EventType::AddedToStage, raw, [raw](const rt::Event& e) {
         if (e.target != raw) return;
@@ -116,7 +145,7 @@ void Game::initTavrix() {
         host.onKey(this, [this](rt::KeyEvent& e) { onKey(e); });
     }
     Main::ROOT = this;
-    zt = -3;
+    zt = Title::Language;
     MC = child<rt::Clip>("mc");
     Room::f_tt();
     addListener(rt::EventType::MouseUp, this, [this](const rt::Event& e) { onMouseUp(e); });
@@ -134,28 +163,28 @@ void Game::showScreen(const std::string& label) {
 }
 
 void Game::startGame() {
-    zt = 0.9;
+    zt = Title::StartsNextFrame;
     rt::Value& profile = SL::profile();
     profile["firstTime"] = false;
     if (Plot::name.empty()) Plot::name.resize(1);
     Plot::name[0] = std::as_const(profile)["ID"].asText();
-    if (gameMode == 0) Line::arr = {100};
+    if (gameMode == Mode::Tutorial) Line::arr = {100};
     Sounds::f_bgm("clear");
     SL::saveProfile();
 }
 
 void Game::onMouseUp(const rt::Event& e) {
     if (Main::waiting || onDialog(e.target)) return;
-    if (zt == -3) languageClick(e.stageX, e.stageY);
-    else if (zt == -1) noticeClick(e.stageX, e.stageY);
-    else if (zt == 0) menuClick(e.stageX, e.stageY);
-    else if (zt == 2) galleryClick(e.stageX, e.stageY);
+    if (zt == Title::Language) languageClick(e.stageX, e.stageY);
+    else if (zt == Title::Notice) noticeClick(e.stageX, e.stageY);
+    else if (zt == Title::Menu) menuClick(e.stageX, e.stageY);
+    else if (zt == Title::Gallery) galleryClick(e.stageX, e.stageY);
 }
 
 void Game::languageClick(double x, double y) {
     auto chinese = MC ? MC->child("t_chinese") : nullptr;
     if (!chinese || !chinese->visible || !chinese->hitTestPoint(x, y, true)) return;
-    zt = -1;
+    zt = Title::Notice;
     SL::s0_init();
     gotoAndStop(2);
     MC = child<rt::Clip>("mc");
@@ -197,21 +226,21 @@ void Game::menuClick(double x, double y) {
 void Game::galleryClick(double x, double y) {
     auto menu = Main::MC ? Main::MC->child("t_menu") : nullptr;
     if (!menu || !menu->hitTestPoint(x, y, true)) return;
-    zt = 0;
+    zt = Title::Menu;
     showScreen(2);
     Sounds::f_bgm("m_menu");
 }
 
 void Game::newGame() {
     if (profileFlag("firstTime")) {
-        zt = -2;
+        zt = Title::Dialog;
         FirstTime::open();
     } else if (serviceHold) {
-        gameMode = 1;
+        gameMode = Mode::MainGame;
         startGame();
     } else {
-        zt = -2;
-        gameMode = 1;
+        zt = Title::Dialog;
+        gameMode = Mode::MainGame;
         ID::open();
     }
 }
@@ -220,17 +249,17 @@ void Game::newGame() {
 void Game::loadGame() { SL::sl_mode = 2; }
 
 void Game::finish() {
-    zt = 2;
+    zt = Title::Gallery;
     showScreen("end");
 }
 
 void Game::test() {
     if (serviceHold) {
-        gameMode = 0;
+        gameMode = Mode::Tutorial;
         startGame();
     } else {
-        zt = -2;
-        gameMode = 0;
+        zt = Title::Dialog;
+        gameMode = Mode::Tutorial;
         ID::open();
     }
 }
@@ -240,11 +269,11 @@ void Game::hrt() {
     const rt::Value& got = profile["endingGot"];
     bool locked = got.isAbsent() || got[0].asNumber() == 0 || got[1].asNumber() == 0 || got[2].asNumber() == 0;
     if (locked) {
-        zt = -2;
+        zt = Title::Dialog;
         TipsForHouRiTan::open();
     } else {
-        zt = 0.9;
-        gameMode = 2;
+        zt = Title::StartsNextFrame;
+        gameMode = Mode::Epilogue;
     }
 }
 
@@ -257,18 +286,18 @@ void Game::moreGame() {
 }
 
 void Game::onFrame() {
-    if (zt == -1) {
+    if (zt == Title::Notice) {
         rt::Clip* notice = noticeClip();
         if (notice && notice->currentFrame() == notice->totalFrames()) {
-            zt = 0;
+            zt = Title::Menu;
             showScreen("menu");
         } else if (auto tips = notice ? notice->child<rt::Container>("tips") : nullptr) {
             setText(*tips, "title", kNoticeTitle);
             setText(*tips, "note", noticeNote());
         }
     }
-    if (zt == 0.9) {
-        zt = 1;
+    if (zt == Title::StartsNextFrame) {
+        zt = Title::InGame;
         showScreen(3);
         main_.reset();
         main_ = std::make_unique<Main>();

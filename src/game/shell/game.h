@@ -23,16 +23,14 @@ public:
     // The root from the library's "Game" symbol; starts itself once it is on the stage.
     static std::shared_ptr<Game> create(const rt::Library& library);
 
-    // Title state: -3 language, -1 notice, 0 menu, -2 a dialog over a title screen,
-    // 0.9 a game starts next frame, 1 in game, 2 gallery, 3 credits, 3.5 credits skipped, 4 score.
-    static double zt;
+    static double zt;  // the title state (legend in Title)
     static std::shared_ptr<rt::Clip> MC;  // root frame 1: the language screen; frame 2: the top clip
     static const std::string _Tavrix_function_score_id;     // portal settings, for the host to read
     static const std::string _Tavrix_function_gameList_id;
     static const std::string _Tavrix_function_store_id;
     static rt::PortalService* serviceHold;  // the portal's service, or none when not hosted
-    static int gameMode;                    // -1 none, 0 tutorial, 1 main game, 2 epilogue
-    static bool AND;                        // running on Android
+    static int& gameMode;                   // -1 none, 0 tutorial, 1 main game, 2 epilogue (Mode)
+    static bool& AND;                       // running on Android
 
     // Called by the host of a portal build before the root's first frame.
     void setHold(rt::PortalService* service);

@@ -1,8 +1,18 @@
 #include "game/shell/main.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/click.h"
+#include "game/common/game_state.h"
+#include "game/common/screen.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
@@ -10,8 +20,9 @@
 #include "game/miti/miti.h"
 #include "game/shell/click_mc.h"
 #include "game/shell/game.h"
+#include "game/shell/new_object.h"
 #include "game/shell/shuangji.h"
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 #include "game/shell/time.h"
 #include "game/shell/waiting.h"
 #include "game/sl/sl.h"
@@ -26,48 +37,68 @@ namespace veskora {
 
 bool Main::begin = false;
 Game* Main::ROOT = nullptr;
-std::shared_ptr<rt::Clip> Main::MC;
+std::shared_ptr<rt::Clip>& Main::MC = Screen::MC;
 bool Main::mouse_down = false;
 bool Main::keepItem = false;
 std::shared_ptr<Album> Main::album;
 std::shared_ptr<Waiting> Main::waiting;
-double Main::zt = 1;
+double& Main::zt = GameFlags::input;
 std::string Main::ending;
-std::string Main::world = "一般";
 int Main::t_t = 0;
 Main::Openers Main::open;
 
 namespace {
 
-rt::Ptr screenChild(const std::string& path) { return Main::MC ? Main::MC->find(path) : nullptr; }
-
-rt::Clip* screenClip(const std::string& path) { return dynamic_cast<rt::Clip*>(screenChild(path).get()); }
-
-rt::TextField* screenText(const std::string& path) {
-    return dynamic_cast<rt::TextField*>(screenChild(path).get());
+nlohmann::json screenText(const std::string& name) {
+    auto* field = Screen::text(name);
+    return field ? nlohmann::json(field->text()) : nlohmann::json(nullptr);
 }
 
-bool hits(const std::string& path, double x, double y, bool shape = true) {
-    auto obj = screenChild(path);
-    return obj && obj->hitTestPoint(x, y, shape);
+nlohmann::json snapshot(nlohmann::json& state) {
+    const bool inGame = GameObjects::_item != nullptr;
+    state["input"] = inGame ? snapshotNumber(Main::zt) : nlohmann::json(nullptr);
+    state["begin"] = Main::begin;
+    state["message"] = screenText(part::kMessage);
+    state["dialogue"] = screenText(part::kDialogue);
+    nlohmann::json choices = nlohmann::json::array();
+    for (int k = 1; k <= part::kChoices; ++k) choices.push_back(screenText(part::choice(k)));
+    state["choices"] = choices;
+    state["waiting"] = Main::waiting != nullptr;
+    auto count = [](const auto& array) { return array ? array->size() : size_t(0); };
+    state["counts"] = {{"items", count(GameObjects::_item)},
+                       {"puzzles", count(GameObjects::_miti)},
+                       {"events", count(GameObjects::_plot)}};
+    return state;
 }
+
+// The screen, the root and the popups' openers live for the run; the rest for one game.
+const bool registered =
+    GameState::add({"Main", Lifetime::Game, {},
+                    {transient(Main::begin), transient(Main::mouse_down), transient(Main::keepItem),
+                     transient(Main::album), transient(Main::waiting), transient(Main::zt),
+                     transient(Main::ending), transient(Main::t_t)},
+                    [](nlohmann::json& state) { snapshot(state); }}) &&
+    GameState::add({"Main.screen", Lifetime::Run, {},
+                    {transient(Main::ROOT), transient(Main::MC), transient(Main::open)}, {}});
 
 void setText(const std::string& path, const std::string& text) {
-    if (auto* field = screenText(path)) field->setText(text);
+    if (auto* field = Screen::text(path)) field->setText(text);
 }
 
 bool holding() { return Wpl::now_item != -1; }
 
 // The message line and the four choice lines.
 void clearMessageLines() {
-    setText("tt", "");
-    for (int k = 1; k <= 4; ++k) setText("s" + std::to_string(k), "");
+    setText(part::kMessage, "");
+    for (int k = 1; k <= part::kChoices; ++k) setText(part::choice(k), "");
 }
 
 bool hasText(const std::string& path) {
-    auto* field = screenText(path);
+    auto* field = Screen::text(path);
     return field && !field->text().empty();
 }
+
+bool hits(const std::string& path, const Click& click) { return Screen::hits(path, click.x, click.y); }
 
 template <class T, class F>
 void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
@@ -78,110 +109,137 @@ void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
 // The ids whose scene clip m<id> stands in the current view layer.
 template <class F>
 void forMitisInView(F fn) {
-    auto view = screenChild("mc.r");
-    auto* layer = view ? view->asContainer() : nullptr;
-    forEach(Main::_miti, [&](Miti& m) {
+    rt::Clip* layer = Screen::clip(part::kViewLayer);
+    forEach(GameObjects::_miti, [&](Miti& m) {
         if (layer && layer->child("m" + std::to_string(m.index))) fn(m);
     });
 }
 
 // The item shown in the inspect view: the frame of `mc` of `ck`, minus 2.
 Item* inspectedItem() {
-    auto* pic = screenClip("ck.mc");
-    return pic && Main::_item ? Main::_item->at(pic->currentFrame() - 2) : nullptr;
+    auto* pic = Screen::clip(part::kInspectPicture);
+    return pic ? item(pic->currentFrame() - 2) : nullptr;
+}
+
+
+// What a new game of each mode starts from, after the catalogue is built.
+struct ItemStart {
+    int id;
+    std::optional<int> zt;
+    std::optional<rt::Value> p;  // placement
+    std::optional<int> get;
+};
+struct ModeStart {
+    int mode;
+    std::vector<ItemStart> items;
+    std::vector<std::pair<int, DoorState>> doors;
+    std::vector<int> signs;  // active from the start
+    std::vector<int> ranks;  // the party, by character
+    std::vector<int> knowName;
+    bool clearLine;  // the story line starts empty
+};
+
+const std::vector<int> kSomeNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+const std::vector<int> kNobody(12, 0);
+
+const std::vector<ModeStart> kModeStarts = {
+    // The tutorial: item 69 is nowhere, parts 26 and 27 lie in room 32, beaker 21 and block 55
+    // are out of the world; doors 33/34 locked, 59/60 open, sign 12 lit; nobody in the party.
+    // Its story line (node 100) was set when it was started from the menu.
+    {Mode::Tutorial,
+     {{69, {}, rt::Value::array(), {}},
+      {26, 1, rt::Value::Array{32, 1}, {}},
+      {27, {}, rt::Value::Array{32, 2}, {}},
+      {21, {}, {}, 1},
+      {55, {}, {}, 1}},
+     {{33, kLocked}, {34, kLocked}, {59, kOpen}, {60, kOpen}},
+     {12},
+     kNobody,
+     kSomeNames,
+     false},
+    // The main game: character 1 in the party, the story line empty.
+    {Mode::MainGame, {}, {}, {}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kSomeNames, true},
+    // The epilogue: nobody in the party, every name known.
+    {Mode::Epilogue, {}, {}, {}, kNobody, std::vector<int>(12, 1), false},
+};
+
+const ModeStart* modeStart(int mode) {
+    for (const ModeStart& row : kModeStarts)
+        if (row.mode == mode) return &row;
+    return nullptr;
 }
 
 }  // namespace
 
 Main::Main() {
     init();
-    for (const char* name : {"gt_btn", "t_gt", "ck_btn", "time_mc"})
-        if (auto obj = screenChild(name)) obj->visible = false;
+    for (const char* name : {part::kGtButton, part::kGtText, part::kCkButton, part::kClock})
+        if (auto obj = Screen::child(name)) obj->visible = false;
 }
 
 Main::~Main() {
     removeHandlers();
-    // What this game put into the class-wide fields goes with it.
+    // What this game built goes with it.
     waiting.reset();
     album.reset();
     begin = false;
-    _item.reset();
-    _miti.reset();
-    _plot.reset();
+    GameObjects::release();
 }
 
-bool Main::onRoomView(double x, double y) { return hits("mc", x, y); }
+bool Main::onRoomView(double x, double y) { return Screen::hits(part::kView, x, y); }
 
+// Every per-game field starts from where the game declares it (GameState); then the build
+// sets what a new game sets.
 void Main::init() {
-    MC = Game::MC ? Game::MC->child<rt::Clip>("mc") : nullptr;
+    GameState::newGame();
+    MC = Game::MC ? Game::MC->child<rt::Clip>(part::kView) : nullptr;
     screen_ = MC;
     if (Game::MC)
         for (const auto& entry : Game::MC->listeners()) topListenersBefore_.emplace_back(int(entry.type), entry.key);
-    zt = 1;
+    setInputState(Input::Free);
     Room::room = 32;
     Room::floor = 2;
     Room::cam = 1;
-    _item = std::make_shared<ItemArray>();
-    _miti = std::make_shared<MitiArray>();
-    _plot = std::make_shared<PlotArray>();
-    _door = std::make_shared<Door>();
-    _map = std::make_shared<Map>();
-    _room = std::make_shared<Room>(_item, _miti, _plot, _door, _map);
-    Wpl::init();
-    _room->f_lift(3);
-    // Items, puzzles and story events share these fields with the controller (GameObjects).
-    NewObject{*_item, *_miti, *_plot};
+    GameObjects::_item = std::make_shared<ItemArray>();
+    GameObjects::_miti = std::make_shared<MitiArray>();
+    GameObjects::_plot = std::make_shared<PlotArray>();
+    GameObjects::_door = std::make_shared<Door>();
+    GameObjects::_map = std::make_shared<Map>();
+    GameObjects::_room = std::make_shared<Room>();
+    Room& room = *GameObjects::_room;
+    room.f_lift(3);
+    NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
     // The hint buttons, the map's references, the autosave's references, the tips boxes, the
     // album and the fast-forward button join the build with their own code.
-    Wpl::rw_get.assign(10, {});
-    mouse_down = false;
-    _room->turn();
-    if (auto* xz = screenClip("wpl.xz")) xz->gotoAndStop(1);
+    room.turn();
+    if (auto* xz = Screen::clip(part::kBarMark)) xz->gotoAndStop(1);
     applyModeStart(Game::gameMode);
     Line::init();
-    SL::s0_init_2(*_plot);
+    SL::s0_init_2(*GameObjects::_plot);
     t_t = 1;
     clearMessageLines();
     installHandlers();
-    Time{std::dynamic_pointer_cast<rt::Container>(screenChild("time_mc"))};
-    Time::s = 0;
+    Time{std::dynamic_pointer_cast<rt::Container>(Screen::child(part::kClock))};
     showWaiting();
 }
 
 void Main::applyModeStart(int gameMode) {
-    const std::vector<int> someNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
-    switch (gameMode) {
-        case 0: {  // tutorial
-            ItemArray& items = *_item;
-            items.at(69)->p = rt::Value::array();
-            items.at(26)->zt = 1;
-            items.at(26)->p = rt::Value::Array{32, 1};
-            items.at(27)->p = rt::Value::Array{32, 2};
-            for (int side : {33, 34}) _door->setState(side, kLocked);
-            for (int side : {59, 60}) _door->setState(side, kOpen);
-            _door->letter[12].active = 1;
-            items.at(21)->get = 1;
-            items.at(55)->get = 1;
-            Plot::ranks.assign(12, 0);
-            Plot::showRanks();
-            Plot::knowName = someNames;
-            break;
-        }
-        case 1:  // main game
-            Plot::ranks.assign(12, 0);
-            Plot::ranks[1] = 1;
-            Plot::showRanks();
-            Plot::knowName = someNames;
-            Line::arr.clear();
-            break;
-        case 2:  // epilogue
-            Plot::ranks.assign(12, 0);
-            Plot::showRanks();
-            Plot::knowName.assign(12, 1);
-            break;
-        default:  // a load brings the whole state
-            break;
+    const ModeStart* row = modeStart(gameMode);
+    if (!row) return;  // a load brings the whole state
+    for (const ItemStart& it : row->items) {
+        Item* obj = item(it.id);
+        if (!obj) continue;
+        if (it.zt) obj->zt = *it.zt;
+        if (it.p) obj->p = *it.p;
+        if (it.get) obj->get = *it.get;
     }
+    Door& doors = *GameObjects::_door;
+    for (auto [side, state] : row->doors) doors.setState(side, state);
+    for (int sign : row->signs) doors.letter[size_t(sign)].active = 1;
+    Plot::ranks = row->ranks;
+    Plot::showRanks();
+    Plot::knowName = row->knowName;
+    if (row->clearLine) Line::arr.clear();
 }
 
 void Main::installHandlers() {
@@ -191,7 +249,6 @@ void Main::installHandlers() {
     screen_->addListener(rt::EventType::MouseMove, &keys_.mouseMove, [this](const rt::Event& e) { mouseM(e); });
     screen_->addListener(rt::EventType::MouseDown, &keys_.changePage, [](const rt::Event& e) { Wpl::changePage(e); });
     screen_->addFrameListener(&keys_.enterFrame, [this] { EnterFrame(); });
-    Miti::resetAutoSave();
     screen_->addFrameListener(&keys_.autoSave, [] { Miti::autoSave(); });
 }
 
@@ -226,7 +283,7 @@ void Main::removeGameHandlers() {
 
 void Main::mouseD(const rt::Event& e) {
     mouse_down = true;
-    if (zt != 2) {
+    if (zt != Input::Inspect) {
         forMitisInView([&](Miti& m) { m.mouseDown(e.stageX, e.stageY); });
     } else if (Item* item = inspectedItem()) {
         item->mouseDown(e.stageX, e.stageY);
@@ -235,10 +292,11 @@ void Main::mouseD(const rt::Event& e) {
 
 void Main::mouseM(const rt::Event& e) {
     const double x = e.stageX, y = e.stageY;
-    if (mouse_down && !Wpl::itemTips && (zt == 1 || zt == 2 || zt == 4)) Wpl::getItem(x, y);
+    if (mouse_down && !Wpl::itemTips && (zt == Input::Free || zt == Input::Inspect || zt == Input::CloseUp))
+        Wpl::getItem(x, y);
     if (Plot::showSelect || Miti::showSelect) {
         s_mouseMove(x, y);
-    } else if (zt != 2) {
+    } else if (zt != Input::Inspect) {
         forMitisInView([&](Miti& m) { m.mouseMove(x, y); });
     } else if (Item* item = inspectedItem()) {
         item->mouseMove(x, y);
@@ -246,8 +304,8 @@ void Main::mouseM(const rt::Event& e) {
 }
 
 void Main::s_mouseMove(double x, double y) {
-    for (int k = 1; k <= 4; ++k) {
-        auto* line = screenText("s" + std::to_string(k));
+    for (int k = 1; k <= part::kChoices; ++k) {
+        auto* line = Screen::text(part::choice(k));
         if (!line || line->text().empty()) continue;
         const bool over = line->hitTestPoint(x, y, true);
         line->background = over;
@@ -257,31 +315,33 @@ void Main::s_mouseMove(double x, double y) {
 }
 
 // Each button tests the state afresh: a popup opened by one changes what the next may do.
-void Main::screenButtons(double x, double y) {
+void Main::screenButtons(const Click& click) {
     auto idle = [] { return !holding() && !album; };
-    if ((zt == 1 || zt == 4) && idle() && hits("b_showPic", x, y) && open.album) open.album();
-    if ((zt == 1 || zt == 4) && idle() && hits("b_takePic", x, y) && open.camera) open.camera();
-    if (Game::AND && zt == 1 && idle() && hits("b_ckgl", x, y) && open.guide) open.guide();
-    if (zt == 1 && idle() && hits("b_option", x, y) && open.options) open.options();
+    auto freeOrCloseUp = [] { return zt == Input::Free || zt == Input::CloseUp; };
+    if (freeOrCloseUp() && idle() && hits(part::kAlbumButton, click) && open.album) open.album();
+    if (freeOrCloseUp() && idle() && hits(part::kCameraButton, click) && open.camera) open.camera();
+    if (GameFlags::AND && zt == Input::Free && idle() && hits(part::kGuideButton, click) && open.guide) open.guide();
+    if (zt == Input::Free && idle() && hits(part::kOptionsButton, click) && open.options) open.options();
 }
 
 void Main::MouseUp(const rt::Event& e) {
     if (!begin) return;
-    const double x = e.stageX, y = e.stageY;
+    const Click click{e.stageX, e.stageY, e.target};
+    auto barTakes = [] { return zt == Input::Free || zt == Input::Inspect || zt == Input::CloseUp; };
 
     // 1. A drag's page switching ends with the click.
     if (screen_) screen_->removeFrameListener(&Wpl::changePageKey);
     keepItem = false;
 
     // 2. Free play: the ripple, and the message lines cleared unless marked to survive.
-    if (zt == 1) {
-        if (Game::AND && onRoomView(x, y)) Click_mc::show();
+    if (zt == Input::Free) {
+        if (GameFlags::AND && onRoomView(click.x, click.y)) Click_mc::show();
         if (t_t == 0) clearMessageLines();
         else t_t = 0;
     }
 
     // 3-6. Album, camera, guide panel, options. 7, the party portraits, comes with the cards.
-    screenButtons(x, y);
+    screenButtons(click);
 
     // 8. The inspect view's split and back buttons.
     mouse_down = false;
@@ -289,17 +349,17 @@ void Main::MouseUp(const rt::Event& e) {
     Wpl::back_btn();
 
     // 9. Combining in the inspect view, then the bar.
-    if (zt == 1 || zt == 2 || zt == 4) {
-        if (zt == 2 && hits("ck.mc", x, y))
-            if (Item* item = _item ? _item->at(Wpl::ck_item) : nullptr) item->f_zuhe();
-        Wpl::getItem(x, y);
+    if (barTakes()) {
+        if (zt == Input::Inspect && hits(part::kInspectPicture, click))
+            if (Item* inspected = item(Wpl::ck_item)) inspected->f_zuhe();
+        Wpl::getItem(click.x, click.y);
     }
 
     // 10. First story pass.
     if (!holding()) {
         if (Plot::showSelect)
-            if (Plot* running = _plot ? _plot->at(Plot::now_plot) : nullptr) running->s_mouseClick(x, y);
-        offerToPlots(x, y);
+            if (Plot* running = plot(Plot::now_plot)) running->s_mouseClick(click);
+        offerToPlots(click);
     }
 
     // 11. Where the player stands before the world takes the click.
@@ -307,66 +367,69 @@ void Main::MouseUp(const rt::Event& e) {
     auto samePlace = [&] { return Room::cam == cam && Room::room == room; };
 
     // 12. Pick-up.
-    if (zt == 1 || zt == 4) {
+    if (zt == Input::Free || zt == Input::CloseUp) {
         Wpl::haveGet = false;
-        forEach(_item, [&](Item& item) { item.getItem(x, y); });
+        forEach(GameObjects::_item, [&](Item& it) { it.getItem(click); });
     }
 
     // 13. Arrows, hotspots, doors.
-    if (zt == 1) {
-        if (_door) _door->door = -1;
+    if (zt == Input::Free) {
+        if (Door* doors = gameDoors()) doors->door = -1;
         if (!Wpl::haveGet) {
-            if (!holding() && _room) _room->camTurn();
-            if (Room::cam == cam && _room) _room->roomTurn();
+            if (!holding() && gameRoom()) gameRoom()->camTurn(click);
+            if (Room::cam == cam && gameRoom()) gameRoom()->roomTurn(click);
         }
     }
 
     // 14. Puzzles.
     Miti::now_miti = -1;
-    auto* ck = screenClip("ck");
-    if (zt != 0 && !(ck && ck->currentFrame() == 2) && samePlace() && onRoomView(x, y)) offerToMitis(x, y);
+    auto* ck = Screen::clip(part::kInspect);
+    if (zt != Input::Blocked && !(ck && ck->currentFrame() == 2) && samePlace() && onRoomView(click.x, click.y))
+        offerToMitis(click);
 
     // 15. Items' own handling of the click.
-    forEach(_item, [&](Item& item) {
-        if (begin) item.special(x, y);
+    forEach(GameObjects::_item, [&](Item& it) {
+        if (begin) it.special(click);
     });
 
     // 16. Second story pass.
-    if (!holding() && Plot::now_plot == -1 && samePlace()) offerToPlots(x, y);
+    if (!holding() && Plot::now_plot == -1 && samePlace()) offerToPlots(click);
 
-    // 17-18. The new-objective notice and the hint buttons come with their own Parts.
+    // 17-18. The new-objective notice and the hint buttons come with their own code.
 
     // 19. The double-click window.
-    if (ShuangJi::zt == 0 && (hits("wpl", x, y) || hits("s_map", x, y))) ShuangJi::open();
+    if (ShuangJi::zt == 0 && (hits(part::kBar, click) || hits(part::kSmallMap, click))) ShuangJi::open();
 
     // 20. Drop what nothing used.
-    if (holding() && (ShuangJi::zt == 0 || Wpl::itemTips) && (zt == 1 || zt == 2 || zt == 4) &&
-        (!keepItem || hits("fx", x, y)))
-        Wpl::sub_now_item(zt != 2 && onRoomView(x, y));
+    if (holding() && (ShuangJi::zt == 0 || Wpl::itemTips) && barTakes() && (!keepItem || hits(part::kArrows, click)))
+        Wpl::sub_now_item(zt != Input::Inspect && onRoomView(click.x, click.y));
 
     // 21.
     if (ShuangJi::zt == 2) ShuangJi::zt = 0;
 }
 
-void Main::offerToPlots(double x, double y) {
-    if (!_plot) return;
-    for (const auto& plot : *_plot)
-        plot->f_plot(*_plot, *_item, *_miti, _room.get(), _door.get(), _map.get(), x, y);
+void Main::offerToPlots(const Click& click) {
+    if (!GameObjects::_plot) return;
+    const PlotContext context{*GameObjects::_plot, *GameObjects::_item, *GameObjects::_miti,
+                              gameRoom(),          gameDoors(),         gameMap(),
+                              click};
+    for (const auto& event : *GameObjects::_plot) event->f_plot(context);
 }
 
-void Main::offerToMitis(double x, double y) {
-    forEach(_miti, [&](Miti& m) {
-        m.getMiti();
-        m.solve(x, y);
+void Main::offerToMitis(const Click& click) {
+    forEach(GameObjects::_miti, [&](Miti& m) {
+        m.getMiti(click);
+        m.solve(click);
     });
 }
 
 void Main::EnterFrame() {
-    auto* tt = screenText("tt");
-    auto* td = screenText("td");
+    auto* tt = Screen::text(part::kMessage);
+    auto* td = Screen::text(part::kDialogue);
     if (tt) tt->background = false;
     if (td) td->background = false;
-    const bool anyText = hasText("tt") || hasText("s1") || hasText("s2") || hasText("s3") || hasText("s4");
+    bool anyText = hasText(part::kMessage);
+    for (int k = 1; k <= part::kChoices; ++k) anyText = anyText || hasText(part::choice(k));
     if (Plot::now_plot == -1 && anyText && tt) {
         tt->background = true;
         tt->backgroundColor = 0x000000;
@@ -378,25 +441,25 @@ void Main::EnterFrame() {
     }
 
     if (begin) {
-        if (auto* black = screenClip("black")) {
+        if (auto* black = Screen::clip(part::kFade)) {
             if (black->currentFrame() == black->totalFrames()) {
-                zt = 1;
-                if (auto title = screenChild("mc.t_room")) title->alpha = 1;
+                setInputState(Input::Free);
+                if (auto title = Screen::child(part::kViewTitle)) title->alpha = 1;
             } else if (black->currentFrame() == 2) {
-                zt = 0;
+                setInputState(Input::Blocked);
             }
         }
         if (Plot::now_plot != -1) {
             Time::stopTime();
-            Plot* running = _plot ? _plot->at(Plot::now_plot) : nullptr;
-            if (Plot::zt == 1 && running && running->plot_index == Plot::now_plot && Plot::auto_ &&
+            Plot* running = plot(Plot::now_plot);
+            if (Plot::zt == Story::WaitsForClick && running && running->plot_index == Plot::now_plot && Plot::auto_ &&
                 !running->atChoice()) {
                 const rt::Point at = rt::Runtime::current().pointer();
                 running->playPlot(at.x, at.y);
             }
         }
-        if (zt == 0.9) zt = 1;
-        else if (zt == 3.9) zt = 4;
+        if (zt == Input::FreeNextFrame) setInputState(Input::Free);
+        else if (zt == Input::CloseUpNextFrame) setInputState(Input::CloseUp);
     } else if (!waiting && !over_) {
         gameOver();
     }
@@ -405,12 +468,12 @@ void Main::EnterFrame() {
 void Main::gameOver() {
     over_ = true;
     begin = false;
-    Game::gameMode = -1;
-    zt = 0;
+    Game::gameMode = Mode::None;
+    setInputState(Input::Blocked);
     Wpl::now_item = -1;
     Miti::now_miti = -1;
     Plot::now_plot = -1;
-    Plot::zt = 0;
+    Plot::zt = Story::Idle;
     Time::endTime();
     removeGameHandlers();
     Sounds::f_bgm("clear");
@@ -422,21 +485,21 @@ void Main::gameOver() {
         if (profile["huimu"].asInt() == 2) profile["showTipsBox"] = false;
         const int kind = Line::endingClass();
         if (kind != 3) {
-            Game::zt = 3;
+            Game::zt = Title::Credits;
         } else if (Line::last() == 100) {
-            Game::zt = 4;
+            Game::zt = Title::Score;
         } else {
-            Game::zt = 2;
+            Game::zt = Title::Gallery;
             profile["player"][Line::endingIndex()] = profile["ID"];
         }
         SL::saveProfile();  // a crash later must not lose the playthrough
     } else {
         Line::arr.clear();
-        Game::zt = 0;
+        Game::zt = Title::Menu;
     }
     Game::showScreen(int(Game::zt) + 2);
     ending = "";
-    if (Game::zt != 2) showWaiting();
+    if (Game::zt != Title::Gallery) showWaiting();
 }
 
 }  // namespace veskora

@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "game/shell/game_objects.h"
+#include "game/common/catalogue.h"
 
 namespace veskora {
 namespace rt {
@@ -18,27 +16,30 @@ struct Event;
 class Game;
 class Album;
 class Waiting;
+struct Click;
 
 // The in-game controller: builds a game, gates every click by the input state `zt`
 // and routes each mouse-up through buttons, inventory, story, world and puzzles.
-// Nearly all of its state is class-wide; one object exists per game.
-class Main : public GameObjects {
+// Nearly all of its state is class-wide; one object exists per game. Only the controller
+// includes the subsystems: every other part of the game reaches what it shares through
+// game/common.
+class Main {
 public:
     Main();  // builds the game (init) for `gameMode` of Game
     ~Main();
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
-    static bool begin;                   // a game is being played
-    static Game* ROOT;                   // the root screen
-    static std::shared_ptr<rt::Clip> MC; // content of the screen shown (`mc` of the top clip)
+    static bool begin;                    // a game is being played
+    static Game* ROOT;                    // the root screen
+    static std::shared_ptr<rt::Clip>& MC; // content of the screen shown (Screen::MC)
     static bool mouse_down;
     static bool keepItem;  // set during a click: the held item survives the end of it
     static std::shared_ptr<Album> album;      // the open photo album, or none
     static std::shared_ptr<Waiting> waiting;  // the waiting screen while it is up
-    static double zt;                         // input state
+    static double& zt;                        // input state (legend in Input), set by setInputState
     static std::string ending;                // "结局达成" once an ending cut-scene ended
-    static std::string world;                 // items of this world are drawn
+    static inline const std::string world = "一般";  // items of this world are drawn; never changes
     static int t_t;  // 1: the message survives the next free-play click
 
     // What the screen buttons open; each popup's own code fills its entry.
@@ -63,10 +64,9 @@ private:
     void s_mouseMove(double x, double y);
     void gameOver();
 
-    void screenButtons(double x, double y);
-    void offerToPlots(double x, double y);
-    void offerToMitis(double x, double y);
-    void dropHeldItem(double x, double y);
+    void screenButtons(const Click& click);
+    void offerToPlots(const Click& click);
+    void offerToMitis(const Click& click);
 
     std::shared_ptr<rt::Clip> screen_;  // the MC the handlers sit on
     std::vector<std::pair<int, const void*>> topListenersBefore_;  // the top clip's, at the build
@@ -76,9 +76,5 @@ private:
         char mouseUp, mouseDown, mouseMove, changePage, enterFrame, autoSave;
     } keys_{};
 };
-
-// Adds the controller's part of the runner's snapshot: input, begin, message, dialogue,
-// choices, clock, waiting, counts.
-void addMainSnapshot(nlohmann::json& state);
 
 }  // namespace veskora

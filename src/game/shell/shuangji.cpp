@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/common/game_state.h"
 #include "runtime/timer.h"
 
 namespace veskora {
@@ -14,6 +15,10 @@ namespace {
 // Open windows live until their timer stops; a finished one is dropped at the next open,
 // never from inside its own tick.
 std::vector<std::unique_ptr<ShuangJi>> g_windows;
+
+// A window never outlives its game: its timer belongs to that game's runtime.
+const bool registered =
+    GameState::add({"ShuangJi", Lifetime::Game, {}, {transient(ShuangJi::zt), [] { g_windows.clear(); }}, {}});
 
 }  // namespace
 

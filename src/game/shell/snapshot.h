@@ -3,10 +3,8 @@
 
 namespace veskora {
 
-// The game state as the runner's `state` command prints it.
+// The game state as the runner's `state` command prints it: every subsystem's part of it, as
+// each registered it with its state (GameState).
 nlohmann::json snapshot();
-
-// Whole numbers print as integers (3, not 3.0), so states read as the game writes them.
-nlohmann::json snapshotNumber(double d);
 
 }  // namespace veskora

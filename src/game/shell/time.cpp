@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/game_state.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
 #include "runtime/timer.h"
@@ -9,14 +12,19 @@
 namespace veskora {
 
 int Time::s = 0;
-std::shared_ptr<rt::Container> Time::display_;
 
 namespace {
 
+// The clock's timer belongs to the run's runtime: a new run makes a new one.
 std::unique_ptr<rt::Timer> g_timer;
-// The stage of the runtime g_timer was made for: each run gets a timer of its own.
-std::weak_ptr<rt::Container> g_timerStage;
 bool g_attached = false;
+std::shared_ptr<rt::Container> g_display;  // the fields the tick writes
+
+const bool registered =
+    GameState::add({"Time", Lifetime::Game, {saved("time_s", Time::s)}, {},
+                    [](nlohmann::json& state) { state["clock"] = Time::s; }}) &&
+    GameState::add({"Time.timer", Lifetime::Run, {},
+                    {transient(g_display), transient(g_attached), [] { g_timer.reset(); }}, {}});
 
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -27,19 +35,17 @@ void writeField(rt::Container* clip, const char* name, int value) {
 }  // namespace
 
 rt::Timer& Time::timer() {
-    auto stage = rt::Runtime::current().stagePtr();
-    if (!g_timer || g_timerStage.lock() != stage) {
+    if (!g_timer) {
         g_timer = std::make_unique<rt::Timer>(1000);
         g_timer->onTick = [] {
             if (g_attached) tick();
         };
-        g_timerStage = stage;
     }
     return *g_timer;
 }
 
 Time::Time(std::shared_ptr<rt::Container> display) {
-    display_ = std::move(display);
+    g_display = std::move(display);
     timer();
     g_attached = true;
 }
@@ -52,7 +58,7 @@ void Time::endTime() {
     g_attached = false;
 }
 
-bool Time::running() { return g_timer && g_timerStage.lock() && g_timer->running(); }
+bool Time::running() { return g_timer && g_timer->running(); }
 
 std::array<int, 3> Time::showTime(rt::Container* clip) {
     std::array<int, 3> hms{s / 3600, (s / 60) % 60, s % 60};
@@ -66,7 +72,7 @@ std::array<int, 3> Time::showTime(rt::Container* clip) {
 
 void Time::tick() {
     s += 1;
-    showTime(display_.get());
+    showTime(g_display.get());
 }
 
 }  // namespace veskora

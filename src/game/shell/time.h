@@ -26,7 +26,6 @@ public:
 private:
     static void tick();
     static rt::Timer& timer();
-    static std::shared_ptr<rt::Container> display_;
 };
 
 }  // namespace veskora

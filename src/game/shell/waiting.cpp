@@ -1,8 +1,10 @@
 #include "game/shell/waiting.h"
 
+#include "game/common/catalogue.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
-#include "game/shell/sounds.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
@@ -11,7 +13,7 @@ namespace veskora {
 
 Waiting::Waiting() {
     Main::begin = false;
-    Main::zt = 0;
+    setInputState(Input::Blocked);
     Sounds::f_bgm("clear");
     auto& rt = rt::Runtime::current();
     clip = rt.library().create<rt::Clip>("Waiting");
@@ -34,11 +36,11 @@ void Waiting::onFrame() {
     if (clip->currentFrame() != clip->totalFrames()) return;
     // A title dialog open over the game's start (the Android exit dialog) keeps the screen up:
     // handing over now would leave the title state at -2 under a game that never begins.
-    if (Game::zt == -2) return;
-    if (Game::zt == 1) {
-        if (Game::gameMode != 2 && Main::_room) Main::_room->bgm();
+    if (Game::zt == Title::Dialog) return;
+    if (Game::zt == Title::InGame) {
+        if (Game::gameMode != Mode::Epilogue && gameRoom()) gameRoom()->bgm();
         Main::begin = true;
-    } else if (Game::zt == 0) {
+    } else if (Game::zt == Title::Menu) {
         Sounds::f_bgm("m_menu");
     }
     auto self = Main::waiting;  // outlives this call

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/game_state.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "runtime/store.h"
@@ -34,6 +37,11 @@ std::vector<std::pair<std::string, rt::Value>> firstValues() {
         {"knowName", rt::Value(rt::Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},  // by character 0..10
     };
 }
+
+// The stores are opened by each run's start-up, for its runtime; the dialog's mode lives for the run.
+const bool registered = GameState::add({"SL", Lifetime::Run, {}, {transient(SL::sl_mode)}, [](nlohmann::json& state) {
+                                            state["profile"] = SL::s0 ? snapshotValue(SL::s0->data) : nlohmann::json();
+                                        }});
 
 }  // namespace
 

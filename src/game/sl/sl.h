@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/shell/new_object.h"
+#include "game/common/catalogue.h"
 
 namespace veskora {
 namespace rt {

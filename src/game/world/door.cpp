@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "game/common/screen.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
-#include "game/shell/main.h"
-#include "game/shell/sounds.h"
 #include "game/world/clip_name.h"
 #include "game/world/door_table.h"
 #include "game/world/map.h"
@@ -18,18 +19,15 @@
 namespace veskora {
 namespace {
 
-rt::Clip* viewLayer() { return Main::MC ? dynamic_cast<rt::Clip*>(Main::MC->find("mc.r").get()) : nullptr; }
+rt::Clip* viewLayer() { return Screen::clip(part::kViewLayer); }
+
+void showMessage(const std::string& html) { Screen::showMessage(html); }
 
 bool holds(const std::vector<int>& sides, int side) {
     return std::find(sides.begin(), sides.end(), side) != sides.end();
 }
 
 }  // namespace
-
-void showMessage(const std::string& html) {
-    if (!Main::MC) return;
-    if (auto tt = Main::MC->child<rt::TextField>("tt")) tt->setHtmlText(html);
-}
 
 Door::Door() : d(kSides), zt(kSides, 0), info(23), d_js(7), letter(kSigns + 1) {
     for (auto [index, text] : doorMessages()) info[size_t(index)] = text;
@@ -47,7 +45,7 @@ const DoorSide& Door::side(int id) const {
     return id >= 0 && id < kSides ? d[size_t(id)] : none;
 }
 
-void Door::setState(int id, int s) {
+void Door::setState(int id, DoorState s) {
     if (id >= 0 && id < kSides) d[size_t(id)].state = s;
 }
 
@@ -96,7 +94,7 @@ bool Door::f_door(ItemArray& items, Map& map) {
 }
 
 bool Door::wire() const {
-    Plot* help = Main::_plot ? Main::_plot->at(0) : nullptr;
+    Plot* help = plot(0);
     return help && help->doneCount(5) != 0 && holds(d_js[4], door);
 }
 
@@ -119,7 +117,7 @@ void Door::unlock(Map& map) {
         if (me.key != -1) spendKey(me.key);
     }
     Sounds::f_sound("unlock");
-    map.mapShow(Main::MC ? dynamic_cast<rt::Clip*>(Main::MC->child("s_map").get()) : nullptr, *this);
+    map.mapShow(Screen::clip(part::kSmallMap), *this);
 }
 
 void Door::f_room() {
@@ -136,7 +134,7 @@ void Door::f_letter(bool activate) {
         if (sign.active || !holds(sign.sides, door)) continue;
         nowLetter = k;
         if (!activate) {
-            Main::zt = 0;
+            setInputState(Input::Blocked);
             return;
         }
         sign.active = 1;
@@ -166,7 +164,7 @@ void Door::withLetter(int k) {
             break;
         case 6:
             open({237, 238, 161, 162});
-            if (Miti* drawing = Main::_miti ? Main::_miti->at(16) : nullptr) drawing->zt = 1;
+            if (Miti* drawing = miti(16)) drawing->zt = 1;
             break;
         case 11:
             open({53, 54});
@@ -176,11 +174,9 @@ void Door::withLetter(int k) {
     }
 }
 
-void Door::showLetter() {
-    rt::Clip* view = viewLayer();
-    if (!view) return;
+void Door::showLetter(rt::Clip& view) {
     for (int k = 1; k <= kSigns; ++k)
-        if (auto glyph = view->child<rt::Clip>(clipName("l", k)))
+        if (auto glyph = view.child<rt::Clip>(clipName("l", k)))
             glyph->gotoAndStop(letter[size_t(k)].active ? 3 : 2);
 }
 

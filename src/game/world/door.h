@@ -3,36 +3,22 @@
 #include <utility>
 #include <vector>
 
-#include "game/shell/new_object.h"
+#include "game/common/catalogue.h"
+#include "game/world/door_table.h"
 
 namespace veskora {
-
+namespace rt {
+class Clip;
+}
 class Map;
 
 // One side of a door; an empty record (exists false) stands for an unused id.
 struct DoorSide {
     bool exists = false;
-    int state = 0;  // the lock states below
+    DoorState state = kLocked;
     int key = -1;   // item id of the key, -1 for none
     int floor = 0, room = 0, view = 0;  // where crossing the side leads
-    std::string kind;  // "1"/"2" door, "3" lift corridor door, "4" lift ride, "" silent
-};
-
-// Lock states of a side.
-enum DoorState {
-    kLocked = 0,
-    kOpen = 1,
-    kBolted = 2,        // bolted on this side
-    kBrokenHandle = 3,  // handle broken on this side
-    kBlocked = 4,
-    kNoPower = 5,
-    kNotYetOpen = 6,
-    kLiftAway = 7,      // the lift is not on this floor
-    kElectricScreen = 8,
-    kWater = 9,
-    kHotHandle = 10,
-    kPicked = 12,       // lock picked
-    kCannotOpen = 20,
+    DoorKind kind = DoorKind::Passage;
 };
 
 // A zodiac sign: while inactive, its open doors are crossed only after the sign's question.
@@ -59,11 +45,12 @@ public:
     std::vector<Sign> letter;    // signs 1..13 (entry 0 unused)
     int nowLetter = 0;           // the sign met last
 
+    // The other side of the same door: odd n and n + 1 are one door.
     static int partner(int side) { return side % 2 ? side + 1 : side - 1; }
     // The record of `side`, or an empty one for ids outside the table.
     const DoorSide& side(int id) const;
-    int state(int id) const { return side(id).state; }
-    void setState(int id, int s);
+    DoorState state(int id) const { return side(id).state; }
+    void setState(int id, DoorState s);
 
     // The click on side `door` when it is not open: a message, the held key, or the unlock.
     // True when the door was opened.
@@ -76,8 +63,8 @@ public:
     void f_letter(bool activate = false);
     // What sign k does to other doors; run again every time, never undone.
     void withLetter(int k);
-    // The sign glyphs l1..l13 of the current view.
-    void showLetter();
+    // The sign glyphs l1..l13 of the view layer drawn.
+    void showLetter(rt::Clip& view);
     // True when the side belongs to a sign that is not active.
     bool redLetter(int side) const;
 
@@ -86,8 +73,5 @@ private:
     bool wire() const;  // lock-picking with the wire is known for side `door`
     void spendKey(int key);
 };
-
-// Writes markup into the in-game message line.
-void showMessage(const std::string& html);
 
 }  // namespace veskora

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common/game_state.h"
+#include "game/common/screen.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "game/juqing/plot.h"
-#include "game/shell/main.h"
-#include "game/shell/sounds.h"
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/move_ai.h"
@@ -19,30 +21,21 @@ namespace {
 constexpr double kZoom = 1.1;
 constexpr double kRestX = 0, kRestY = 50;
 
+// A game torn down mid-crossing must not leave the next one unable to cross.
+const bool registered = GameState::add({"Gd", Lifetime::Game, {}, {transient(Gd::zt)}, {}});
+
 void setArrowsAlpha(double alpha) {
-    if (Main::MC)
-        if (auto fx = Main::MC->child("fx")) fx->alpha = alpha;
+    if (auto fx = Screen::child(part::kArrows)) fx->alpha = alpha;
 }
 
-bool isLiftSide(int side) { return (side >= 173 && side <= 182) || (side >= 241 && side <= 260); }
-
-const char* doorSound(const std::string& kind) {
-    if (kind == "1") return "door1";
-    if (kind == "2") return "door2";
-    if (kind == "4") return "lift_bell";
-    return nullptr;  // the lift's corridor doors sounded at the start; passages are silent
-}
 
 }  // namespace
 
 Gd::Gd(Room& room, Door& door) : room_(room), door_(door) {
-    if (Main::MC) mc_ = Main::MC->child<rt::Clip>("mc");
+    if (Screen::MC) mc_ = Screen::MC->child<rt::Clip>(part::kView);
 }
 
-Gd::~Gd() {
-    // A game torn down mid-crossing must not leave the next one unable to cross.
-    if (_timer && _timer->running()) zt = 0;
-}
+Gd::~Gd() = default;
 
 void Gd::f_gd(int side, int partner) {
     if (zt != 0 || !mc_) return;
@@ -51,7 +44,7 @@ void Gd::f_gd(int side, int partner) {
     partner_ = partner;
     setArrowsAlpha(0);
     focusOn(side_);
-    if (door_.side(partner_).kind == "3") Sounds::f_sound("lift");
+    if (const char* sound = startSound(door_.side(partner_).kind)) Sounds::f_sound(sound);
     _timer = std::make_unique<rt::Timer>(40);
     _timer->onTick = [this] { tick(); };
     _timer->start();
@@ -109,8 +102,8 @@ void Gd::switchPlace() {
     Room::cam = through.view;
     Room::s_cam = left;
     room_.turn();
-    if (isLiftSide(side_)) room_.f_lift(Room::floor);
-    if (const char* sound = doorSound(door_.side(partner_).kind)) Sounds::f_sound(sound);
+    if (isLift(through.kind)) room_.f_lift(Room::floor);
+    if (const char* sound = arrivalSound(door_.side(partner_).kind)) Sounds::f_sound(sound);
     room_.bgm();
     _timer->stop();
     _timer->setDelay(1);
@@ -132,13 +125,13 @@ void Gd::finish() {
     mc_->y = kRestY;
     mc_->alpha = 1;
     setArrowsAlpha(1);
-    if (Plot::now_plot != -1 && Plot::zt == 3) {
-        Plot::zt = 1;  // the story goes on at the next click and keeps the input
+    if (Plot::now_plot != -1 && Plot::zt == Story::Crossing) {
+        Plot::zt = Story::WaitsForClick;  // the story goes on at the next click and keeps the input
         setArrowsAlpha(0);
     } else if (Move_Ai::zt != 0) {
-        Main::zt = 3;
+        setInputState(Input::AutoMove);
     } else {
-        Main::zt = 1;
+        setInputState(Input::Free);
     }
 }
 

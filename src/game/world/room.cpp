@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/click.h"
+#include "game/common/game_state.h"
+#include "game/common/screen.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
-#include "game/shell/game.h"
-#include "game/shell/main.h"
-#include "game/shell/sounds.h"
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/map.h"
+#include "game/world/state_clips.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 #include "runtime/text.h"
 
 namespace veskora {
@@ -24,24 +28,52 @@ namespace {
 
 constexpr double kSceneWidth = 600, kSceneHeight = 400;
 
-rt::Clip* scene() { return Main::MC ? Main::MC->child<rt::Clip>("mc").get() : nullptr; }
-rt::Clip* viewLayer() { return Main::MC ? dynamic_cast<rt::Clip*>(Main::MC->find("mc.r").get()) : nullptr; }
+// The world's part of the runner's `state`: place, doors, crossed, signs, lift.
+void snapshot(nlohmann::json& state) {
+    const Door* door = gameDoors();
+    state["place"] = {{"floor", nullptr}, {"room", nullptr}, {"cam", nullptr}, {"s_cam", nullptr}};
+    if (gameRoom())
+        state["place"] = {{"floor", Room::floor}, {"room", Room::room}, {"cam", Room::cam}, {"s_cam", Room::s_cam}};
+    if (!door) {
+        state["doors"] = state["crossed"] = state["signs"] = state["lift"] = nullptr;
+        return;
+    }
+    nlohmann::json doors = nlohmann::json::object(), crossed = nlohmann::json::array();
+    for (int id = 1; id < Door::kSides; ++id) {
+        if (!door->side(id).exists) continue;
+        doors[std::to_string(id)] = int(door->state(id));
+        if (door->zt[size_t(id)]) crossed.push_back(id);
+    }
+    nlohmann::json signs = nlohmann::json::object();
+    for (int k = 1; k <= Door::kSigns; ++k) signs[std::to_string(k)] = door->letter[size_t(k)].active;
+    state["doors"] = doors;
+    state["crossed"] = crossed;
+    state["signs"] = signs;
+    state["lift"] = gameRoom() ? nlohmann::json(gameRoom()->liftFloor()) : nlohmann::json();
+}
 
-rt::Point pointer() { return rt::Runtime::current().pointer(); }
+// The place is the game's; the room names are filled once a run, at start-up.
+const bool registered =
+    GameState::add({"Room", Lifetime::Game,
+                    {saved("room", Room::room), saved("floor", Room::floor), saved("cam", Room::cam),
+                     saved("s_cam", Room::s_cam)},
+                    {}, snapshot}) &&
+    GameState::add({"Room.tt", Lifetime::Run, {}, {transient(Room::tt)}, {}});
+
+rt::Clip* scene() { return viewOf(Screen::MC.get()); }
 
 // Hotspot and door clicks count only inside the scene's area.
-bool inScene(rt::Point p) {
+bool inScene(const Click& click) {
     rt::Clip* mc = scene();
     if (!mc) return false;
-    rt::Point local = mc->globalToLocal(p);
+    rt::Point local = mc->globalToLocal({click.x, click.y});
     return local.x <= kSceneWidth && local.y <= kSceneHeight;
 }
 
-// The view-layer clip `name` when the pointer hits its shape inside the scene.
-bool hitInView(const std::string& name, rt::Point p) {
-    rt::Clip* view = viewLayer();
-    auto clip = view ? view->child(name) : nullptr;
-    return clip && inScene(p) && clip->hitTestPoint(p.x, p.y, true);
+// The clip `name` of the view layer when the click hits its shape.
+bool hitIn(rt::Clip& view, const std::string& name, const Click& click) {
+    auto clip = view.child(name);
+    return clip && clip->hitTestPoint(click.x, click.y, true);
 }
 
 const std::vector<NavPair>& pairsOf(const std::vector<std::vector<std::vector<NavPair>>>& table, int room,
@@ -50,10 +82,6 @@ const std::vector<NavPair>& pairsOf(const std::vector<std::vector<std::vector<Na
     if (room < 0 || room >= int(table.size()) || view < 1 || view > int(table[size_t(room)].size())) return none;
     return table[size_t(room)][size_t(view - 1)];
 }
-
-Item* item(int id) { return Main::_item ? Main::_item->at(id) : nullptr; }
-Miti* miti(int id) { return Main::_miti ? Main::_miti->at(id) : nullptr; }
-Plot* plot(int id) { return Main::_plot ? Main::_plot->at(id) : nullptr; }
 
 // Beaker 17 lies on one of four spots of room 46; only the close-up of its spot opens there.
 bool beakerRule(int target) {
@@ -70,54 +98,21 @@ bool poolRule(int hotspot) {
     return !(wheel && wheel->zt == 0 && (!pool || pool->doneCount(1) == 0));
 }
 
-bool signActive(const Door& door, int k) { return door.letter[size_t(k)].active != 0; }
-
-// Per-room state clips of the view layer; the first row matching room and view is drawn.
-struct StateClip {
-    int room;
-    std::vector<int> views;  // empty: every view
-    const char* clip;
-    void (*show)(rt::Clip& clip, const Door& door);
-};
-
-const std::vector<StateClip> kStateClips = {
-    {35, {1, 3}, "r", [](rt::Clip& c, const Door& d) { c.gotoAndStop(signActive(d, 7) ? 1 : 2); }},
-    {29, {1, 3}, "r", [](rt::Clip& c, const Door& d) {  // the wall of puzzle 7
-         Miti* wall = miti(7);
-         c.gotoAndStop(!signActive(d, 1) ? 1 : (!wall || wall->zt == 0) ? 2 : 3);
-     }},
-    {31, {}, "f_window", [](rt::Clip& c, const Door& d) { c.gotoAndStop(signActive(d, 6) ? 2 : 1); }},
-    {17, {}, "f_window", [](rt::Clip& c, const Door& d) { c.gotoAndStop(signActive(d, 6) ? 2 : 1); }},
-    {25, {}, "f_ange", [](rt::Clip& c, const Door& d) {  // the niche holds item 57
-         if (signActive(d, 11)) return c.gotoAndStop(1);
-         c.gotoAndStop(2);
-         if (Item* sunKey = item(57)) sunKey->showItem();
-     }},
-    {43, {}, "f_rope", [](rt::Clip& c, const Door&) { c.alpha = Line::got({5}) ? 1 : 0; }},
-    {72, {}, "r", [](rt::Clip& c, const Door& d) { c.gotoAndStop(d.state(145) == kHotHandle ? 2 : 1); }},
-};
-
-// Ambience by room; every other room has none.
-const std::vector<std::pair<const char*, std::vector<int>>> kAmbience = {
-    {"outside", {8, 17, 23, 27, 36, 43, 61, 65, 66, 69, 82, 83, 84}},
-    {"under1", {71, 72, 76, 77, 78, 79, 80, 85, 86}},
-    {"under2", {73, 74}},
-};
-
 // Where the lift stands, what each car door turns from and into: {side, from, to}.
 struct CarDoorChange {
-    int side, from, to;
+    int side;
+    DoorState from, to;
 };
 struct LiftRow {
     int floor;
     CarDoorChange doors[4];
 };
 const std::vector<LiftRow> kLift = {
-    {1, {{20, 7, 1}, {70, 1, 7}, {106, 1, 7}, {274, 1, 7}}},   // car 9
-    {2, {{20, 1, 7}, {70, 7, 1}, {106, 1, 7}, {274, 1, 7}}},   // car 28
-    {3, {{20, 1, 7}, {70, 1, 7}, {106, 7, 1}, {274, 1, 7}}},   // car 47
-    {-1, {{20, 1, 7}, {70, 1, 7}, {106, 1, 7}, {274, 1, 7}}},  // car 75 has no car door
-    {-2, {{20, 1, 7}, {70, 1, 7}, {106, 1, 7}, {274, 7, 1}}},  // car 81
+    {1, {{20, kLiftAway, kOpen}, {70, kOpen, kLiftAway}, {106, kOpen, kLiftAway}, {274, kOpen, kLiftAway}}},   // car 9
+    {2, {{20, kOpen, kLiftAway}, {70, kLiftAway, kOpen}, {106, kOpen, kLiftAway}, {274, kOpen, kLiftAway}}},   // car 28
+    {3, {{20, kOpen, kLiftAway}, {70, kOpen, kLiftAway}, {106, kLiftAway, kOpen}, {274, kOpen, kLiftAway}}},   // car 47
+    {-1, {{20, kOpen, kLiftAway}, {70, kOpen, kLiftAway}, {106, kOpen, kLiftAway}, {274, kOpen, kLiftAway}}},  // car 75 has no car door
+    {-2, {{20, kOpen, kLiftAway}, {70, kOpen, kLiftAway}, {106, kOpen, kLiftAway}, {274, kLiftAway, kOpen}}},  // car 81
 };
 
 }  // namespace
@@ -127,10 +122,7 @@ void Room::f_tt() {
     for (const RoomInfo& info : roomTable()) tt[size_t(info.room)] = info.name;
 }
 
-Room::Room(std::shared_ptr<ItemArray> items, std::shared_ptr<MitiArray> mitis, std::shared_ptr<PlotArray> plots,
-           std::shared_ptr<Door> door, std::shared_ptr<Map> map)
-    : f(105), h(105), _item(std::move(items)), _miti(std::move(mitis)), _plot(std::move(plots)),
-      _door(std::move(door)), _map(std::move(map)) {
+Room::Room() : f(105), h(105) {
     if (rt::Clip* mc = scene()) mc->gotoAndStop(room);
     for (const RoomInfo& info : roomTable())
         for (const ViewNav& v : info.views) {
@@ -143,84 +135,73 @@ Room::Room(std::shared_ptr<ItemArray> items, std::shared_ptr<MitiArray> mitis, s
 Room::~Room() = default;
 
 void Room::turn(bool step, std::shared_ptr<rt::Clip> clip, int previewRoom, int previewView, bool mark) {
-    const bool preview = clip != nullptr;
-    std::shared_ptr<rt::Clip> screen = Main::MC;
-    const int keptRoom = room, keptCam = cam;
-    if (preview) {
-        if (auto title = clip->find("mc.t_room")) {
+    if (clip) {
+        if (auto title = clip->find(part::kViewTitle))
             if (auto* text = dynamic_cast<rt::TextField*>(title.get())) text->setText("");
-        }
-        Main::MC = clip;
-        room = previewRoom;
-        cam = previewView;
-    }
-    if (rt::Clip* mc = scene()) mc->gotoAndStop(room);
-    if (rt::Clip* view = viewLayer()) view->gotoAndStop(cam);
-    if (_miti)
-        for (auto& m : *_miti) m->showMiti();
-    if (rt::Clip* view = viewLayer())
-        for (int n = 1; n <= 50; ++n)
-            if (auto spot = view->child(clipName("mc", n))) spot->alpha = 0;
-    if (!preview && floor != 0) {
-        if (mark && _map && _door) {
-            _map->visit(room);
-            _map->mapShow(Main::MC ? Main::MC->child<rt::Clip>("s_map").get() : nullptr, *_door);
-        }
-        camShow();
-        if (_item)
-            for (auto& it : *_item) {
-                it->showItem();
-                it->special(Main::MC ? Main::MC->x : 0, Main::MC ? Main::MC->y : 0);
-            }
-    }
-    if (step) Sounds::f_sound(room == 73 || room == 74 ? "step2" : "step1");
-    if (_door) _door->showLetter();
-    showStateClip();
-    if (preview) {
-        Main::MC = screen;
-        room = keptRoom;
-        cam = keptCam;
+        draw({clip.get(), previewRoom, previewView, true}, step, mark);
+    } else {
+        draw({Screen::MC.get(), room, cam, false}, step, mark);
     }
 }
 
-void Room::showStateClip() {
-    rt::Clip* view = viewLayer();
-    if (!view || !_door) return;
-    for (const StateClip& row : kStateClips) {
-        if (row.room != room) continue;
-        if (!row.views.empty() && std::find(row.views.begin(), row.views.end(), cam) == row.views.end()) continue;
-        if (auto clip = view->child<rt::Clip>(row.clip)) row.show(*clip, *_door);
+void Room::draw(const ViewDraw& drawing, bool step, bool mark) {
+    if (rt::Clip* mc = viewOf(drawing.screen)) mc->gotoAndStop(drawing.room);
+    rt::Clip* view = viewLayerOf(drawing.screen);
+    if (view) view->gotoAndStop(drawing.cam);
+    if (GameObjects::_miti)
+        for (auto& m : *GameObjects::_miti) m->showMiti(drawing);
+    if (view)
+        for (int n = 1; n <= 50; ++n)
+            if (auto spot = view->child(clipName("mc", n))) spot->alpha = 0;
+    if (!drawing.preview && floor != 0) {
+        Map* map = gameMap();
+        Door* doors = gameDoors();
+        if (mark && map && doors) {
+            map->visit(room);
+            map->mapShow(Screen::clip(part::kSmallMap), *doors);
+        }
+        camShow();
+        if (GameObjects::_item) {
+            const Click at{Screen::MC ? Screen::MC->x : 0, Screen::MC ? Screen::MC->y : 0, nullptr};
+            for (auto& it : *GameObjects::_item) {
+                it->showItem();
+                it->special(at);
+            }
+        }
+    }
+    if (step) Sounds::f_sound(Sounds::roomStep(drawing.room));
+    Door* doors = gameDoors();
+    if (!view || !doors) return;
+    doors->showLetter(*view);
+    for (const StateClip& row : stateClips()) {
+        if (!row.shownIn(drawing.room, drawing.cam)) continue;
+        if (auto c = view->child<rt::Clip>(row.name)) row.show(*c, *doors);
         return;
     }
 }
 
 void Room::camShow() {
-    if (!Main::MC) return;
-    auto fx = Main::MC->child<rt::Clip>("fx");
-    if (fx) {
+    if (auto* fx = Screen::clip(part::kArrows)) {
         for (int n = 1; n <= 4; ++n)
             if (auto arrow = fx->child<rt::Clip>(clipName("f", n))) arrow->gotoAndStop(2);
         for (const NavPair& pair : pairsOf(f, room, cam)) {
             auto arrow = fx->child<rt::Clip>(clipName("f", pair.n));
             if (!arrow) continue;
             arrow->gotoAndStop(1);
-            if (auto fw = arrow->child<rt::Clip>("fw")) fw->gotoAndStop(Game::AND ? 2 : 1);
+            if (auto fw = arrow->child<rt::Clip>("fw")) fw->gotoAndStop(GameFlags::AND ? 2 : 1);
         }
     }
-    if (auto title = Main::MC->find("mc.t_room")) {
-        if (auto* text = dynamic_cast<rt::TextField*>(title.get()))
-            text->setText(room >= 0 && room < int(tt.size()) ? tt[size_t(room)] : "");
-    }
+    if (auto* title = Screen::text(part::kViewTitle))
+        title->setText(room >= 0 && room < int(tt.size()) ? tt[size_t(room)] : "");
 }
 
-void Room::camTurn() {
+void Room::camTurn(const Click& click) {
     const int before = cam;
-    const rt::Point p = pointer();
-    auto fx = Main::MC ? Main::MC->child<rt::Clip>("fx") : nullptr;
+    rt::Clip* fx = Screen::clip(part::kArrows);
     for (const NavPair& pair : pairsOf(f, room, cam)) {
         auto arrow = fx ? fx->child(clipName("f", pair.n)) : nullptr;
-        if (!arrow || !arrow->hitTestPoint(p.x, p.y, true)) continue;
-        showMessage("");
+        if (!arrow || !arrow->hitTestPoint(click.x, click.y, true)) continue;
+        Screen::showMessage("");
         if (pair.target == kBackView) {
             cam = s_cam;
         } else {
@@ -231,8 +212,10 @@ void Room::camTurn() {
         break;
     }
     if (cam != before) return;
+    rt::Clip* view = Screen::clip(part::kViewLayer);
+    if (!view || !inScene(click)) return;
     for (const NavPair& pair : pairsOf(h, room, cam)) {
-        if (!hitInView(clipName("h", pair.n), p) || !beakerRule(pair.target) || !poolRule(pair.n)) continue;
+        if (!hitIn(*view, clipName("h", pair.n), click) || !beakerRule(pair.target) || !poolRule(pair.n)) continue;
         s_cam = cam;
         cam = pair.target;
         turn();
@@ -240,17 +223,19 @@ void Room::camTurn() {
     }
 }
 
-void Room::roomTurn() {
-    if (!_door) return;
-    Door& doors = *_door;
+void Room::roomTurn(const Click& click) {
+    Door* doorTable = gameDoors();
+    if (!doorTable) return;
+    Door& doors = *doorTable;
     doors.door = -1;
-    const rt::Point p = pointer();
+    rt::Clip* view = Screen::clip(part::kViewLayer);
+    if (!view || !inScene(click)) return;
     int id = 1;
-    while (id < Door::kSides && !hitInView(clipName("d", id), p)) ++id;
+    while (id < Door::kSides && !hitIn(*view, clipName("d", id), click)) ++id;
     if (id == Door::kSides) return;
     doors.door = id;
     bool opened = false;
-    if (doors.state(id) != kOpen && _item && _map && doors.f_door(*_item, *_map)) {
+    if (doors.state(id) != kOpen && GameObjects::_item && gameMap() && doors.f_door(*GameObjects::_item, *gameMap())) {
         turn();
         opened = true;
     }
@@ -259,7 +244,7 @@ void Room::roomTurn() {
     // shut: a door of an unlit sign opened now waits for the next click, the input left free.
     if (opened && doors.redLetter(id)) return;
     doors.f_letter();
-    if (Main::zt == 1) crossTheDoor();
+    if (inputState() == Input::Free) crossTheDoor();
 }
 
 void Room::bgm() {
@@ -267,22 +252,19 @@ void Room::bgm() {
         Sounds::f_bgm("clear");
         return;
     }
-    const char* ambience = "s_clear";
-    for (const auto& [name, rooms] : kAmbience)
-        if (std::find(rooms.begin(), rooms.end(), room) != rooms.end()) ambience = name;
-    Sounds::f_bgm(ambience);
+    Sounds::f_bgm(Sounds::roomAmbience(room));
     if (Plot::now_plot != -1) return;  // a story event keeps its own music
-    const bool sad = Line::last() == 13 && (room == 41 || room == 42 || room == 57 || room == 50);
-    Sounds::f_bgm(!sad ? "m_bgm" : room == 50 ? "clear" : "m_忧伤2");
+    Sounds::f_bgm(Sounds::roomMusic(room, Line::last()));
 }
 
 void Room::crossTheDoor(int side) {
     // While a crossing is under way, another request is dropped and leaves `door` alone.
-    if (!_door || Gd::zt != 0) return;
-    Door& doors = *_door;
+    Door* doorTable = gameDoors();
+    if (!doorTable || Gd::zt != 0) return;
+    Door& doors = *doorTable;
     if (side != -1) doors.door = side;
     const int s = doors.door;
-    rt::Clip* view = viewLayer();
+    rt::Clip* view = Screen::clip(part::kViewLayer);
     // Nothing to zoom into: no side selected, or its clip is not in this view.
     if (!doors.side(s).exists || !view || !view->child(clipName("d", s))) return;
     const int partner = Door::partner(s);
@@ -290,26 +272,27 @@ void Room::crossTheDoor(int side) {
     doors.setState(s, kOpen);
     doors.zt[size_t(partner)] = 1;
     if (doors.state(partner) != kBrokenHandle && doors.state(partner) != kCannotOpen) doors.setState(partner, kOpen);
-    Main::zt = 0;
+    setInputState(Input::Blocked);
     gd_ = std::make_unique<Gd>(*this, doors);
     gd_->f_gd(s, partner);
 }
 
 void Room::f_lift(int liftAt) {
-    if (!_door) return;
+    Door* doors = gameDoors();
+    if (!doors) return;
     for (const LiftRow& row : kLift) {
         if (row.floor != liftAt) continue;
         for (const CarDoorChange& c : row.doors)
-            if (_door->state(c.side) == c.from) _door->setState(c.side, c.to);
+            if (doors->state(c.side) == c.from) doors->setState(c.side, c.to);
         lift_ = liftAt;
     }
 }
 
 int Room::liftFloor() const {
-    if (_door)
+    if (const Door* doors = gameDoors())
         for (const LiftRow& row : kLift)
             for (const CarDoorChange& c : row.doors)
-                if (c.to == kOpen && _door->state(c.side) == kOpen) return row.floor;
+                if (c.to == kOpen && doors->state(c.side) == kOpen) return row.floor;
     return lift_;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/new_object.h"
+#include "game/common/catalogue.h"
 #include "game/world/room_table.h"
 
 namespace veskora {
@@ -13,6 +13,8 @@ class Clip;
 class Door;
 class Map;
 class Gd;
+struct Click;
+struct ViewDraw;
 
 // The player's place and everything that turns the view. One object per game.
 class Room {
@@ -28,9 +30,9 @@ public:
     // Fills tt from the room table (at start-up, before any game exists).
     static void f_tt();
 
-    // Shows the current place; the place is set before.
-    Room(std::shared_ptr<ItemArray> items, std::shared_ptr<MitiArray> mitis, std::shared_ptr<PlotArray> plots,
-         std::shared_ptr<Door> door, std::shared_ptr<Map> map);
+    // Shows the current place; the place is set before. The catalogue and the other world
+    // objects are those of the running game (GameObjects).
+    Room();
     ~Room();
     Room(const Room&) = delete;
     Room& operator=(const Room&) = delete;
@@ -39,13 +41,13 @@ public:
     std::vector<std::vector<std::vector<NavPair>>> f, h;
 
     // Redraws the place. With `clip`, `room` and `view`: draws that place into the preview
-    // clip (shaped like the in-game screen) and leaves the player where they are.
+    // clip (shaped like the in-game screen) and leaves the player and the screen as they are.
     // `step` adds a footstep; `mark` false leaves the visited flag alone.
     void turn(bool step = false, std::shared_ptr<rt::Clip> clip = nullptr, int room = -1, int view = -1,
               bool mark = true);
     void camShow();  // the arrows of the view and the room title
-    void camTurn();  // a click on an arrow or a hotspot, at the pointer
-    void roomTurn(); // a click on a door clip, at the pointer
+    void camTurn(const Click& click);   // a click on an arrow or a hotspot
+    void roomTurn(const Click& click);  // a click on a door clip
     void bgm();      // music and ambience of the room
     // Crosses side `side` (-1: `door` of the door table) with the zoom transition.
     void crossTheDoor(int side = -1);
@@ -55,12 +57,7 @@ public:
     int liftFloor() const;
 
 private:
-    void showStateClip();
-    std::shared_ptr<ItemArray> _item;
-    std::shared_ptr<MitiArray> _miti;
-    std::shared_ptr<PlotArray> _plot;
-    std::shared_ptr<Door> _door;
-    std::shared_ptr<Map> _map;
+    void draw(const ViewDraw& drawing, bool step, bool mark);
     std::unique_ptr<Gd> gd_;  // the crossing under way or last made
     int lift_ = 3;
 };

@@ -3,7 +3,7 @@
 #include "game/shell/dialogs.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 #include "game/shell/time.h"
 #include "runtime/sound.h"
 #include "title_harness.h"

@@ -23,16 +23,16 @@ TEST_F(MainBuild, EveryModeBuildsTheWholeCatalogueInIdOrder) {
     for (int mode : {0, 1, 2, -1}) {
         SCOPED_TRACE(mode);
         start(mode);
-        expectIdsInOrder(*Main::_item, 76, [](const Item& o) { return o.index; });
-        expectIdsInOrder(*Main::_miti, 63, [](const Miti& o) { return o.index; });
-        expectIdsInOrder(*Main::_plot, 44, [](const Plot& o) { return o.plot_index; });
-        EXPECT_TRUE(Main::_room && Main::_door && Main::_map);
+        expectIdsInOrder(*GameObjects::_item, 76, [](const Item& o) { return o.index; });
+        expectIdsInOrder(*GameObjects::_miti, 63, [](const Miti& o) { return o.index; });
+        expectIdsInOrder(*GameObjects::_plot, 44, [](const Plot& o) { return o.plot_index; });
+        EXPECT_TRUE(GameObjects::_room && GameObjects::_door && GameObjects::_map);
     }
 }
 
 TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassage) {
     start(1);
-    const Plot& doorHelp = *Main::_plot->at(0);
+    const Plot& doorHelp = *GameObjects::_plot->at(0);
     EXPECT_EQ(doorHelp.m_total, 30);
     EXPECT_EQ(doorHelp.done, std::vector<int>(31, 0));
     EXPECT_EQ(doorHelp.doneCount(31), 0);  // past the end reads as never started
@@ -41,18 +41,18 @@ TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassage) {
 
 TEST_F(MainBuild, TheTutorialStartsFromItsOwnState) {
     start(0);
-    const ItemArray& items = *Main::_item;
+    const ItemArray& items = *GameObjects::_item;
     EXPECT_TRUE(items.at(69)->p.arr().empty());
     EXPECT_EQ(items.at(26)->zt, 1);
     EXPECT_EQ(items.at(26)->p, rt::Value(rt::Value::Array{32, 1}));
     EXPECT_EQ(items.at(27)->p, rt::Value(rt::Value::Array{32, 2}));
     EXPECT_EQ(items.at(21)->get, 1);
     EXPECT_EQ(items.at(55)->get, 1);
-    EXPECT_EQ(Main::_door->state(33), kLocked);
-    EXPECT_EQ(Main::_door->state(34), kLocked);
-    EXPECT_EQ(Main::_door->state(59), kOpen);
-    EXPECT_EQ(Main::_door->state(60), kOpen);
-    EXPECT_EQ(Main::_door->letter[12].active, 1);
+    EXPECT_EQ(GameObjects::_door->state(33), kLocked);
+    EXPECT_EQ(GameObjects::_door->state(34), kLocked);
+    EXPECT_EQ(GameObjects::_door->state(59), kOpen);
+    EXPECT_EQ(GameObjects::_door->state(60), kOpen);
+    EXPECT_EQ(GameObjects::_door->letter[12].active, 1);
 }
 
 TEST_F(MainBuild, PartyAndKnownNamesByMode) {
@@ -74,14 +74,15 @@ TEST_F(MainBuild, PartyAndKnownNamesByMode) {
 }
 
 TEST_F(MainBuild, ALoadStyleBuildStartsNothingAndAppliesNoModeState) {
+    start(1);
     Plot::ranks = {7};
     Line::arr = {3, 8};
-    start(-1);
+    newGame(-1);
     EXPECT_EQ(Plot::now_plot, -1);
-    EXPECT_TRUE(Main::_item->at(26)->p.arr().empty());
-    EXPECT_EQ(Main::_door->letter[12].active, 0);
-    EXPECT_EQ(Plot::ranks, std::vector<int>{7});
-    EXPECT_EQ(Line::arr, (std::vector<int>{3, 8}));
+    EXPECT_TRUE(GameObjects::_item->at(26)->p.arr().empty());
+    EXPECT_EQ(GameObjects::_door->letter[12].active, 0);
+    EXPECT_TRUE(Plot::ranks.empty()) << "a fresh game's party, no mode's";
+    EXPECT_EQ(Line::arr, (std::vector<int>{3, 8})) << "the story line is the title flow's and the record's";
 }
 
 TEST_F(MainBuild, AGameStartsInRoom32WithItsScreenReady) {
@@ -97,12 +98,12 @@ TEST_F(MainBuild, AGameStartsInRoom32WithItsScreenReady) {
 
 TEST_F(MainBuild, TwoGamesGetFreshObjectsWithTheirOwnRandomSetUps) {
     start(1);
-    const auto firstGame = Main::_miti;
+    const auto firstGame = GameObjects::_miti;
     newGame(1);
-    EXPECT_NE(firstGame, Main::_miti);
-    EXPECT_NE(firstGame->at(11), Main::_miti->at(11));
+    EXPECT_NE(firstGame, GameObjects::_miti);
+    EXPECT_NE(firstGame->at(11), GameObjects::_miti->at(11));
     const rt::Value first = firstGame->at(11)->re_arr;
-    const rt::Value second = Main::_miti->at(11)->re_arr;
+    const rt::Value second = GameObjects::_miti->at(11)->re_arr;
     for (const rt::Value& cabinets : {first, second}) {
         EXPECT_GE(cabinets[1].asInt(), 1);
         EXPECT_LE(cabinets[1].asInt(), 5);

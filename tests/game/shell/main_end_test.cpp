@@ -7,7 +7,7 @@
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
 #include "game/sl/sl.h"
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 #include "game/shell/waiting.h"
 #include "platform/file_store.h"
 #include "runtime/host.h"

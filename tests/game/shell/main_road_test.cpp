@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/click.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/plot.h"
@@ -21,19 +22,19 @@ Calls g_calls;
 
 struct ProbeItem : Item {
     ProbeItem() { index = 0; }
-    void special(double, double) override { ++g_calls.special; }
+    void special(const Click&) override { ++g_calls.special; }
     void mouseDown(double, double) override { ++g_calls.itemDown; }
     void mouseMove(double, double) override { ++g_calls.itemMove; }
 };
 struct ProbeMiti : Miti {
     ProbeMiti() { index = 0; }
-    void solve(double, double, bool) override { ++g_calls.solve; }
+    void solve(const Click&, bool) override { ++g_calls.solve; }
     void mouseDown(double, double) override { ++g_calls.mitiDown; }
     void mouseMove(double, double) override { ++g_calls.mitiMove; }
 };
 struct ProbePlot : Plot {
     ProbePlot() { plot_index = 0; }
-    void f_plot(PlotArray&, ItemArray&, MitiArray&, Room*, Door*, Map*, double, double) override { ++g_calls.plot; }
+    void f_plot(const PlotContext&) override { ++g_calls.plot; }
     void playPlot(double, double) override {
         ++g_calls.steps;
         ++num;
@@ -46,12 +47,12 @@ protected:
         start(1);
         play();
         g_calls = {};
-        Main::_item = std::make_shared<ItemArray>();
-        Main::_item->push(std::make_unique<ProbeItem>());
-        Main::_miti = std::make_shared<MitiArray>();
-        Main::_miti->push(std::make_unique<ProbeMiti>());
-        Main::_plot = std::make_shared<PlotArray>();
-        Main::_plot->push(std::make_unique<ProbePlot>());
+        GameObjects::_item = std::make_shared<ItemArray>();
+        GameObjects::_item->push(std::make_unique<ProbeItem>());
+        GameObjects::_miti = std::make_shared<MitiArray>();
+        GameObjects::_miti->push(std::make_unique<ProbeMiti>());
+        GameObjects::_plot = std::make_shared<PlotArray>();
+        GameObjects::_plot->push(std::make_unique<ProbePlot>());
     }
 };
 
@@ -76,12 +77,12 @@ TEST_F(MainRoad, EachStepRunsOnlyInTheStatesThatAllowIt) {
         text("tt").setText("旧消息");
         Main::t_t = 0;
         Wpl::haveGet = true;
-        Main::_door->door = 7;
+        GameObjects::_door->door = 7;
         Main::zt = r.state;
         clickAt(kSceneX, kSceneY);
         EXPECT_EQ(text("tt").text().empty(), r.clearsMessage);
         EXPECT_EQ(!Wpl::haveGet, r.picksUp);
-        EXPECT_EQ(Main::_door->door == -1, r.doors);
+        EXPECT_EQ(GameObjects::_door->door == -1, r.doors);
         EXPECT_EQ(g_calls.solve, r.puzzles ? 1 : 0);
         EXPECT_EQ(g_calls.special, 1);
         EXPECT_EQ(g_calls.plot, 2);  // both story passes: nothing held, nothing running, no move
@@ -115,7 +116,7 @@ TEST_F(MainRoad, AClickThatTurnsTheViewReachesNeitherPuzzlesNorTheSecondStoryPas
     ASSERT_NE(Room::cam, view) << "the hotspot turns the view";
     EXPECT_EQ(g_calls.solve, 0);
     EXPECT_EQ(g_calls.plot, 1);
-    EXPECT_EQ(g_calls.special, 1);
+    EXPECT_EQ(g_calls.special, 2) << "once by the redraw of the new view, once by the road";
 }
 
 TEST_F(MainRoad, ADroppedItemSaysItHadNoEffectOnlyOnTheRoomViewOutsideTheInspectView) {
@@ -142,10 +143,10 @@ TEST_F(MainRoad, ADroppedItemSaysItHadNoEffectOnlyOnTheRoomViewOutsideTheInspect
 
 TEST_F(MainRoad, AKeptItemStaysHeldUnlessTheClickFellOnTheArrows) {
     struct KeepingMiti : Miti {
-        void solve(double, double, bool) override { Main::keepItem = true; }
+        void solve(const Click&, bool) override { Main::keepItem = true; }
     };
-    Main::_miti = std::make_shared<MitiArray>();
-    Main::_miti->push(std::make_unique<KeepingMiti>());
+    GameObjects::_miti = std::make_shared<MitiArray>();
+    GameObjects::_miti->push(std::make_unique<KeepingMiti>());
     Wpl::now_item = 30;
     clickAt(kSceneX, kSceneY);
     EXPECT_EQ(Wpl::now_item, 30);
@@ -166,7 +167,7 @@ TEST_F(MainRoad, AShownChoiceIsTakenByTheRunningEvent) {
     clickOn("s3");
     EXPECT_FALSE(Plot::showSelect);
     EXPECT_EQ(Plot::zt, 1);
-    EXPECT_EQ(Main::_plot->at(0)->select, 3);
+    EXPECT_EQ(GameObjects::_plot->at(0)->select, 3);
     EXPECT_EQ(text("s3").text(), "");
     Plot::now_plot = -1;
 }
@@ -223,8 +224,8 @@ TEST_F(MainRoad, PressesAndMovesReachPuzzlesInTheViewOrTheInspectedItem) {
 }
 
 TEST_F(MainRoad, FastForwardTakesOneStepPerFrameAndWaitsAtAChoice) {
-    Plot& running = *Main::_plot->at(0);
-    running.note = rt::Value::Array{"甲", "乙", rt::Value::Array{"select", "打开", "不打开", "", ""}, "丙"};
+    Plot& running = *GameObjects::_plot->at(0);
+    running.note = {"甲", "乙", rt::Value::Array{"select", "打开", "不打开", "", ""}, "丙"};
     Plot::now_plot = 0;
     Plot::zt = 1;
     Plot::auto_ = true;

@@ -1,4 +1,4 @@
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 
 #include <gtest/gtest.h>
 

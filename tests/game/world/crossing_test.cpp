@@ -1,6 +1,6 @@
 #include "world_fixture.h"
 
-#include "game/world/world_snapshot.h"
+#include "game/common/game_state.h"
 
 #include <cmath>
 
@@ -55,7 +55,7 @@ TEST_F(CrossingTest, ZoomsInSwitchesThePlaceAndZoomsOutToRest) {
     EXPECT_EQ(arrows().alpha, 1);
     EXPECT_EQ(doors().zt[81], 1);
     EXPECT_EQ(doors().zt[82], 1);
-    EXPECT_EQ(Main::_map->room[56], 1);
+    EXPECT_EQ(GameObjects::_map->room[56], 1);
 }
 
 TEST_F(CrossingTest, OpensTheDoorButLeavesABrokenHandleOrADeadDoorBehind) {
@@ -87,8 +87,7 @@ TEST_F(CrossingTest, LiftDoorsSoundAndMoveTheLift) {
     EXPECT_EQ(doors().state(20), kOpen);
     EXPECT_EQ(doors().state(106), kLiftAway);
     EXPECT_EQ(doors().state(70), kLiftAway);
-    nlohmann::json state;
-    addWorldSnapshot(state);
+    nlohmann::json state = GameState::snapshot();
     EXPECT_EQ(state["lift"], 1);
 
     doors().setState(179, kOpen);  // the corridor door of car 75, powered
@@ -246,8 +245,7 @@ TEST_F(CrossingTest, SnapshotShowsDoorsCrossedFlagsSignsAndPlace) {
     place(1, 1, 1);
     room().crossTheDoor(47);
     finish();
-    nlohmann::json state;
-    addWorldSnapshot(state);
+    nlohmann::json state = GameState::snapshot();
     EXPECT_EQ(state["place"], (nlohmann::json{{"floor", 1}, {"room", 13}, {"cam", 1}, {"s_cam", 1}}));
     EXPECT_EQ(state["doors"].size(), 268u);
     EXPECT_EQ(state["doors"]["2"], kBolted);

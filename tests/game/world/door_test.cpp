@@ -8,12 +8,12 @@ protected:
     bool clickSide(int side) {
         doors().door = side;
         clearSounds();
-        return doors().f_door(*Main::_item, *Main::_map);
+        return doors().f_door(*GameObjects::_item, *GameObjects::_map);
     }
 };
 
 struct StateCase {
-    int state;
+    DoorState state;
     const char* message;
     std::vector<std::string> sounds;
 };
@@ -32,7 +32,7 @@ TEST_F(DoorTest, ASideThatIsNotOpenAnswersByItsState) {
         {kCannotOpen, "无法打开。", {"S_lock"}},
     };
     for (const StateCase& c : cases) {
-        showMessage("old");
+        Screen::showMessage("old");
         doors().setState(21, c.state);
         EXPECT_FALSE(clickSide(21)) << c.state;
         EXPECT_EQ(message(), c.message) << c.state;
@@ -122,7 +122,7 @@ TEST_F(DoorTest, TwoPickedSidesOpenOneByOne) {
 }
 
 TEST_F(DoorTest, TheWireMessageComesOnceItsPassagePlayedAndOnlyForClassroomDoors) {
-    Plot& help = *Main::_plot->at(0);
+    Plot& help = *GameObjects::_plot->at(0);
     help.done.assign(8, 0);
     clickSide(21);
     EXPECT_EQ(message(), "锁住了。");
@@ -135,8 +135,8 @@ TEST_F(DoorTest, TheWireMessageComesOnceItsPassagePlayedAndOnlyForClassroomDoors
 
 TEST_F(DoorTest, SignSevenShutsTheOfficeDoorsByTheirStates) {
     struct Case {
-        int s197, s87;
-        int e197, e198, e87, e88;
+        DoorState s197, s87;
+        DoorState e197, e198, e87, e88;
     } cases[] = {
         {kBolted, kBlocked, kBlocked, kBlocked, kOpen, kOpen},  // as a game starts
         {kLocked, kLocked, kLocked, kBlocked, kLocked, kBolted},
@@ -156,10 +156,10 @@ TEST_F(DoorTest, SignSevenShutsTheOfficeDoorsByTheirStates) {
 TEST_F(DoorTest, SignSixOpensItsPassagesAndMarksTheDrawing) {
     for (int round = 0; round < 2; ++round) {  // switched off and on again: the same once more
         for (int side : {237, 238, 161, 162}) doors().setState(side, kNotYetOpen);
-        Main::_miti->at(16)->zt = 0;
+        GameObjects::_miti->at(16)->zt = 0;
         doors().withLetter(6);
         for (int side : {237, 238, 161, 162}) EXPECT_EQ(doors().state(side), kOpen) << side;
-        EXPECT_EQ(Main::_miti->at(16)->zt, 1);
+        EXPECT_EQ(GameObjects::_miti->at(16)->zt, 1);
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(RoomTest, OnlyTheBeakersCloseUpOpensInTheLab) {
 }
 
 TEST_F(RoomTest, FullPoolKeepsTwoCloseUpsShut) {
-    Main::_miti->at(28)->zt = 0;
+    GameObjects::_miti->at(28)->zt = 0;
     place(17, 1, 1);
     clickInView("h2");
     EXPECT_EQ(Room::cam, 1);
@@ -87,7 +87,7 @@ TEST_F(RoomTest, FullPoolKeepsTwoCloseUpsShut) {
     place(17, 1, 2);
     clickInView("h3");
     EXPECT_EQ(Room::cam, 2);
-    Main::_miti->at(28)->zt = 1;  // drained
+    GameObjects::_miti->at(28)->zt = 1;  // drained
     clickInView("h3");
     EXPECT_EQ(Room::cam, 5);
 }
@@ -103,7 +103,7 @@ TEST_F(RoomTest, OfTwoDoorClipsUnderThePointerTheLowerSideIsTaken) {
 TEST_F(RoomTest, AClickOnNoDoorOnlyForgetsTheDoor) {
     doors().door = 5;
     runtime.mouseMove(300, 420);
-    room().roomTurn();
+    room().roomTurn({300, 420, nullptr});
     EXPECT_EQ(doors().door, -1);
     EXPECT_EQ(Main::zt, 1);
 }
@@ -119,10 +119,10 @@ TEST_F(RoomTest, AnOpenDoorIsNotCrossedWithAnItemHeld) {
 
 TEST_F(RoomTest, RedrawMarksTheRoomVisitedExceptOutsideAndWhenAskedNot) {
     place(5, 1, 1);
-    EXPECT_EQ(Main::_map->room[5], 1);
+    EXPECT_EQ(GameObjects::_map->room[5], 1);
     Room::room = 6;
     room().turn(false, nullptr, -1, -1, false);
-    EXPECT_EQ(Main::_map->room[6], 0);
+    EXPECT_EQ(GameObjects::_map->room[6], 0);
     EXPECT_EQ(arrow(4)->currentFrame(), 1);  // the arrows are drawn all the same
     Room::room = 103;
     Room::floor = 0;
@@ -141,7 +141,7 @@ TEST_F(RoomTest, PreviewDrawsAnotherPlaceAndLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(Room::room, 21);
     EXPECT_EQ(Room::cam, 1);
     EXPECT_EQ(Main::MC, screen);
-    EXPECT_EQ(Main::_map->room[44], 0);
+    EXPECT_EQ(GameObjects::_map->room[44], 0);
     EXPECT_EQ(scene()->currentFrame(), 21);
 }
 

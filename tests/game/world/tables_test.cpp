@@ -4,6 +4,7 @@
 #include <queue>
 #include <set>
 
+#include "game/world/door.h"
 #include "game/world/door_table.h"
 #include "game/world/room_table.h"
 
@@ -56,9 +57,9 @@ TEST(WorldTables, EverySideIsPairedWithTheSameSoundKind) {
     EXPECT_EQ(sides.size(), 268u);
     for (int unused : {0, 195, 196, 235, 236, 269, 270, 275}) EXPECT_FALSE(sides.count(unused)) << unused;
     for (auto [id, s] : sides) {
-        int partner = id % 2 ? id + 1 : id - 1;
+        int partner = Door::partner(id);
         ASSERT_TRUE(sides.count(partner)) << id;
-        EXPECT_STREQ(s->kind, sides[partner]->kind) << id;
+        EXPECT_EQ(s->kind, sides[partner]->kind) << id;
         EXPECT_LT(id, 275);
     }
 }
@@ -74,7 +75,7 @@ TEST(WorldTables, EverySideLeadsToAnExistingRoomAndView) {
 TEST(WorldTables, EveryRoomOfTheBuildingIsReachableFromTheStartRoom) {
     auto sides = sidesById();
     std::multimap<int, int> edges;  // room where the clip stands -> room the side leads to
-    for (auto [id, s] : sides) edges.emplace(sides[id % 2 ? id + 1 : id - 1]->room, s->room);
+    for (auto [id, s] : sides) edges.emplace(sides[Door::partner(id)]->room, s->room);
     std::set<int> reached{32};
     std::queue<int> todo;
     todo.push(32);

@@ -8,6 +8,9 @@
 
 #include "content/builders.h"
 #include "content/world_content.h"
+#include "game/common/click.h"
+#include "game/common/game_state.h"
+#include "game/common/screen.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
@@ -16,7 +19,7 @@
 #include "game/shell/game.h"
 #include "game/shell/main.h"
 #include "game/shell/new_object.h"
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
@@ -37,6 +40,8 @@ protected:
     std::shared_ptr<rt::Clip> screen;
 
     WorldTest() {
+        GameState::newRun();
+        GameState::newGame();
         auto& lib = runtime.library();
         buildWorldContent(lib);
         Room::f_tt();
@@ -53,39 +58,23 @@ protected:
         screen = lib.create<rt::Clip>("WorldTestScreen");
         runtime.stage().addChild(screen);
         Main::MC = screen;
-        Main::zt = 1;
-        Sounds::reset();
         Sounds::f_bgm("m_bgm");  // playing already, so that redraws ask for nothing new
-        Plot::now_plot = -1;
-        Plot::zt = 0;
-        Move_Ai::zt = 0;
-        Gd::zt = 0;
-        Line::arr.clear();
-        Wpl::init();
-        Main::_item = std::make_shared<ItemArray>();
-        Main::_miti = std::make_shared<MitiArray>();
-        Main::_plot = std::make_shared<PlotArray>();
-        NewObject(*Main::_item, *Main::_miti, *Main::_plot);
+        GameObjects::_item = std::make_shared<ItemArray>();
+        GameObjects::_miti = std::make_shared<MitiArray>();
+        GameObjects::_plot = std::make_shared<PlotArray>();
+        NewObject(*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot);
         place(32, 2, 1);
-        Main::_door = std::make_shared<Door>();
-        Main::_map = std::make_shared<Map>();
-        Main::_room = std::make_shared<Room>(Main::_item, Main::_miti, Main::_plot, Main::_door, Main::_map);
-        Main::_room->f_lift(3);
+        GameObjects::_door = std::make_shared<Door>();
+        GameObjects::_map = std::make_shared<Map>();
+        GameObjects::_room = std::make_shared<Room>();
+        GameObjects::_room->f_lift(3);
         room().turn();
     }
-    ~WorldTest() override {
-        Main::_room.reset();
-        Main::_map.reset();
-        Main::_door.reset();
-        Main::_item.reset();
-        Main::_miti.reset();
-        Main::_plot.reset();
-        Main::MC.reset();
-    }
+    ~WorldTest() override { GameState::newRun(); }
 
-    Room& room() { return *Main::_room; }
-    Door& doors() { return *Main::_door; }
-    Item& item(int id) { return *Main::_item->at(id); }
+    Room& room() { return *GameObjects::_room; }
+    Door& doors() { return *GameObjects::_door; }
+    Item& item(int id) { return *GameObjects::_item->at(id); }
 
     // Puts the player somewhere and redraws.
     void place(int r, int f, int view, int back = 1) {
@@ -93,7 +82,7 @@ protected:
         Room::floor = f;
         Room::cam = view;
         Room::s_cam = back;
-        if (Main::_room) room().turn();
+        if (GameObjects::_room) room().turn();
     }
 
     rt::Clip* scene() { return screen->child<rt::Clip>("mc").get(); }
@@ -101,22 +90,20 @@ protected:
     rt::Clip* arrow(int n) { return dynamic_cast<rt::Clip*>(screen->find("fx.f" + std::to_string(n)).get()); }
     std::shared_ptr<rt::DisplayObject> inView(const std::string& name) { return view() ? view()->child(name) : nullptr; }
 
-    // Points at the centre of `obj` (stage coordinates).
-    void pointAt(const rt::DisplayObject& obj) {
+    // A click at the centre of `obj` (stage coordinates), the pointer moved there.
+    Click pointAt(const rt::DisplayObject& obj) {
         rt::Rect b = obj.bounds();
         runtime.mouseMove(b.x + b.w / 2, b.y + b.h / 2);
+        return {b.x + b.w / 2, b.y + b.h / 2, &obj};
     }
-    void clickArrow(int n) {
-        pointAt(*arrow(n));
-        room().camTurn();
-    }
+    void clickArrow(int n) { room().camTurn(pointAt(*arrow(n))); }
     // A click on a view-layer clip as the controller makes it in free play: arrows and
     // hotspots first, then the doors when the view did not change.
     void clickInView(const std::string& name) {
         const int before = Room::cam;
-        pointAt(*inView(name));
-        room().camTurn();
-        if (Room::cam == before) room().roomTurn();
+        const Click click = pointAt(*inView(name));
+        room().camTurn(click);
+        if (Room::cam == before) room().roomTurn(click);
     }
     void clickDoor(int side) { clickInView(clipName("d", side)); }
 

@@ -47,7 +47,7 @@ void moveTo(int room, int floor, int cam) {
     Room::floor = floor;
     Room::cam = cam;
     Room::s_cam = cam;
-    Main::_room->turn();
+    GameObjects::_room->turn();
 }
 
 nlohmann::json place(int floor, int room, int cam, int back) {

@@ -1,8 +1,12 @@
-#include "game/shell/sounds.h"
+#include "game/common/sounds.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/game_state.h"
 #include "runtime/sound.h"
 
 namespace veskora {
@@ -64,6 +68,35 @@ const std::vector<SoundRow> kEffects = {
     {"nuodong", "S_nuodong", 0, 0},
     {"boom", "S_Boom", 0, 0},
 };
+
+// What a room sounds like. The first row holding the room wins; every other room has the
+// default.
+struct RoomSoundRow {
+    const char* sound;
+    std::vector<int> rooms;
+};
+
+const std::vector<RoomSoundRow> kRoomAmbience = {
+    {"outside", {8, 17, 23, 27, 36, 43, 61, 65, 66, 69, 82, 83, 84}},  // open to the outside
+    {"under1", {71, 72, 76, 77, 78, 79, 80, 85, 86}},                  // the basements
+    {"under2", {73, 74}},
+};
+
+const std::vector<RoomSoundRow> kRoomSteps = {
+    {"step2", {73, 74}},  // the front corridor and storeroom below ground
+};
+
+// While the story line's last node is 13, the rooms round the music room have music of their own.
+const std::vector<RoomSoundRow> kLine13Music = {
+    {"m_忧伤2", {41, 42, 57}},
+    {"clear", {50}},  // the music room itself is silent
+};
+
+const char* soundOf(const std::vector<RoomSoundRow>& rows, int room, const char* otherwise) {
+    for (const RoomSoundRow& row : rows)
+        if (std::find(row.rooms.begin(), row.rooms.end(), room) != row.rooms.end()) return row.sound;
+    return otherwise;
+}
 
 const SoundRow* findRow(const std::vector<SoundRow>& table, const std::string& name) {
     for (const auto& row : table)
@@ -128,6 +161,26 @@ double Sounds::getBgmVol() { return ambience_.volume; }
 double Sounds::getBgsVol() { return effects_.volume; }
 
 void Sounds::reset() { music_ = ambience_ = effects_ = Channel{}; }
+
+std::string Sounds::roomAmbience(int room) { return soundOf(kRoomAmbience, room, "s_clear"); }
+std::string Sounds::roomStep(int room) { return soundOf(kRoomSteps, room, "step1"); }
+std::string Sounds::roomMusic(int room, int lastNode) {
+    return lastNode == 13 ? soundOf(kLine13Music, room, "m_bgm") : "m_bgm";
+}
+
+namespace {
+
+nlohmann::json orNull(const std::optional<std::string>& s) { return s ? nlohmann::json(*s) : nlohmann::json(); }
+
+// Channels and volumes live for the run: the options dialog's volumes outlast a game.
+const bool registered = GameState::add({"Sounds", Lifetime::Run, {}, {[] { Sounds::reset(); }},
+                                        [](nlohmann::json& state) {
+                                            state["music"] = orNull(Sounds::music());
+                                            state["ambience"] = orNull(Sounds::ambience());
+                                            state["effect"] = orNull(Sounds::effect());
+                                        }});
+
+}  // namespace
 
 std::optional<std::string> Sounds::music() { return music_.playing(); }
 std::optional<std::string> Sounds::ambience() { return ambience_.playing(); }

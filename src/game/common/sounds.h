@@ -27,6 +27,12 @@ public:
     // Back to the start of a run: nothing playing, nothing remembered, volumes 0.5.
     static void reset();
 
+    // The room's own sounds: its ambience ("s_clear" for none), its footstep, and its music
+    // for the story line's last node ("clear" for none).
+    static std::string roomAmbience(int room);
+    static std::string roomStep(int room);
+    static std::string roomMusic(int room, int lastNode);
+
     // For the state snapshot: the music or ambience name now playing, the last effect
     // started while it was not stopped; none otherwise.
     static std::optional<std::string> music();

@@ -1,0 +1,101 @@
+#include "game/common/game_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+namespace veskora {
+namespace {
+
+std::vector<StatePart>& registry() {
+    static std::vector<StatePart> parts;
+    return parts;
+}
+
+void resetPart(const StatePart& part) {
+    for (const StateField& f : part.fields) f.reset();
+    for (const auto& reset : part.transient) reset();
+}
+
+}  // namespace
+
+bool GameState::add(StatePart part) {
+    auto& parts = registry();
+    auto at = std::upper_bound(parts.begin(), parts.end(), part.owner,
+                               [](const std::string& owner, const StatePart& p) { return owner < p.owner; });
+    parts.insert(at, std::move(part));
+    return true;
+}
+
+const std::vector<StatePart>& GameState::parts() { return registry(); }
+
+void GameState::newGame() {
+    for (const StatePart& part : parts())
+        if (part.lifetime == Lifetime::Game) resetPart(part);
+}
+
+void GameState::newRun() {
+    for (const StatePart& part : parts()) resetPart(part);
+}
+
+rt::Value GameState::save() {
+    rt::Value record = rt::Value::record();
+    for (const StatePart& part : parts())
+        for (const StateField& f : part.fields) record[f.key] = f.save();
+    return record;
+}
+
+void GameState::load(const rt::Value& record) {
+    for (const StatePart& part : parts())
+        for (const StateField& f : part.fields) f.load(record[f.key]);
+}
+
+nlohmann::json GameState::snapshot() {
+    nlohmann::json state = nlohmann::json::object();
+    for (const StatePart& part : parts())
+        if (part.snapshot) part.snapshot(state);
+    return state;
+}
+
+rt::Value toValue(int v) { return v; }
+rt::Value toValue(double v) { return v; }
+rt::Value toValue(bool v) { return v; }
+rt::Value toValue(const std::string& v) { return v; }
+rt::Value toValue(const rt::Value& v) { return v; }
+
+void fromValue(const rt::Value& in, int& v) { v = in.asInt(v); }
+void fromValue(const rt::Value& in, double& v) { v = in.asNumber(v); }
+void fromValue(const rt::Value& in, bool& v) { v = in.asBool(v); }
+void fromValue(const rt::Value& in, std::string& v) { v = in.asText(v); }
+void fromValue(const rt::Value& in, rt::Value& v) { v = in; }
+
+nlohmann::json snapshotNumber(double d) {
+    if (d == std::trunc(d) && std::abs(d) < 9e15) return static_cast<int64_t>(d);
+    return d;
+}
+
+nlohmann::json snapshotValue(const rt::Value& v) {
+    switch (v.type()) {
+        case rt::Value::Type::Absent:
+        case rt::Value::Type::Null: return nullptr;
+        case rt::Value::Type::Bool: return v.asBool();
+        case rt::Value::Type::Number: return snapshotNumber(v.asNumber());
+        case rt::Value::Type::Text: return v.asText();
+        case rt::Value::Type::Bytes: return {{"bytes", v.size()}};
+        case rt::Value::Type::Array: {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& entry : v.arr()) out.push_back(snapshotValue(entry));
+            return out;
+        }
+        case rt::Value::Type::Record: {
+            nlohmann::json out = nlohmann::json::object();
+            for (const auto& [key, entry] : v.rec()) out[key] = snapshotValue(entry);
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace veskora

@@ -1,0 +1,35 @@
+#include "game/common/screen.h"
+
+#include "runtime/clip.h"
+#include "runtime/text.h"
+
+namespace veskora {
+
+std::shared_ptr<rt::Clip> Screen::MC;
+
+std::string part::choice(int k) { return "s" + std::to_string(k); }
+
+std::shared_ptr<rt::DisplayObject> Screen::child(const std::string& path) { return MC ? MC->find(path) : nullptr; }
+
+rt::Clip* Screen::clip(const std::string& path) { return dynamic_cast<rt::Clip*>(child(path).get()); }
+
+rt::TextField* Screen::text(const std::string& path) { return dynamic_cast<rt::TextField*>(child(path).get()); }
+
+bool Screen::hits(const std::string& path, double x, double y, bool shape) {
+    auto obj = child(path);
+    return obj && obj->hitTestPoint(x, y, shape);
+}
+
+void Screen::showMessage(const std::string& html) {
+    if (auto* tt = text(part::kMessage)) tt->setHtmlText(html);
+}
+
+rt::Clip* viewOf(rt::Container* screen) {
+    return screen ? dynamic_cast<rt::Clip*>(screen->child(part::kView).get()) : nullptr;
+}
+
+rt::Clip* viewLayerOf(rt::Container* screen) {
+    return screen ? dynamic_cast<rt::Clip*>(screen->find(part::kViewLayer).get()) : nullptr;
+}
+
+}  // namespace veskora

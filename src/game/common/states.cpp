@@ -1,0 +1,12 @@
+#include "game/common/states.h"
+
+namespace veskora {
+
+double GameFlags::input = Input::Free;
+int GameFlags::gameMode = Mode::None;
+bool GameFlags::AND = false;
+
+double inputState() { return GameFlags::input; }
+void setInputState(double state) { GameFlags::input = state; }
+
+}  // namespace veskora
