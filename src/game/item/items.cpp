@@ -1,84 +1,100 @@
 #include "game/item/items.h"
 
+#include <cassert>
+
 namespace veskora {
+namespace {
+
+const std::vector<ItemRow> kItems = {
+    {0, "Item0"},
+    {1, "Item1"},
+    {2, "Item2"},
+    {3, "_3_YunNanBaiYao"},
+    {4, "_4_IronWire"},
+    {5, "_5_Map"},
+    {6, "_6_Map"},
+    {7, "Item7"},
+    {8, "Item8"},
+    {9, "_9_Battery"},
+    {10, "_10_TipsPaper"},
+    {11, "_11_Block"},
+    {12, "_12_Block"},
+    {13, "_13_Block"},
+    {14, "_14_Block"},
+    {15, "_15_Block"},
+    {16, "_16_Block"},
+    {17, "_17_Beaker"},
+    {18, "_18_Beaker"},
+    {19, "_19_Reagent"},
+    {20, "_20_Reagent"},
+    {21, "_21_Beaker"},
+    {22, "_22_Bar"},
+    {23, "_23_Bar"},
+    {24, "_24_Box"},
+    {25, "Item25"},
+    {26, "_26_Part"},
+    {27, "_27_Part"},
+    {28, "_28_Pazzle"},
+    {29, "_29_FenBi"},
+    {30, "_30_HeiBanCa"},
+    {31, "_31_YuanZhouLv"},
+    {32, "_32_ChuiZi"},
+    {33, "_33_SmallKey"},
+    {34, "_34_SmallKey"},
+    {35, "_35_SmallKey"},
+    {36, "_36_SmallKey"},
+    {37, "_37_SmallKey"},
+    {38, "_38_SmallKey"},
+    {39, "_39_Card"},
+    {40, "_40_Object"},
+    {41, "_41_DiLi"},
+    {42, "Item42"},
+    {43, "_43_FangDaJing"},
+    {44, "_44_Block"},
+    {45, "_45_Block"},
+    {46, "_46_Block"},
+    {47, "_47_Block"},
+    {48, "_48_Block"},
+    {49, "_49_Block"},
+    {50, "_50_Block"},
+    {51, "_51_Block"},
+    {52, "_52_Block"},
+    {53, "_53_Block"},
+    {54, "_54_Block"},
+    {55, "_55_Block"},
+    {56, "_56_HandWheel"},
+    {57, "_57_SunKey"},
+    {58, "_58_MoonKey"},
+    {59, "_59_MetalKey"},
+    {60, "_60_WoodKey"},
+    {61, "_61_WaterKey"},
+    {62, "_62_FireKey"},
+    {63, "_63_EarthKey"},
+    {64, "_64_Book"},
+    {65, "_65_TolietPlunger"},
+    {66, "_66_Chain"},
+    {67, "_67_Lighter"},
+    {68, "_68_Ga"},
+    {69, "_69_Eye"},
+    {70, "_70_StarKey"},
+    {71, "_71_Coin"},
+    {72, "_72_Coin"},
+    {73, "_73_Coin"},
+    {74, "_74_TolietPlunger"},
+    {75, "_75_HandWheel"},
+};
+
+}  // namespace
+
+const std::vector<ItemRow>& itemRows() { return kItems; }
 
 void createItems(ItemArray& items) {
-    items.push(std::make_unique<Item0>());
-    items.push(std::make_unique<Item1>());
-    items.push(std::make_unique<Item2>());
-    items.push(std::make_unique<_3_YunNanBaiYao>());
-    items.push(std::make_unique<_4_IronWire>());
-    items.push(std::make_unique<_5_Map>());
-    items.push(std::make_unique<_6_Map>());
-    items.push(std::make_unique<Item7>());
-    items.push(std::make_unique<Item8>());
-    items.push(std::make_unique<_9_Battery>());
-    items.push(std::make_unique<_10_TipsPaper>());
-    items.push(std::make_unique<_11_Block>());
-    items.push(std::make_unique<_12_Block>());
-    items.push(std::make_unique<_13_Block>());
-    items.push(std::make_unique<_14_Block>());
-    items.push(std::make_unique<_15_Block>());
-    items.push(std::make_unique<_16_Block>());
-    items.push(std::make_unique<_17_Beaker>());
-    items.push(std::make_unique<_18_Beaker>());
-    items.push(std::make_unique<_19_Reagent>());
-    items.push(std::make_unique<_20_Reagent>());
-    items.push(std::make_unique<_21_Beaker>());
-    items.push(std::make_unique<_22_Bar>());
-    items.push(std::make_unique<_23_Bar>());
-    items.push(std::make_unique<_24_Box>());
-    items.push(std::make_unique<Item25>());
-    items.push(std::make_unique<_26_Part>());
-    items.push(std::make_unique<_27_Part>());
-    items.push(std::make_unique<_28_Pazzle>());
-    items.push(std::make_unique<_29_FenBi>());
-    items.push(std::make_unique<_30_HeiBanCa>());
-    items.push(std::make_unique<_31_YuanZhouLv>());
-    items.push(std::make_unique<_32_ChuiZi>());
-    items.push(std::make_unique<_33_SmallKey>());
-    items.push(std::make_unique<_34_SmallKey>());
-    items.push(std::make_unique<_35_SmallKey>());
-    items.push(std::make_unique<_36_SmallKey>());
-    items.push(std::make_unique<_37_SmallKey>());
-    items.push(std::make_unique<_38_SmallKey>());
-    items.push(std::make_unique<_39_Card>());
-    items.push(std::make_unique<_40_Object>());
-    items.push(std::make_unique<_41_DiLi>());
-    items.push(std::make_unique<Item42>());
-    items.push(std::make_unique<_43_FangDaJing>());
-    items.push(std::make_unique<_44_Block>());
-    items.push(std::make_unique<_45_Block>());
-    items.push(std::make_unique<_46_Block>());
-    items.push(std::make_unique<_47_Block>());
-    items.push(std::make_unique<_48_Block>());
-    items.push(std::make_unique<_49_Block>());
-    items.push(std::make_unique<_50_Block>());
-    items.push(std::make_unique<_51_Block>());
-    items.push(std::make_unique<_52_Block>());
-    items.push(std::make_unique<_53_Block>());
-    items.push(std::make_unique<_54_Block>());
-    items.push(std::make_unique<_55_Block>());
-    items.push(std::make_unique<_56_HandWheel>());
-    items.push(std::make_unique<_57_SunKey>());
-    items.push(std::make_unique<_58_MoonKey>());
-    items.push(std::make_unique<_59_MetalKey>());
-    items.push(std::make_unique<_60_WoodKey>());
-    items.push(std::make_unique<_61_WaterKey>());
-    items.push(std::make_unique<_62_FireKey>());
-    items.push(std::make_unique<_63_EarthKey>());
-    items.push(std::make_unique<_64_Book>());
-    items.push(std::make_unique<_65_TolietPlunger>());
-    items.push(std::make_unique<_66_Chain>());
-    items.push(std::make_unique<_67_Lighter>());
-    items.push(std::make_unique<_68_Ga>());
-    items.push(std::make_unique<_69_Eye>());
-    items.push(std::make_unique<_70_StarKey>());
-    items.push(std::make_unique<_71_Coin>());
-    items.push(std::make_unique<_72_Coin>());
-    items.push(std::make_unique<_73_Coin>());
-    items.push(std::make_unique<_74_TolietPlunger>());
-    items.push(std::make_unique<_75_HandWheel>());
+    for (const ItemRow& row : kItems) {
+        assert(row.id == int(items.size()));
+        std::unique_ptr<Item> item = row.make ? row.make() : std::make_unique<Item>();
+        item->index = row.id;
+        items.push(std::move(item));
+    }
 }
 
 }  // namespace veskora

@@ -1,9 +1,82 @@
 #include "game/miti/mitis.h"
 
+#include <cassert>
+
 #include "game/item/item.h"
 #include "runtime/runtime.h"
 
 namespace veskora {
+namespace {
+
+const std::vector<MitiRow> kMitis = {
+    {0, "Miti0"},
+    {1, "Miti1"},
+    {2, "_2_Lift"},
+    {3, "Miti3"},
+    {4, "_4_Cloud"},
+    {5, "Miti5"},
+    {6, "Miti6"},
+    {7, "_7_Wall"},
+    {8, "_8_WaterTap"},
+    {9, "_9_Chair"},
+    {10, "_10_Mix"},
+    {11, "_11_Butterfly", [](ItemArray& items) -> std::unique_ptr<Miti> { return std::make_unique<_11_Butterfly>(items); }},
+    {12, "_12_AnMen"},
+    {13, "_13_Eyes"},
+    {14, "_14_BaiBanMen"},
+    {15, "_15_XianJing"},
+    {16, "_16_Draw"},
+    {17, "_17_LiShiHua"},
+    {18, "_18_YuanZhouLv"},
+    {19, "_19_Poker"},
+    {20, "_20_ChuiZi"},
+    {21, "_21_Keys"},
+    {22, "_22_ASCII"},
+    {23, "_23_TuXingTuiLi"},
+    {24, "_24_DiLi"},
+    {25, "_25_Color"},
+    {26, "_26_AoTu"},
+    {27, "_27_RGB"},
+    {28, "_28_HandWheel"},
+    {29, "_29_HandWheelDoor"},
+    {30, "_30_MoveWall"},
+    {31, "_31_Chair"},
+    {32, "_32_FindDifferent_1"},
+    {33, "_33_FindDifferent_2"},
+    {34, "_34_DoubleBlock"},
+    {35, "_35_DoorControlSystem"},
+    {36, "_36_XiaoXingXing"},
+    {37, "_37_Picture"},
+    {38, "_38_Morse"},
+    {39, "_39_Books"},
+    {40, "_40_Nail"},
+    {41, "_41_Block"},
+    {42, "_42_FangWei"},
+    {43, "_43_TolietPlunge"},
+    {44, "_44_GetChain"},
+    {45, "_45_LiftAnMen"},
+    {46, "_46_Ga"},
+    {47, "_47_TuXingTuiLi"},
+    {48, "_48_Password"},
+    {49, "_49_ColorKey"},
+    {50, "_50_BlockAndNumber"},
+    {51, "_51_SingleBlock"},
+    {52, "_52_XingZuo"},
+    {53, "_53_DoorControl"},
+    {54, "_54_Coin"},
+    {55, "_55_Coin"},
+    {56, "_56_Coin"},
+    {57, "_57_Password"},
+    {58, "_58_HandWheel"},
+    {59, "_59_DiaoXiang"},
+    {60, "_60_Password"},
+    {61, "_61_SingleBlock"},
+    {62, "_62_SingleBlock"},
+};
+
+}  // namespace
+
+const std::vector<MitiRow>& mitiRows() { return kMitis; }
 
 _11_Butterfly::_11_Butterfly(ItemArray& items) {
     index = 11;
@@ -21,69 +94,12 @@ _11_Butterfly::_11_Butterfly(ItemArray& items) {
 }
 
 void createMitis(MitiArray& mitis, ItemArray& items) {
-    mitis.push(std::make_unique<Miti0>());
-    mitis.push(std::make_unique<Miti1>());
-    mitis.push(std::make_unique<_2_Lift>());
-    mitis.push(std::make_unique<Miti3>());
-    mitis.push(std::make_unique<_4_Cloud>());
-    mitis.push(std::make_unique<Miti5>());
-    mitis.push(std::make_unique<Miti6>());
-    mitis.push(std::make_unique<_7_Wall>());
-    mitis.push(std::make_unique<_8_WaterTap>());
-    mitis.push(std::make_unique<_9_Chair>());
-    mitis.push(std::make_unique<_10_Mix>());
-    mitis.push(std::make_unique<_11_Butterfly>(items));
-    mitis.push(std::make_unique<_12_AnMen>());
-    mitis.push(std::make_unique<_13_Eyes>());
-    mitis.push(std::make_unique<_14_BaiBanMen>());
-    mitis.push(std::make_unique<_15_XianJing>());
-    mitis.push(std::make_unique<_16_Draw>());
-    mitis.push(std::make_unique<_17_LiShiHua>());
-    mitis.push(std::make_unique<_18_YuanZhouLv>());
-    mitis.push(std::make_unique<_19_Poker>());
-    mitis.push(std::make_unique<_20_ChuiZi>());
-    mitis.push(std::make_unique<_21_Keys>());
-    mitis.push(std::make_unique<_22_ASCII>());
-    mitis.push(std::make_unique<_23_TuXingTuiLi>());
-    mitis.push(std::make_unique<_24_DiLi>());
-    mitis.push(std::make_unique<_25_Color>());
-    mitis.push(std::make_unique<_26_AoTu>());
-    mitis.push(std::make_unique<_27_RGB>());
-    mitis.push(std::make_unique<_28_HandWheel>());
-    mitis.push(std::make_unique<_29_HandWheelDoor>());
-    mitis.push(std::make_unique<_30_MoveWall>());
-    mitis.push(std::make_unique<_31_Chair>());
-    mitis.push(std::make_unique<_32_FindDifferent_1>());
-    mitis.push(std::make_unique<_33_FindDifferent_2>());
-    mitis.push(std::make_unique<_34_DoubleBlock>());
-    mitis.push(std::make_unique<_35_DoorControlSystem>());
-    mitis.push(std::make_unique<_36_XiaoXingXing>());
-    mitis.push(std::make_unique<_37_Picture>());
-    mitis.push(std::make_unique<_38_Morse>());
-    mitis.push(std::make_unique<_39_Books>());
-    mitis.push(std::make_unique<_40_Nail>());
-    mitis.push(std::make_unique<_41_Block>());
-    mitis.push(std::make_unique<_42_FangWei>());
-    mitis.push(std::make_unique<_43_TolietPlunge>());
-    mitis.push(std::make_unique<_44_GetChain>());
-    mitis.push(std::make_unique<_45_LiftAnMen>());
-    mitis.push(std::make_unique<_46_Ga>());
-    mitis.push(std::make_unique<_47_TuXingTuiLi>());
-    mitis.push(std::make_unique<_48_Password>());
-    mitis.push(std::make_unique<_49_ColorKey>());
-    mitis.push(std::make_unique<_50_BlockAndNumber>());
-    mitis.push(std::make_unique<_51_SingleBlock>());
-    mitis.push(std::make_unique<_52_XingZuo>());
-    mitis.push(std::make_unique<_53_DoorControl>());
-    mitis.push(std::make_unique<_54_Coin>());
-    mitis.push(std::make_unique<_55_Coin>());
-    mitis.push(std::make_unique<_56_Coin>());
-    mitis.push(std::make_unique<_57_Password>());
-    mitis.push(std::make_unique<_58_HandWheel>());
-    mitis.push(std::make_unique<_59_DiaoXiang>());
-    mitis.push(std::make_unique<_60_Password>());
-    mitis.push(std::make_unique<_61_SingleBlock>());
-    mitis.push(std::make_unique<_62_SingleBlock>());
+    for (const MitiRow& row : kMitis) {
+        assert(row.id == int(mitis.size()));
+        std::unique_ptr<Miti> miti = row.make ? row.make(items) : std::make_unique<Miti>();
+        miti->index = row.id;
+        mitis.push(std::move(miti));
+    }
 }
 
 }  // namespace veskora

@@ -24,35 +24,32 @@ protected:
     rt::Runtime rt_;
 };
 
-// Release frame and value of every locking clip, from the table.
-std::map<std::string, std::pair<int, double>> releases() {
-    std::map<std::string, std::pair<int, double>> out;
-    for (const ScriptedClip& c : scriptedClips())
-        for (const FrameScript& row : c.scripts)
-            if (row.action == FrameAction::Input && row.frame > 2) out[c.clip] = {row.frame, row.value};
-    return out;
-}
-
 TEST_F(FrameScripts, ALockingClipBlocksWhileItPlaysAndReleasesToItsValue) {
-    const auto table = releases();
-    ASSERT_EQ(table.size(), 7u);
-    for (const auto& [symbol, release] : table) {
-        SCOPED_TRACE(symbol);
-        auto clip = place(symbol, rt_.stage());
+    const struct {
+        const char* clip;
+        int release;  // the frame that gives the input back
+        double to;    // the input state it gives back
+    } clips[] = {
+        {"m37", 49, 1}, {"m49", 89, 1}, {"m8", 49, 1}, {"暗格", 49, 1}, {"砖墙mc", 109, 1},
+        {"谜题25_", 49, 4}, {"谜题26挂画", 49, 4},  // inside close-ups: back to the close-up
+    };
+    for (const auto& c : clips) {
+        SCOPED_TRACE(c.clip);
+        auto clip = place(c.clip, rt_.stage());
         rt_.runFrames(3);
         EXPECT_EQ(clip->currentFrame(), 1) << "rests on frame 1";
         Main::zt = 4;  // played inside a close-up
         clip->play();
         rt_.runFrames(1);
         EXPECT_EQ(Main::zt, 0);
-        rt_.runFrames(release.first - 3);
+        rt_.runFrames(c.release - 3);
         EXPECT_EQ(Main::zt, 0) << "still blocked the frame before the release";
         rt_.runFrames(1);
-        EXPECT_EQ(Main::zt, release.second);
+        EXPECT_EQ(Main::zt, c.to);
         rt_.runFrames(5);
         EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
-        EXPECT_EQ(clip->currentFrame(), release.first + 1);
-        EXPECT_EQ(Main::zt, release.second);
+        EXPECT_EQ(clip->currentFrame(), c.release + 1);
+        EXPECT_EQ(Main::zt, c.to);
     }
 }
 

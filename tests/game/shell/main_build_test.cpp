@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/item/item.h"
+#include "game/item/items.h"
+#include "game/juqing/events/plots.h"
+#include "game/miti/mitis.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
@@ -30,13 +33,63 @@ TEST_F(MainBuild, EveryModeBuildsTheWholeCatalogueInIdOrder) {
     }
 }
 
+template <class Row>
+std::vector<std::string> classNames(const std::vector<Row>& rows) {
+    std::vector<std::string> names;
+    for (const Row& row : rows) names.push_back(row.className);
+    return names;
+}
+
+TEST(Catalogue, EveryClassByNameInIdOrder) {
+    const std::vector<std::string> items = {
+        "Item0", "Item1", "Item2", "_3_YunNanBaiYao", "_4_IronWire", "_5_Map", "_6_Map", "Item7", "Item8",
+        "_9_Battery", "_10_TipsPaper", "_11_Block", "_12_Block", "_13_Block", "_14_Block", "_15_Block", "_16_Block",
+        "_17_Beaker", "_18_Beaker", "_19_Reagent", "_20_Reagent", "_21_Beaker", "_22_Bar", "_23_Bar", "_24_Box",
+        "Item25", "_26_Part", "_27_Part", "_28_Pazzle", "_29_FenBi", "_30_HeiBanCa", "_31_YuanZhouLv", "_32_ChuiZi",
+        "_33_SmallKey", "_34_SmallKey", "_35_SmallKey", "_36_SmallKey", "_37_SmallKey", "_38_SmallKey", "_39_Card",
+        "_40_Object", "_41_DiLi", "Item42", "_43_FangDaJing", "_44_Block", "_45_Block", "_46_Block", "_47_Block",
+        "_48_Block", "_49_Block", "_50_Block", "_51_Block", "_52_Block", "_53_Block", "_54_Block", "_55_Block",
+        "_56_HandWheel", "_57_SunKey", "_58_MoonKey", "_59_MetalKey", "_60_WoodKey", "_61_WaterKey", "_62_FireKey",
+        "_63_EarthKey", "_64_Book", "_65_TolietPlunger", "_66_Chain", "_67_Lighter", "_68_Ga", "_69_Eye",
+        "_70_StarKey", "_71_Coin", "_72_Coin", "_73_Coin", "_74_TolietPlunger", "_75_HandWheel"};
+    const std::vector<std::string> puzzles = {
+        "Miti0", "Miti1", "_2_Lift", "Miti3", "_4_Cloud", "Miti5", "Miti6", "_7_Wall", "_8_WaterTap", "_9_Chair",
+        "_10_Mix", "_11_Butterfly", "_12_AnMen", "_13_Eyes", "_14_BaiBanMen", "_15_XianJing", "_16_Draw",
+        "_17_LiShiHua", "_18_YuanZhouLv", "_19_Poker", "_20_ChuiZi", "_21_Keys", "_22_ASCII", "_23_TuXingTuiLi",
+        "_24_DiLi", "_25_Color", "_26_AoTu", "_27_RGB", "_28_HandWheel", "_29_HandWheelDoor", "_30_MoveWall",
+        "_31_Chair", "_32_FindDifferent_1", "_33_FindDifferent_2", "_34_DoubleBlock", "_35_DoorControlSystem",
+        "_36_XiaoXingXing", "_37_Picture", "_38_Morse", "_39_Books", "_40_Nail", "_41_Block", "_42_FangWei",
+        "_43_TolietPlunge", "_44_GetChain", "_45_LiftAnMen", "_46_Ga", "_47_TuXingTuiLi", "_48_Password",
+        "_49_ColorKey", "_50_BlockAndNumber", "_51_SingleBlock", "_52_XingZuo", "_53_DoorControl", "_54_Coin",
+        "_55_Coin", "_56_Coin", "_57_Password", "_58_HandWheel", "_59_DiaoXiang", "_60_Password",
+        "_61_SingleBlock", "_62_SingleBlock"};
+    const std::vector<std::string> events = {
+        "_0_Door", "_1_Zhen", "_2_MeetXuer", "_3_CDE", "_4_FindOutTheDoorPassword", "_5_XingZuoMen", "_6_Lift",
+        "_7_MitiPlot", "_8_ManWC", "_9_MeetXuer", "_10_Liu", "_11_SuSuXian", "_12_LingZiXian", "_13_XianJing",
+        "_14_MuiscRoom", "_15_MeetXuer", "_16_Zhang", "_17_MeetXuer_2", "_18_Yi", "_19_Xing", "_20_DeadEnd_2",
+        "_21_End_1", "_22_End_2", "_23_End_3", "_24_Shadow", "_25_ChuanSong", "_26_XianJing",
+        "_27_LingZiJiNeng_1", "_28_LingZiJiNeng_2", "_29_LingZiJiNeng_3", "_30_LingZiJiNeng_4", "_31_Boom",
+        "_32_MixBoom", "_33_BaoAnShi", "_34_Drowning", "_35_DiJiao", "_36_Tips", "_37_XinShouXian",
+        "_38_DiaoXiang", "_39_Test", "_40_HouRiTan", "_41_KaiChangBai", "_42_Scream", "_43_Eyes"};
+    EXPECT_EQ(classNames(itemRows()), items);
+    EXPECT_EQ(classNames(mitiRows()), puzzles);
+    EXPECT_EQ(classNames(plotRows()), events);
+}
+
 TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassage) {
+    // m_total of events 0 to 43.
+    const std::vector<int> passages = {30, 4, 2, 16, 1, 2, 3, 25, 1, 2, 3, 2, 9, 3, 3, 1, 5, 1, 8, 4, 1, 2,
+                                       6,  2, 2, 1, 5, 5, 1, 3, 6, 1, 1, 2, 2, 2, 10, 5, 1, 1, 4, 1, 1, 1};
     start(1);
-    const Plot& doorHelp = *GameObjects::_plot->at(0);
-    EXPECT_EQ(doorHelp.m_total, 30);
-    EXPECT_EQ(doorHelp.done, std::vector<int>(31, 0));
-    EXPECT_EQ(doorHelp.doneCount(31), 0);  // past the end reads as never started
-    EXPECT_EQ(doorHelp.doneCount(-1), 0);
+    ASSERT_EQ(GameObjects::_plot->size(), passages.size());
+    for (size_t id = 0; id < passages.size(); ++id) {
+        SCOPED_TRACE(id);
+        const Plot& event = *GameObjects::_plot->at(int(id));
+        EXPECT_EQ(event.m_total, passages[id]);
+        EXPECT_EQ(event.done, std::vector<int>(size_t(passages[id]) + 1, 0));
+        EXPECT_EQ(event.doneCount(passages[id] + 1), 0);  // past the end reads as never started
+        EXPECT_EQ(event.doneCount(-1), 0);
+    }
 }
 
 TEST_F(MainBuild, TheTutorialStartsFromItsOwnState) {
