@@ -145,6 +145,33 @@ TEST_F(RoomTest, PreviewDrawsAnotherPlaceAndLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(scene()->currentFrame(), 21);
 }
 
+// A puzzle that notes what the redraw asked it to draw, and which screen was shown meanwhile.
+struct DrawProbe : Miti {
+    ViewDraw seen{};
+    std::shared_ptr<rt::Clip> shownMeanwhile;
+    void showMiti(const ViewDraw& drawing) override {
+        seen = drawing;
+        shownMeanwhile = Screen::MC;
+    }
+};
+
+TEST_F(RoomTest, APreviewIsDrawnIntoItsClipWhileTheScreenStays) {
+    auto preview = runtime.library().create<rt::Clip>("WorldTestScreen");
+    GameObjects::_miti = std::make_shared<MitiArray>();
+    GameObjects::_miti->push(std::make_unique<DrawProbe>());
+    auto& probe = dynamic_cast<DrawProbe&>(*GameObjects::_miti->at(0));
+    room().turn(false, preview, 44, 3);
+    EXPECT_EQ(probe.seen.screen, preview.get());
+    EXPECT_EQ(probe.seen.room, 44);
+    EXPECT_EQ(probe.seen.cam, 3);
+    EXPECT_TRUE(probe.seen.preview);
+    EXPECT_EQ(probe.shownMeanwhile, screen);
+    room().turn();
+    EXPECT_EQ(probe.seen.screen, screen.get());
+    EXPECT_EQ(probe.seen.room, Room::room);
+    EXPECT_FALSE(probe.seen.preview);
+}
+
 TEST_F(RoomTest, StateClipsFollowSignsAndDoors) {
     place(72, -1, 1);
     EXPECT_EQ(dynamic_cast<rt::Clip*>(inView("r").get())->currentFrame(), 1);
