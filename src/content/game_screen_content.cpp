@@ -91,28 +91,28 @@ void buildClock(rt::Library& lib) {
 void buildScreen(rt::Library& lib) {
     rt::SymbolDef& screen = lib.define("GameScreen");
     screen.drawing = {content::box(0, 0, 850, 500, 0xFF101014, "")};  // every click reaches the screen
-    screen.place(1, 1, at(part::kView, "RoomView", kSceneX, kSceneY));
-    screen.place(1, 1, at(part::kArrows, "Arrows", kSceneX, kSceneY));
-    screen.place(1, 1, at(part::kStory, "剧情", 0, 0));  // below the text lines it frames
-    screen.place(1, 1, text(part::kMessage, 0, 0, 600, 50, 15, true));
-    for (int k = 1; k <= part::kChoices; ++k) screen.place(1, 1, text(part::choice(k), 150, 250 + 30 * (k - 1), 300, 26, 15));
-    screen.place(1, 1, text(part::kDialogue, 0, 455, 560, 40, 15, true));
-    screen.place(1, 1, at(part::kTextEnd, "TextEnd", 565, 465));
-    screen.place(1, 1, at(part::kAlbumButton, "B_ShowPic", 605, 5));
-    screen.place(1, 1, at(part::kCameraButton, "B_TakePic", 666, 5));
-    screen.place(1, 1, at(part::kOptionsButton, "B_Option", 727, 5));
-    screen.place(1, 1, at(part::kGuideButton, "B_Ckgl", 788, 5));
-    screen.place(1, 1, at(part::kBar, "Wpl", 605, 50));
-    screen.place(1, 1, at(part::kSmallMap, "S_Map", 605, 275));
-    screen.place(1, 1, at(part::kRanks, "Ranks", 605, 380));
-    screen.place(1, 1, at(part::kGtButton, "Gt_Btn", 605, 440));
-    screen.place(1, 1, text(part::kGtText, 668, 440, 60, 26, 13));
-    screen.place(1, 1, at(part::kCkButton, "Ck_Btn", 731, 440));
-    screen.place(1, 1, at(part::kClock, "TimeMc", 605, 470));
+    screen.place(1, 1, at(ui::kView, "RoomView", kSceneX, kSceneY));
+    screen.place(1, 1, at(ui::kArrows, "Arrows", kSceneX, kSceneY));
+    screen.place(1, 1, at(ui::kStory, "剧情", 0, 0));  // below the text lines it frames
+    screen.place(1, 1, text(ui::kMessage, 0, 0, 600, 50, 15, true));
+    for (int k = 1; k <= ui::kChoices; ++k) screen.place(1, 1, text(ui::choice(k), 150, 250 + 30 * (k - 1), 300, 26, 15));
+    screen.place(1, 1, text(ui::kDialogue, 0, 455, 560, 40, 15, true));
+    screen.place(1, 1, at(ui::kTextEnd, "TextEnd", 565, 465));
+    screen.place(1, 1, at(ui::kAlbumButton, "B_ShowPic", 605, 5));
+    screen.place(1, 1, at(ui::kCameraButton, "B_TakePic", 666, 5));
+    screen.place(1, 1, at(ui::kOptionsButton, "B_Option", 727, 5));
+    screen.place(1, 1, at(ui::kGuideButton, "B_Ckgl", 788, 5));
+    screen.place(1, 1, at(ui::kBar, "Wpl", 605, 50));
+    screen.place(1, 1, at(ui::kSmallMap, "S_Map", 605, 275));
+    screen.place(1, 1, at(ui::kRanks, "Ranks", 605, 380));
+    screen.place(1, 1, at(ui::kGtButton, "Gt_Btn", 605, 440));
+    screen.place(1, 1, text(ui::kGtText, 668, 440, 60, 26, 13));
+    screen.place(1, 1, at(ui::kCkButton, "Ck_Btn", 731, 440));
+    screen.place(1, 1, at(ui::kClock, "TimeMc", 605, 470));
     // Layers that stand over the scene only while they are in use.
-    screen.place(1, 1, at(part::kInspect, "Ck", 100, 100));
-    screen.place(1, 1, at(part::kBigMap, "BigMap", kSceneX, kSceneY));
-    screen.place(1, 1, at(part::kFade, "Black", 0, 0));
+    screen.place(1, 1, at(ui::kInspect, "Ck", 100, 100));
+    screen.place(1, 1, at(ui::kBigMap, "BigMap", kSceneX, kSceneY));
+    screen.place(1, 1, at(ui::kFade, "Black", 0, 0));
 }
 
 void buildWaiting(rt::Library& lib) {

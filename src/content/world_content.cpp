@@ -146,10 +146,10 @@ void buildScene(rt::Library& lib) {
             placeView(layer, info.room, v, here);
         }
         layer.stopAt(1);
-        scene.place(info.room, info.room, at(part::kLayer, layerName, 0, 0));
+        scene.place(info.room, info.room, at(ui::kLayer, layerName, 0, 0));
     }
     Placement title;
-    title.name = part::kRoomTitle;
+    title.name = ui::kRoomTitle;
     title.x = 50;
     title.y = 12;
     rt::TextSpec text;

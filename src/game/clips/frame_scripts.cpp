@@ -73,7 +73,7 @@ void run(const FrameScript& row, rt::Clip& clip) {
             if (auto* c = containingClip(clip)) c->gotoAndStop(1);
             break;
         case A::HideRoomTitle:
-            if (auto title = Screen::child(part::kViewTitle)) title->alpha = 0;
+            if (auto title = Screen::child(ui::kViewTitle)) title->alpha = 0;
             break;
         case A::HideOnAndroid:
             if (GameFlags::AND) clip.visible = false;

@@ -9,53 +9,53 @@
 namespace veskora {
 namespace {
 
-std::vector<StatePart>& registry() {
-    static std::vector<StatePart> parts;
-    return parts;
+std::vector<StateGroup>& registry() {
+    static std::vector<StateGroup> groups;
+    return groups;
 }
 
-void resetPart(const StatePart& part) {
-    for (const StateField& f : part.fields) f.reset();
-    for (const auto& reset : part.transient) reset();
+void resetGroup(const StateGroup& group) {
+    for (const StateField& f : group.fields) f.reset();
+    for (const auto& reset : group.transient) reset();
 }
 
 }  // namespace
 
-bool GameState::add(StatePart part) {
-    auto& parts = registry();
-    auto at = std::upper_bound(parts.begin(), parts.end(), part.owner,
-                               [](const std::string& owner, const StatePart& p) { return owner < p.owner; });
-    parts.insert(at, std::move(part));
+bool GameState::add(StateGroup group) {
+    auto& groups = registry();
+    auto at = std::upper_bound(groups.begin(), groups.end(), group.owner,
+                               [](const std::string& owner, const StateGroup& p) { return owner < p.owner; });
+    groups.insert(at, std::move(group));
     return true;
 }
 
-const std::vector<StatePart>& GameState::parts() { return registry(); }
+const std::vector<StateGroup>& GameState::groups() { return registry(); }
 
 void GameState::newGame() {
-    for (const StatePart& part : parts())
-        if (part.lifetime == Lifetime::Game) resetPart(part);
+    for (const StateGroup& group : groups())
+        if (group.lifetime == Lifetime::Game) resetGroup(group);
 }
 
 void GameState::newRun() {
-    for (const StatePart& part : parts()) resetPart(part);
+    for (const StateGroup& group : groups()) resetGroup(group);
 }
 
 rt::Value GameState::save() {
     rt::Value record = rt::Value::record();
-    for (const StatePart& part : parts())
-        for (const StateField& f : part.fields) record[f.key] = f.save();
+    for (const StateGroup& group : groups())
+        for (const StateField& f : group.fields) record[f.key] = f.save();
     return record;
 }
 
 void GameState::load(const rt::Value& record) {
-    for (const StatePart& part : parts())
-        for (const StateField& f : part.fields) f.load(record[f.key]);
+    for (const StateGroup& group : groups())
+        for (const StateField& f : group.fields) f.load(record[f.key]);
 }
 
 nlohmann::json GameState::snapshot() {
     nlohmann::json state = nlohmann::json::object();
-    for (const StatePart& part : parts())
-        if (part.snapshot) part.snapshot(state);
+    for (const StateGroup& group : groups())
+        if (group.snapshot) group.snapshot(state);
     return state;
 }
 

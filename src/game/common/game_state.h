@@ -24,7 +24,7 @@ struct StateField {
 };
 
 // One subsystem's class-wide state, declared once next to the fields.
-struct StatePart {
+struct StateGroup {
     std::string owner;  // the class, e.g. "Room"
     Lifetime lifetime = Lifetime::Game;
     std::vector<StateField> fields;        // what the slot record keeps
@@ -32,15 +32,15 @@ struct StatePart {
     std::function<void(nlohmann::json&)> snapshot;  // its keys of the runner's `state`, or none
 };
 
-// The registry of every subsystem's class-wide state. Parts register at start-up; every walk
+// The registry of every subsystem's class-wide state. Groups register at start-up; every walk
 // over them (reset, save, load, snapshot) goes in owner order, then in declaration order.
 class GameState {
 public:
-    static bool add(StatePart part);
-    static const std::vector<StatePart>& parts();
+    static bool add(StateGroup group);
+    static const std::vector<StateGroup>& groups();
 
-    static void newGame();  // every per-game part back to its start: one call per game build
-    static void newRun();   // every part: one call per run, before the root screen exists
+    static void newGame();  // every per-game group back to its start: one call per game build
+    static void newRun();   // every group: one call per run, before the root screen exists
     static rt::Value save();  // a record of every field, by record key
     static void load(const rt::Value& record);
     static nlohmann::json snapshot();  // the runner's `state`

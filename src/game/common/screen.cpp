@@ -7,7 +7,7 @@ namespace veskora {
 
 std::shared_ptr<rt::Clip> Screen::MC;
 
-std::string part::choice(int k) { return "s" + std::to_string(k); }
+std::string ui::choice(int k) { return "s" + std::to_string(k); }
 
 std::shared_ptr<rt::DisplayObject> Screen::child(const std::string& path) { return MC ? MC->find(path) : nullptr; }
 
@@ -21,15 +21,15 @@ bool Screen::hits(const std::string& path, double x, double y, bool shape) {
 }
 
 void Screen::showMessage(const std::string& html) {
-    if (auto* tt = text(part::kMessage)) tt->setHtmlText(html);
+    if (auto* tt = text(ui::kMessage)) tt->setHtmlText(html);
 }
 
 rt::Clip* viewOf(rt::Container* screen) {
-    return screen ? dynamic_cast<rt::Clip*>(screen->child(part::kView).get()) : nullptr;
+    return screen ? dynamic_cast<rt::Clip*>(screen->child(ui::kView).get()) : nullptr;
 }
 
 rt::Clip* viewLayerOf(rt::Container* screen) {
-    return screen ? dynamic_cast<rt::Clip*>(screen->find(part::kViewLayer).get()) : nullptr;
+    return screen ? dynamic_cast<rt::Clip*>(screen->find(ui::kViewLayer).get()) : nullptr;
 }
 
 }  // namespace veskora

@@ -11,7 +11,7 @@ class TextField;
 }  // namespace rt
 
 // The in-game screen's parts by instance name; the content builds the screen under these names.
-namespace part {
+namespace ui {
 inline constexpr char kView[] = "mc";            // the room view: frame = room
 inline constexpr char kLayer[] = "r";            // in the view: the view layer, frame = view
 inline constexpr char kRoomTitle[] = "t_room";   // in the view: the room title
@@ -41,7 +41,7 @@ inline constexpr char kGtText[] = "t_gt";
 inline constexpr char kCkButton[] = "ck_btn";
 
 std::string choice(int k);  // "s1" .. "s4"
-}  // namespace part
+}  // namespace ui
 
 // The content of the screen shown (`MC` of Main): the in-game screen in play. Parts are
 // looked up quietly: a part not on the screen answers null.

@@ -23,7 +23,7 @@ const bool registered = GameState::add(
 rt::Clip* Wpl::child(const char* path) { return Screen::clip(path); }
 
 void Wpl::sub_now_item(bool say) {
-    if (rt::Clip* xz = child(part::kBarMark)) xz->gotoAndStop(1);
+    if (rt::Clip* xz = child(ui::kBarMark)) xz->gotoAndStop(1);
     if (itemTips) {
         if (itemTips->parent()) itemTips->parent()->removeChild(itemTips.get());
         itemTips = nullptr;
@@ -38,7 +38,7 @@ void Wpl::subItemAtOnce(int id) {
         if (get[s] != id) continue;
         get[s] = kEmpty;
         --total;
-        if (rt::Clip* xz = child(part::kBarMark)) xz->gotoAndStop(1);
+        if (rt::Clip* xz = child(ui::kBarMark)) xz->gotoAndStop(1);
         if (ck_item == id) ck_item = -1;  // the inspect view stays open
         if (now_item == id) now_item = -1;
         page = s / gz_total + 1;
@@ -66,7 +66,7 @@ void Wpl::subItem(int id, bool remove) {
 void Wpl::showItem(int p) {
     page = p;
     for (int c = 0; c < gz_total; ++c) {
-        rt::Clip* cell = child((std::string(part::kBar) + ".mc" + std::to_string(c)).c_str());
+        rt::Clip* cell = child((std::string(ui::kBar) + ".mc" + std::to_string(c)).c_str());
         if (!cell) continue;
         int id = get[(page - 1) * gz_total + c];
         Item* shown = id == kEmpty ? nullptr : item(id);
@@ -80,7 +80,7 @@ void Wpl::showItem(int p) {
         shown->special(Click{at.x, at.y, nullptr});
     }
     for (int k = 1; k <= t_page; ++k) {
-        rt::Clip* button = child((std::string(part::kBar) + ".p" + std::to_string(k)).c_str());
+        rt::Clip* button = child((std::string(ui::kBar) + ".p" + std::to_string(k)).c_str());
         if (!button) continue;
         if (k == page)
             button->tint = rt::Tint{0x333333, 1};

@@ -54,14 +54,14 @@ void Plot::showRanks() {
 
 void Plot::s_mouseClick(const Click& click) {
     if (!showSelect) return;
-    for (int k = 1; k <= part::kChoices; ++k) {
-        auto* line = Screen::text(part::choice(k));
+    for (int k = 1; k <= ui::kChoices; ++k) {
+        auto* line = Screen::text(ui::choice(k));
         if (!line || line->text().empty() || !line->hitTestPoint(click.x, click.y, true)) continue;
         showSelect = false;
         zt = Story::WaitsForClick;
         select = k;
-        for (int j = 1; j <= part::kChoices; ++j)
-            if (auto* other = Screen::text(part::choice(j))) other->setText("");
+        for (int j = 1; j <= ui::kChoices; ++j)
+            if (auto* other = Screen::text(ui::choice(j))) other->setText("");
         return;
     }
 }

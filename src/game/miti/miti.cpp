@@ -20,7 +20,7 @@ const bool registered = GameState::add(
     {"Miti", Lifetime::Game, {}, {transient(Miti::showSelect), transient(Miti::now_miti), transient(s_zt)}, {}});
 
 rt::Ptr viewChild(const std::string& name) {
-    rt::Clip* view = Screen::clip(part::kViewLayer);
+    rt::Clip* view = Screen::clip(ui::kViewLayer);
     return view ? view->child(name) : nullptr;
 }
 

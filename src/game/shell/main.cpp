@@ -58,10 +58,10 @@ nlohmann::json snapshot(nlohmann::json& state) {
     const bool inGame = GameObjects::_item != nullptr;
     state["input"] = inGame ? snapshotNumber(Main::zt) : nlohmann::json(nullptr);
     state["begin"] = Main::begin;
-    state["message"] = screenText(part::kMessage);
-    state["dialogue"] = screenText(part::kDialogue);
+    state["message"] = screenText(ui::kMessage);
+    state["dialogue"] = screenText(ui::kDialogue);
     nlohmann::json choices = nlohmann::json::array();
-    for (int k = 1; k <= part::kChoices; ++k) choices.push_back(screenText(part::choice(k)));
+    for (int k = 1; k <= ui::kChoices; ++k) choices.push_back(screenText(ui::choice(k)));
     state["choices"] = choices;
     state["waiting"] = Main::waiting != nullptr;
     auto count = [](const auto& array) { return array ? array->size() : size_t(0); };
@@ -89,8 +89,8 @@ bool holding() { return Wpl::now_item != -1; }
 
 // The message line and the four choice lines.
 void clearMessageLines() {
-    setText(part::kMessage, "");
-    for (int k = 1; k <= part::kChoices; ++k) setText(part::choice(k), "");
+    setText(ui::kMessage, "");
+    for (int k = 1; k <= ui::kChoices; ++k) setText(ui::choice(k), "");
 }
 
 bool hasText(const std::string& path) {
@@ -109,7 +109,7 @@ void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
 // The ids whose scene clip m<id> stands in the current view layer.
 template <class F>
 void forMitisInView(F fn) {
-    rt::Clip* layer = Screen::clip(part::kViewLayer);
+    rt::Clip* layer = Screen::clip(ui::kViewLayer);
     forEach(GameObjects::_miti, [&](Miti& m) {
         if (layer && layer->child("m" + std::to_string(m.index))) fn(m);
     });
@@ -117,7 +117,7 @@ void forMitisInView(F fn) {
 
 // The item shown in the inspect view: the frame of `mc` of `ck`, minus 2.
 Item* inspectedItem() {
-    auto* pic = Screen::clip(part::kInspectPicture);
+    auto* pic = Screen::clip(ui::kInspectPicture);
     return pic ? item(pic->currentFrame() - 2) : nullptr;
 }
 
@@ -173,7 +173,7 @@ const ModeStart* modeStart(int mode) {
 
 Main::Main() {
     init();
-    for (const char* name : {part::kGtButton, part::kGtText, part::kCkButton, part::kClock})
+    for (const char* name : {ui::kGtButton, ui::kGtText, ui::kCkButton, ui::kClock})
         if (auto obj = Screen::child(name)) obj->visible = false;
 }
 
@@ -186,13 +186,13 @@ Main::~Main() {
     GameObjects::release();
 }
 
-bool Main::onRoomView(double x, double y) { return Screen::hits(part::kView, x, y); }
+bool Main::onRoomView(double x, double y) { return Screen::hits(ui::kView, x, y); }
 
 // Every per-game field starts from where the game declares it (GameState); then the build
 // sets what a new game sets.
 void Main::init() {
     GameState::newGame();
-    MC = Game::MC ? Game::MC->child<rt::Clip>(part::kView) : nullptr;
+    MC = Game::MC ? Game::MC->child<rt::Clip>(ui::kView) : nullptr;
     screen_ = MC;
     if (Game::MC)
         for (const auto& entry : Game::MC->listeners()) topListenersBefore_.emplace_back(int(entry.type), entry.key);
@@ -212,14 +212,14 @@ void Main::init() {
     // The hint buttons, the map's references, the autosave's references, the tips boxes, the
     // album and the fast-forward button join the build with their own code.
     room.turn();
-    if (auto* xz = Screen::clip(part::kBarMark)) xz->gotoAndStop(1);
+    if (auto* xz = Screen::clip(ui::kBarMark)) xz->gotoAndStop(1);
     applyModeStart(Game::gameMode);
     Line::init();
     SL::s0_init_2(*GameObjects::_plot);
     t_t = 1;
     clearMessageLines();
     installHandlers();
-    Time{std::dynamic_pointer_cast<rt::Container>(Screen::child(part::kClock))};
+    Time{std::dynamic_pointer_cast<rt::Container>(Screen::child(ui::kClock))};
     showWaiting();
 }
 
@@ -304,8 +304,8 @@ void Main::mouseM(const rt::Event& e) {
 }
 
 void Main::s_mouseMove(double x, double y) {
-    for (int k = 1; k <= part::kChoices; ++k) {
-        auto* line = Screen::text(part::choice(k));
+    for (int k = 1; k <= ui::kChoices; ++k) {
+        auto* line = Screen::text(ui::choice(k));
         if (!line || line->text().empty()) continue;
         const bool over = line->hitTestPoint(x, y, true);
         line->background = over;
@@ -318,10 +318,10 @@ void Main::s_mouseMove(double x, double y) {
 void Main::screenButtons(const Click& click) {
     auto idle = [] { return !holding() && !album; };
     auto freeOrCloseUp = [] { return zt == Input::Free || zt == Input::CloseUp; };
-    if (freeOrCloseUp() && idle() && hits(part::kAlbumButton, click) && open.album) open.album();
-    if (freeOrCloseUp() && idle() && hits(part::kCameraButton, click) && open.camera) open.camera();
-    if (GameFlags::AND && zt == Input::Free && idle() && hits(part::kGuideButton, click) && open.guide) open.guide();
-    if (zt == Input::Free && idle() && hits(part::kOptionsButton, click) && open.options) open.options();
+    if (freeOrCloseUp() && idle() && hits(ui::kAlbumButton, click) && open.album) open.album();
+    if (freeOrCloseUp() && idle() && hits(ui::kCameraButton, click) && open.camera) open.camera();
+    if (GameFlags::AND && zt == Input::Free && idle() && hits(ui::kGuideButton, click) && open.guide) open.guide();
+    if (zt == Input::Free && idle() && hits(ui::kOptionsButton, click) && open.options) open.options();
 }
 
 void Main::MouseUp(const rt::Event& e) {
@@ -350,7 +350,7 @@ void Main::MouseUp(const rt::Event& e) {
 
     // 9. Combining in the inspect view, then the bar.
     if (barTakes()) {
-        if (zt == Input::Inspect && hits(part::kInspectPicture, click))
+        if (zt == Input::Inspect && hits(ui::kInspectPicture, click))
             if (Item* inspected = item(Wpl::ck_item)) inspected->f_zuhe();
         Wpl::getItem(click.x, click.y);
     }
@@ -383,7 +383,7 @@ void Main::MouseUp(const rt::Event& e) {
 
     // 14. Puzzles.
     Miti::now_miti = -1;
-    auto* ck = Screen::clip(part::kInspect);
+    auto* ck = Screen::clip(ui::kInspect);
     if (zt != Input::Blocked && !(ck && ck->currentFrame() == 2) && samePlace() && onRoomView(click.x, click.y))
         offerToMitis(click);
 
@@ -398,10 +398,10 @@ void Main::MouseUp(const rt::Event& e) {
     // 17-18. The new-objective notice and the hint buttons come with their own code.
 
     // 19. The double-click window.
-    if (ShuangJi::zt == 0 && (hits(part::kBar, click) || hits(part::kSmallMap, click))) ShuangJi::open();
+    if (ShuangJi::zt == 0 && (hits(ui::kBar, click) || hits(ui::kSmallMap, click))) ShuangJi::open();
 
     // 20. Drop what nothing used.
-    if (holding() && (ShuangJi::zt == 0 || Wpl::itemTips) && barTakes() && (!keepItem || hits(part::kArrows, click)))
+    if (holding() && (ShuangJi::zt == 0 || Wpl::itemTips) && barTakes() && (!keepItem || hits(ui::kArrows, click)))
         Wpl::sub_now_item(zt != Input::Inspect && onRoomView(click.x, click.y));
 
     // 21.
@@ -424,12 +424,12 @@ void Main::offerToMitis(const Click& click) {
 }
 
 void Main::EnterFrame() {
-    auto* tt = Screen::text(part::kMessage);
-    auto* td = Screen::text(part::kDialogue);
+    auto* tt = Screen::text(ui::kMessage);
+    auto* td = Screen::text(ui::kDialogue);
     if (tt) tt->background = false;
     if (td) td->background = false;
-    bool anyText = hasText(part::kMessage);
-    for (int k = 1; k <= part::kChoices; ++k) anyText = anyText || hasText(part::choice(k));
+    bool anyText = hasText(ui::kMessage);
+    for (int k = 1; k <= ui::kChoices; ++k) anyText = anyText || hasText(ui::choice(k));
     if (Plot::now_plot == -1 && anyText && tt) {
         tt->background = true;
         tt->backgroundColor = 0x000000;
@@ -441,10 +441,10 @@ void Main::EnterFrame() {
     }
 
     if (begin) {
-        if (auto* black = Screen::clip(part::kFade)) {
+        if (auto* black = Screen::clip(ui::kFade)) {
             if (black->currentFrame() == black->totalFrames()) {
                 setInputState(Input::Free);
-                if (auto title = Screen::child(part::kViewTitle)) title->alpha = 1;
+                if (auto title = Screen::child(ui::kViewTitle)) title->alpha = 1;
             } else if (black->currentFrame() == 2) {
                 setInputState(Input::Blocked);
             }

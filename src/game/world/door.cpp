@@ -19,7 +19,7 @@
 namespace veskora {
 namespace {
 
-rt::Clip* viewLayer() { return Screen::clip(part::kViewLayer); }
+rt::Clip* viewLayer() { return Screen::clip(ui::kViewLayer); }
 
 void showMessage(const std::string& html) { Screen::showMessage(html); }
 
@@ -117,7 +117,7 @@ void Door::unlock(Map& map) {
         if (me.key != -1) spendKey(me.key);
     }
     Sounds::f_sound("unlock");
-    map.mapShow(Screen::clip(part::kSmallMap), *this);
+    map.mapShow(Screen::clip(ui::kSmallMap), *this);
 }
 
 void Door::f_room() {

@@ -25,14 +25,14 @@ constexpr double kRestX = 0, kRestY = 50;
 const bool registered = GameState::add({"Gd", Lifetime::Game, {}, {transient(Gd::zt)}, {}});
 
 void setArrowsAlpha(double alpha) {
-    if (auto fx = Screen::child(part::kArrows)) fx->alpha = alpha;
+    if (auto fx = Screen::child(ui::kArrows)) fx->alpha = alpha;
 }
 
 
 }  // namespace
 
 Gd::Gd(Room& room, Door& door) : room_(room), door_(door) {
-    if (Screen::MC) mc_ = Screen::MC->child<rt::Clip>(part::kView);
+    if (Screen::MC) mc_ = Screen::MC->child<rt::Clip>(ui::kView);
 }
 
 Gd::~Gd() = default;

@@ -136,7 +136,7 @@ Room::~Room() = default;
 
 void Room::turn(bool step, std::shared_ptr<rt::Clip> clip, int previewRoom, int previewView, bool mark) {
     if (clip) {
-        if (auto title = clip->find(part::kViewTitle))
+        if (auto title = clip->find(ui::kViewTitle))
             if (auto* text = dynamic_cast<rt::TextField*>(title.get())) text->setText("");
         draw({clip.get(), previewRoom, previewView, true}, step, mark);
     } else {
@@ -158,7 +158,7 @@ void Room::draw(const ViewDraw& drawing, bool step, bool mark) {
         Door* doors = gameDoors();
         if (mark && map && doors) {
             map->visit(room);
-            map->mapShow(Screen::clip(part::kSmallMap), *doors);
+            map->mapShow(Screen::clip(ui::kSmallMap), *doors);
         }
         camShow();
         if (GameObjects::_item) {
@@ -181,7 +181,7 @@ void Room::draw(const ViewDraw& drawing, bool step, bool mark) {
 }
 
 void Room::camShow() {
-    if (auto* fx = Screen::clip(part::kArrows)) {
+    if (auto* fx = Screen::clip(ui::kArrows)) {
         for (int n = 1; n <= 4; ++n)
             if (auto arrow = fx->child<rt::Clip>(clipName("f", n))) arrow->gotoAndStop(2);
         for (const NavPair& pair : pairsOf(f, room, cam)) {
@@ -191,13 +191,13 @@ void Room::camShow() {
             if (auto fw = arrow->child<rt::Clip>("fw")) fw->gotoAndStop(GameFlags::AND ? 2 : 1);
         }
     }
-    if (auto* title = Screen::text(part::kViewTitle))
+    if (auto* title = Screen::text(ui::kViewTitle))
         title->setText(room >= 0 && room < int(tt.size()) ? tt[size_t(room)] : "");
 }
 
 void Room::camTurn(const Click& click) {
     const int before = cam;
-    rt::Clip* fx = Screen::clip(part::kArrows);
+    rt::Clip* fx = Screen::clip(ui::kArrows);
     for (const NavPair& pair : pairsOf(f, room, cam)) {
         auto arrow = fx ? fx->child(clipName("f", pair.n)) : nullptr;
         if (!arrow || !arrow->hitTestPoint(click.x, click.y, true)) continue;
@@ -212,7 +212,7 @@ void Room::camTurn(const Click& click) {
         break;
     }
     if (cam != before) return;
-    rt::Clip* view = Screen::clip(part::kViewLayer);
+    rt::Clip* view = Screen::clip(ui::kViewLayer);
     if (!view || !inScene(click)) return;
     for (const NavPair& pair : pairsOf(h, room, cam)) {
         if (!hitIn(*view, clipName("h", pair.n), click) || !beakerRule(pair.target) || !poolRule(pair.n)) continue;
@@ -228,7 +228,7 @@ void Room::roomTurn(const Click& click) {
     if (!doorTable) return;
     Door& doors = *doorTable;
     doors.door = -1;
-    rt::Clip* view = Screen::clip(part::kViewLayer);
+    rt::Clip* view = Screen::clip(ui::kViewLayer);
     if (!view || !inScene(click)) return;
     int id = 1;
     while (id < Door::kSides && !hitIn(*view, clipName("d", id), click)) ++id;
@@ -264,7 +264,7 @@ void Room::crossTheDoor(int side) {
     Door& doors = *doorTable;
     if (side != -1) doors.door = side;
     const int s = doors.door;
-    rt::Clip* view = Screen::clip(part::kViewLayer);
+    rt::Clip* view = Screen::clip(ui::kViewLayer);
     // Nothing to zoom into: no side selected, or its clip is not in this view.
     if (!doors.side(s).exists || !view || !view->child(clipName("d", s))) return;
     const int partner = Door::partner(s);

@@ -25,11 +25,11 @@ namespace {
 
 TEST(GameStateRegistry, EveryRecordedFieldHasARecordKeyOfItsOwn) {
     std::set<std::string> keys;
-    ASSERT_FALSE(GameState::parts().empty());
-    for (const StatePart& part : GameState::parts()) {
-        EXPECT_FALSE(part.owner.empty());
-        for (const StateField& field : part.fields) {
-            EXPECT_FALSE(field.key.empty()) << "a field of " << part.owner << " has no record key";
+    ASSERT_FALSE(GameState::groups().empty());
+    for (const StateGroup& group : GameState::groups()) {
+        EXPECT_FALSE(group.owner.empty());
+        for (const StateField& field : group.fields) {
+            EXPECT_FALSE(field.key.empty()) << "a field of " << group.owner << " has no record key";
             EXPECT_TRUE(keys.insert(field.key).second) << field.key << " twice";
         }
     }
@@ -39,9 +39,9 @@ TEST(GameStateRegistry, EveryRecordedFieldHasARecordKeyOfItsOwn) {
         EXPECT_TRUE(keys.count(key)) << key;
 }
 
-TEST(GameStateRegistry, PartsComeInOneFixedOrder) {
-    const auto& parts = GameState::parts();
-    for (size_t i = 1; i < parts.size(); ++i) EXPECT_LE(parts[i - 1].owner, parts[i].owner);
+TEST(GameStateRegistry, GroupsComeInOneFixedOrder) {
+    const auto& groups = GameState::groups();
+    for (size_t i = 1; i < groups.size(); ++i) EXPECT_LE(groups[i - 1].owner, groups[i].owner);
 }
 
 TEST(GameStateRegistry, ALoadGivesBackWhatASaveTook) {
