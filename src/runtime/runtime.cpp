@@ -222,12 +222,13 @@ void Runtime::mouseDown(double x, double y) {
 
 void Runtime::mouseUp(double x, double y) {
     pointTo(x, y);
-    DisplayObject* target = targetAt(x, y);
+    // Held to the end: a click handler may take the target off the display list, its last owner.
+    Ptr target = targetAt(x, y)->weak_from_this().lock();
     auto pressed = pressTarget_.lock();
     pressTarget_.reset();
-    dispatch(EventType::MouseUp, target, pointer_);
+    dispatch(EventType::MouseUp, target.get(), pointer_);
     // A check box toggles after the release, as a click would.
-    if (auto* box = dynamic_cast<CheckBox*>(target); box && pressed.get() == target) box->selected = !box->selected;
+    if (auto* box = dynamic_cast<CheckBox*>(target.get()); box && pressed == target) box->selected = !box->selected;
 }
 
 void Runtime::dispatch(EventType type, DisplayObject* target, Point stagePoint) {

@@ -51,9 +51,11 @@ void Timer::fire() {
         stop();
     else
         due_ += period();
-    std::weak_ptr<bool> alive = alive_;  // onTick may destroy this timer
-    if (onTick) onTick();
-    if (last && !alive.expired() && onComplete) onComplete();
+    // A handler may destroy this timer, and with it the handler itself: each runs from a copy.
+    std::weak_ptr<bool> alive = alive_;
+    if (auto tick = onTick) tick();
+    if (!last || alive.expired()) return;
+    if (auto complete = onComplete) complete();
 }
 
 }  // namespace veskora::rt

@@ -43,6 +43,28 @@ TEST_F(MouseTest, RemovedObjectStillPassesTheEventOn) {
     EXPECT_THAT(log, ElementsAre("outer"));
 }
 
+// A button or check box whose release handler takes it off the stage, its only owner.
+TEST_F(MouseTest, ReleaseTargetRemovedByItsHandlerLivesToTheEndOfTheDispatch) {
+    for (bool checkBox : {false, true}) {
+        log.clear();
+        Ptr target = checkBox ? Ptr(std::make_shared<CheckBox>("音乐")) : Ptr(box(0, 0, 10, 10));
+        rt.stage().addChild(target);
+        target->addListener(EventType::MouseUp, this, [&](const Event& e) {
+            rt.stage().removeChild(e.currentTarget);
+            log.push_back("removed");
+        });
+        rt.stage().addListener(EventType::MouseUp, this, [&](const Event& e) {
+            log.push_back(e.target == &rt.stage() ? "stage itself" : "stage");
+        });
+        std::weak_ptr<DisplayObject> watch = target;
+        target.reset();
+        rt.mouseDown(400, 400);  // pressed elsewhere: nothing else holds the target
+        rt.mouseUp(5, 5);
+        EXPECT_THAT(log, ElementsAre("removed", "stage")) << checkBox;
+        EXPECT_TRUE(watch.expired()) << checkBox;
+    }
+}
+
 TEST_F(MouseTest, TargetIgnoresAlphaAndSkipsWhatCannotBeHit) {
     struct Case {
         const char* what;

@@ -108,14 +108,30 @@ TEST_F(TimerTest, ListenerMayStopATimerDueAtTheSameTime) {
     EXPECT_THAT(log, ElementsAre("first"));
 }
 
+// Each handler still reads what it holds after destroying the timer, and with it the handler.
 TEST_F(TimerTest, TimerMayDestroyItselfWhenItFires) {
     auto t = std::make_unique<Timer>(10, 1);
-    t->onTick = [&] { t.reset(); };
+    const std::string after = "tick went on";
+    t->onTick = [&, after] {
+        t.reset();
+        log.push_back(after);
+    };
     t->onComplete = probe("complete after destruction");
     t->start();
     rt.advanceMs(50);
     EXPECT_EQ(t, nullptr);
-    EXPECT_TRUE(log.empty());
+    EXPECT_THAT(log, ElementsAre("tick went on"));
+
+    log.clear();
+    t = std::make_unique<Timer>(10, 1);
+    t->onComplete = [&, after] {
+        t.reset();
+        log.push_back(after);
+    };
+    t->start();
+    rt.advanceMs(50);
+    EXPECT_EQ(t, nullptr);
+    EXPECT_THAT(log, ElementsAre("tick went on"));
 }
 
 }  // namespace

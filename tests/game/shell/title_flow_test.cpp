@@ -262,6 +262,40 @@ TEST(TitleFlow, BackKeyDoesNothingOnTheDesktop) {
     EXPECT_TRUE(run.last()["dialog"].is_null());
 }
 
+struct ReleaseCase {
+    const char* what;
+    Flags flags;
+    std::string script;
+    double title;
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.what; }
+
+// Each release lands on a button that leaves the display list in its own handler (the sanitizer
+// build tells a read of the freed button).
+class ReleaseOnAVanishingButton : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(ReleaseOnAVanishingButton, ActsOnce) {
+    const auto& c = GetParam();
+    TempDir dir;
+    RunResult run = runScript(c.script + "state\n", dir, c.flags);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.last()["title"], c.title);
+    EXPECT_TRUE(run.last()["dialog"].is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, ReleaseOnAVanishingButton,
+    ::testing::Values(ReleaseCase{"LanguageButton", {}, "release 496 293\n", -1},
+                      ReleaseCase{"EpilogueLockedBack", {}, std::string(kToMenu) + "click t_hrt\nrelease TipsForHouRiTan.back\n", 0},
+                      ReleaseCase{"PortalFirstPlayYes", {.portal = true},
+                                  std::string(kToMenu) + "click t_newGame\nrelease FirstTime.yes\n", 0.9},
+                      ReleaseCase{"NameDialogBack", {}, std::string(kToMenu) + "click t_newGame\nclick no\nrelease ID.back\n", 0},
+                      ReleaseCase{"DragFromNewGameOntoGallery", {},
+                                  std::string(kToMenu) + "press t_newGame\nmove t_finish\nrelease t_finish\n", 2},
+                      ReleaseCase{"DragFromTitleOntoLanguage", {}, "press title\nmove t_chinese\nrelease t_chinese\n", -1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST(TitleFlow, DamagedProfileStartsWithDefaultsAndIsReportedOnce) {
     TempDir dir;
     std::ofstream(dir.path / "veskora0.json") << "{ not json";
