@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/launch.h"
 #include "app/runner.h"
 #include "app/session.h"
+#include "game/shell/main.h"
 #include "platform/file_store.h"
 #include "runtime/runtime.h"
 
@@ -94,6 +96,24 @@ inline std::string scenario(const std::string& name) {
 inline void writeProfile(const TempDir& dir, const rt::Value& record) {
     std::ostringstream err;
     platform::FileStoreBackend(dir.path, err).save("veskora0", record);
+}
+
+// The game's hooks with the input freed once play has begun, after `setUp` has put the world in
+// place: the story event that frees it in a real game comes with the story events.
+inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
+    GameHooks base = gameHooks();
+    GameHooks hooks = base;
+    hooks.boot = [base, setUp](rt::Runtime& rt, const LaunchOptions& opts) {
+        base.boot(rt, opts);
+        auto done = std::make_shared<bool>(false);
+        rt.stage().addFrameListener(done.get(), [done, setUp] {
+            if (*done || !Main::begin) return;
+            *done = true;
+            setUp();
+            Main::zt = 1;
+        });
+    };
+    return hooks;
 }
 
 // Scripts that bring a first run to the menu.

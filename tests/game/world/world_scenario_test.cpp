@@ -13,21 +13,9 @@ namespace veskora::testing {
 namespace {
 
 // Runs a world scenario in a fresh data dir (also the directory shots go to). Once play has
-// begun, `setUp` puts the world where the scenario starts and the input is freed: the story
-// event that frees it in a real game comes with the story events.
+// begun, `setUp` puts the world where the scenario starts and the input is freed.
 RunResult runWorld(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
-    GameHooks base = gameHooks();
-    GameHooks hooks = base;
-    hooks.boot = [base, setUp](rt::Runtime& rt, const LaunchOptions& opts) {
-        base.boot(rt, opts);
-        auto done = std::make_shared<bool>(false);
-        rt.stage().addFrameListener(done.get(), [done, setUp] {
-            if (*done || !Main::begin) return;
-            *done = true;
-            setUp();
-            Main::zt = 1;
-        });
-    };
+    GameHooks hooks = freePlayHooks(std::move(setUp));
     const auto cwd = fs::current_path();
     fs::current_path(dir.path);
     std::istringstream in(scenario(name));
