@@ -1,13 +1,14 @@
 #include "platform/file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "platform/value_json.h"
 
@@ -25,12 +26,42 @@ std::optional<std::string> environment(const char* name) {
 
 std::string systemError() { return std::strerror(errno); }
 
-// The record in a stored file, or none when the file is not one we wrote.
-std::optional<rt::Value> readStoreFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(in && text << in.rdbuf())) return std::nullopt;
-    auto parsed = parseJson(text.str());
+// Closes a descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+struct ReadResult {
+    enum Kind { Missing, Read, NotRegular, TooLarge, Failed } kind;
+    std::string text;  // Read: the contents; Failed: the system's reason
+};
+
+// Never blocks: a FIFO or a device under the store's name is found out before any read.
+ReadResult readStoreText(const fs::path& file) {
+    Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (in.fd < 0) return {errno == ENOENT ? ReadResult::Missing : ReadResult::Failed, systemError()};
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0) return {ReadResult::Failed, systemError()};
+    if (!S_ISREG(st.st_mode)) return {ReadResult::NotRegular, {}};
+    if (size_t(st.st_size) > FileStoreBackend::kMaxFileBytes) return {ReadResult::TooLarge, {}};
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {ReadResult::Failed, systemError()};
+        if (n == 0) return {ReadResult::Read, std::move(text)};
+        text.append(buffer, size_t(n));
+        if (text.size() > FileStoreBackend::kMaxFileBytes) return {ReadResult::TooLarge, {}};  // it grew
+    }
+}
+
+// The record in a stored file's text, or none when the text is not one we wrote.
+std::optional<rt::Value> parseStore(const std::string& text) {
+    auto parsed = parseJson(text);
     if (!parsed || !parsed->isRecord() || parsed->size() != 2) return std::nullopt;
     const rt::Value& envelope = *parsed;
     if (envelope["format"] != rt::Value(FileStoreBackend::kFormat) || !envelope["data"].isRecord()) return std::nullopt;
@@ -50,22 +81,59 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes the file and makes it durable; an error message, or empty on success.
-std::string writeDurably(const fs::path& file, const std::string& text) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return systemError();
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    std::string error = ok ? "" : systemError();
-    if (::close(fd) != 0 && ok) return systemError();
-    return error;
+// So that a rename or a new entry survives a power cut.
+void syncDirectory(const fs::path& dir) {
+    Descriptor d{::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
 }
 
-// So that the rename itself survives a power cut.
-void syncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Creates the directory and its missing parents, each synced into its parent; an error
+// message, or empty when the directory is there.
+std::string makeDirectory(const fs::path& dir) {
+    std::vector<fs::path> missing;
+    for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) == 0) break;
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) return systemError();
+        syncDirectory(it->parent_path());
+    }
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return systemError();
+    return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+}
+
+// A temporary file of this process's own beside `target`, its name in `temporary`: exclusive,
+// and never through a link or into a directory that another program (or a crash) left there.
+int createTemporary(const fs::path& target, fs::path& temporary) {
+    const std::string stem = target.string() + ".tmp-" + std::to_string(::getpid());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;  // errno: EEXIST
+}
+
+// Replaces `target` with `text` atomically, with the given mode (none: a new file's default);
+// an error message, or empty on success.
+std::string replaceDurably(const fs::path& target, const std::string& text, std::optional<mode_t> mode) {
+    fs::path temporary;
+    int fd = createTemporary(target, temporary);
+    if (fd < 0) return systemError();
+    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, text) && ::fsync(fd) == 0;
+    std::string error = ok ? "" : systemError();
+    if (::close(fd) != 0 && error.empty()) error = systemError();
+    if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) error = systemError();
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    syncDirectory(target.parent_path());
+    return "";
 }
 
 }  // namespace
@@ -76,55 +144,109 @@ fs::path dataDirectory(const std::optional<std::string>& cliDir) {
     return fs::path(environment("HOME").value_or(".")) / ".local" / "share" / "veskora";
 }
 
-FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {}
+FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {
+    claimDirectory();
+}
+
+FileStoreBackend::~FileStoreBackend() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+// Two instances saving into one directory would each drop the other's progress: the second
+// one to come writes nothing. A directory that cannot be made or locked is left to the saves
+// to report.
+void FileStoreBackend::claimDirectory() {
+    if (!makeDirectory(dir_).empty()) return;
+    lockFd_ = ::open((dir_ / kLockFile).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    readOnly_ = true;
+    err_ << "veskora: another instance is using " << dir_.string() << "; this one will not write the stores\n";
+}
 
 fs::path FileStoreBackend::fileOf(const std::string& name) const { return dir_ / (name + ".json"); }
 
 std::optional<rt::Value> FileStoreBackend::load(const std::string& name) {
-    std::error_code ec;
-    if (!fs::exists(fileOf(name), ec)) return std::nullopt;
-    if (auto data = readStoreFile(fileOf(name))) return data;
-    moveAside(name);
+    ReadResult read = readStoreText(fileOf(name));
+    switch (read.kind) {
+        case ReadResult::Missing: return std::nullopt;
+        case ReadResult::NotRegular: hold(name, "is not a regular file"); return std::nullopt;
+        case ReadResult::TooLarge:
+            hold(name, "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+            return std::nullopt;
+        case ReadResult::Failed: hold(name, "cannot be read (" + read.text + ")"); return std::nullopt;
+        case ReadResult::Read: break;
+    }
+    writeTarget(name);  // says so now when the store is a link
+    if (auto data = parseStore(read.text)) return data;
+    if (readOnly_)
+        err_ << "veskora: store " << name << " was damaged; left in place, starting empty\n";
+    else
+        moveAside(name);
     return std::nullopt;
 }
 
+void FileStoreBackend::hold(const std::string& name, const std::string& why) {
+    if (!held_.insert(name).second) return;
+    err_ << "veskora: store " << name << " at " << fileOf(name).string() << " " << why
+         << "; it is left as it is and not written this run\n";
+}
+
+// Earlier damaged files stay: this one takes the first free name.
 void FileStoreBackend::moveAside(const std::string& name) {
-    fs::path file = fileOf(name);
-    fs::path bad = file;
-    bad += ".bad";
+    const fs::path file = fileOf(name);
+    std::string error = std::strerror(EEXIST);
+    for (int n = 0; n < kMaxSetAside; ++n) {
+        fs::path bad = file.string() + ".bad" + (n ? "." + std::to_string(n) : "");
+        struct stat st {};
+        if (::lstat(bad.c_str(), &st) == 0) continue;
+        if (::rename(file.c_str(), bad.c_str()) == 0) {
+            err_ << "veskora: store " << name << " was damaged; moved to " << bad.string() << ", starting empty\n";
+            return;
+        }
+        error = systemError();
+        break;
+    }
+    held_.insert(name);  // a save would destroy the only copy
+    err_ << "veskora: store " << name << " was damaged; could not move it aside (" << error
+         << "), starting empty and not writing it this run\n";
+}
+
+// The store's file, or for a link the file it leads to (said once).
+fs::path FileStoreBackend::writeTarget(const std::string& name) {
+    const fs::path file = fileOf(name);
     std::error_code ec;
-    fs::rename(file, bad, ec);
-    if (ec)
-        err_ << "veskora: store " << name << " was damaged; could not move it aside (" << ec.message()
-             << "), starting empty\n";
-    else
-        err_ << "veskora: store " << name << " was damaged; moved to " << bad.string() << ", starting empty\n";
+    if (!fs::is_symlink(file, ec)) return file;
+    fs::path target = fs::weakly_canonical(file, ec);
+    if (ec) return file;  // not a regular file: the save refuses it
+    if (links_.insert(name).second)
+        err_ << "veskora: store " << name << " at " << file.string() << " is a link; it is written to "
+             << target.string() << "\n";
+    return target;
 }
 
 bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (ec) {
-        reportSaveFailure(name, ec.message());
+    if (readOnly_ || held_.count(name)) return false;  // said so already
+    if (std::string error = makeDirectory(dir_); !error.empty()) {
+        reportSaveFailure(name, error);
         return false;
+    }
+    const fs::path target = writeTarget(name);
+    std::optional<mode_t> mode;
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            hold(name, "is not a regular file");
+            return false;
+        }
+        mode = st.st_mode & 07777;
     }
     Json envelope = {{"format", kFormat}, {"data", toJson(data)}};
     // Text from outside (a typed name) may hold broken UTF-8; it must not cost the save.
     std::string text = envelope.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    fs::path file = fileOf(name);
-    fs::path temporary = file;
-    temporary += ".tmp";
-    std::string error = writeDurably(temporary, text);
-    if (error.empty()) {
-        fs::rename(temporary, file, ec);
-        if (ec) error = ec.message();
-    }
-    if (!error.empty()) {
-        fs::remove(temporary, ec);
+    if (std::string error = replaceDurably(target, text, mode); !error.empty()) {
         reportSaveFailure(name, error);
         return false;
     }
-    syncDirectory(dir_);
     failingSaves_.erase(name);
     return true;
 }

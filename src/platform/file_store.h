@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -14,24 +15,44 @@ namespace veskora::platform {
 std::filesystem::path dataDirectory(const std::optional<std::string>& cliDir);
 
 // Stores as <dir>/<name>.json: {"format": 1, "data": {...}}. A save never leaves a half
-// written file behind (temporary file, fsync, rename); a file that cannot be read is moved
-// aside to <name>.json.bad and the store starts empty.
+// written file behind (a temporary file of its own, fsync, rename) and keeps the file's mode;
+// a store that is a link is written where the link points. A file that holds no store is
+// moved aside to <name>.json.bad (.bad.1, .bad.2 … when that is taken) and the store starts
+// empty. A file that cannot be read, or is not a regular file, is left as it is and never
+// written for the rest of the run, nor is a damaged one that could not be moved aside.
+// The first back end on a directory locks it; a second one writes nothing.
 class FileStoreBackend : public rt::StoreBackend {
 public:
     static constexpr int kFormat = 1;
+    static constexpr size_t kMaxFileBytes = size_t(64) << 20;  // no store comes near it
+    static constexpr const char* kLockFile = "veskora.lock";
+    static constexpr int kMaxSetAside = 100;  // .bad, .bad.1 … .bad.99 of one store
 
     explicit FileStoreBackend(std::filesystem::path dir, std::ostream& err = std::cerr);
+    ~FileStoreBackend() override;
+    FileStoreBackend(const FileStoreBackend&) = delete;
+    FileStoreBackend& operator=(const FileStoreBackend&) = delete;
+
     std::optional<rt::Value> load(const std::string& name) override;
     bool save(const std::string& name, const rt::Value& data) override;
+    bool writesWithheld() const override { return readOnly_ || !held_.empty(); }
 
     std::filesystem::path fileOf(const std::string& name) const;
+    bool readOnly() const { return readOnly_; }  // another instance holds the directory
 
 private:
+    void claimDirectory();
+    void hold(const std::string& name, const std::string& why);
     void moveAside(const std::string& name);
+    std::filesystem::path writeTarget(const std::string& name);
     void reportSaveFailure(const std::string& name, const std::string& reason);
 
     std::filesystem::path dir_;
     std::ostream& err_;
+    int lockFd_ = -1;
+    bool readOnly_ = false;
+    std::set<std::string> held_;          // never written this run; reported once
+    std::set<std::string> links_;         // reported as links already
     std::set<std::string> failingSaves_;  // reported already; a success clears the name
 };
 

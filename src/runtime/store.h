@@ -20,6 +20,9 @@ public:
     virtual std::optional<Value> load(const std::string& name) = 0;
     // Writes the record; false when it could not be written (the back end reports why).
     virtual bool save(const std::string& name, const Value& data) = 0;
+    // Whether some store is kept from being written for the whole run (another instance holds
+    // them, or a file could not be read and is kept as it is): the player is told once.
+    virtual bool writesWithheld() const { return false; }
 };
 
 class MemoryStoreBackend : public StoreBackend {

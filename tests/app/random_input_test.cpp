@@ -151,7 +151,8 @@ TEST_P(RandomInput, EndsCleanly) {
         std::stringstream err;
         err << in.rdbuf();
         ADD_FAILURE() << "seed " << seed << ": " << fault << "\nplay it again: VESKORA_RANDOM_SEED=" << seed
-                      << " veskora_tests --gtest_filter='" << name << "'\nstderr:\n" << err.str().substr(0, 6000) << "\nscript:\n" << script;
+                      << " veskora_tests --gtest_filter='" << name << "'\nstderr:\n" << err.str().substr(0, 6000)
+                      << "\nscript:\n" << script;
         return;
     }
 }

@@ -1,14 +1,18 @@
 #include "platform/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/value_json.h"
@@ -52,8 +56,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     Value roundTrip(const Value& data) {
-        FileStoreBackend backend(dir, err);
-        EXPECT_TRUE(backend.save("s", data));
+        EXPECT_TRUE(FileStoreBackend(dir, err).save("s", data));
         auto loaded = FileStoreBackend(dir, err).load("s");
         EXPECT_TRUE(loaded);
         return loaded.value_or(Value());
@@ -170,8 +173,9 @@ TEST_F(FileStoreTest, MissingFileLoadsNothingQuietly) {
 TEST_F(FileStoreTest, SaveCreatesTheDirectoryAndLeavesNoTemporary) {
     dir = root / "a" / "b";
     ASSERT_TRUE(FileStoreBackend(dir, err).save("s", recordWith("k", 1)));
-    EXPECT_TRUE(fs::exists(dir / "s.json"));
-    EXPECT_FALSE(fs::exists(dir / "s.json.tmp"));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"s.json", FileStoreBackend::kLockFile}));
 }
 
 TEST_F(FileStoreTest, DamagedFileIsMovedAsideAndReportedOnce) {
@@ -219,7 +223,8 @@ TEST_F(FileStoreTest, InterruptedWriteLeavesTheOldFileIntact) {
     ASSERT_TRUE(FileStoreBackend(dir, err).save("slot", old));
     const std::string oldText = readText(dir / "slot.json");
     // What a crash between writing the temporary file and renaming it leaves behind.
-    writeText(dir / "slot.json.tmp", R"({"format":1,"data":{"room":"cel)");
+    const fs::path leftover = dir / "slot.json.tmp-1";
+    writeText(leftover, R"({"format":1,"data":{"room":"cel)");
 
     FileStoreBackend backend(dir, err);
     auto loaded = backend.load("slot");
@@ -230,8 +235,8 @@ TEST_F(FileStoreTest, InterruptedWriteLeavesTheOldFileIntact) {
 
     Value next = recordWith("room", "cellar");
     ASSERT_TRUE(backend.save("slot", next));
-    EXPECT_EQ(*FileStoreBackend(dir, err).load("slot"), next);
-    EXPECT_FALSE(fs::exists(dir / "slot.json.tmp"));
+    EXPECT_EQ(*backend.load("slot"), next);
+    EXPECT_EQ(readText(leftover), R"({"format":1,"data":{"room":"cel)");
 }
 
 TEST_F(FileStoreTest, UnwritableDirectoryRefusesAndReportsOnce) {
@@ -272,6 +277,196 @@ TEST_F(FileStoreTest, StoresOfARuntimeGoThroughTheFiles) {
     }
     rt::Runtime runtime(services());
     EXPECT_EQ(rt::Store::local("profile").data["best"], Value(12));
+}
+
+// Whatever stands under a store's name but a regular file of a sane size is never read to its
+// end, never written over, and reported once; the run goes on without that store.
+TEST_F(FileStoreTest, AStoreThatIsNoRegularFileIsLeftAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "is not a regular file"},
+        {"link to an endless file", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "is not a regular file"},
+        {"directory", [](const fs::path& f) { fs::create_directory(f); }, "is not a regular file"},
+        {"huge file",
+         [](const fs::path& f) {
+             writeText(f, "");
+             fs::resize_file(f, FileStoreBackend::kMaxFileBytes + 1);
+         },
+         "is larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / "profile.json";
+        c.make(file);
+        const auto kind = fs::symlink_status(file).type();
+        std::ostringstream errors;
+        FileStoreBackend backend(dir, errors);
+        EXPECT_FALSE(backend.load("profile"));
+        EXPECT_TRUE(backend.writesWithheld());
+        EXPECT_FALSE(backend.save("profile", recordWith("a", 1)));
+        EXPECT_FALSE(backend.load("profile"));
+        EXPECT_EQ(errors.str(), "veskora: store profile at " + file.string() + " " + c.report +
+                                    "; it is left as it is and not written this run\n");
+        EXPECT_EQ(fs::symlink_status(file).type(), kind);
+        EXPECT_FALSE(fs::exists(dir / "profile.json.bad"));
+    }
+    EXPECT_EQ(fs::file_size(dir / "profile.json"), FileStoreBackend::kMaxFileBytes + 1);
+}
+
+// Runs `body` as a user who lacks the owner's permissions on `dir`'s files: this process unless
+// it is root, else a child that drops to nobody, `dir` given to nobody so that only the back end
+// keeps a save from replacing a file. What `body` returns: empty when everything held.
+std::string asOtherUser(const fs::path& dir, const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    constexpr uid_t kNobody = 65534;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return "cannot give the directory away";
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string result = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? body() : "cannot drop privileges";
+        ssize_t written = ::write(pipeFds[1], result.data(), result.size());
+        ::_exit(written == ssize_t(result.size()) ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the child failed";
+}
+
+TEST_F(FileStoreTest, AnUnreadableStoreIsKeptAndNeverSavedOver) {
+    ASSERT_TRUE(FileStoreBackend(dir, err).save("profile", recordWith("best", 12)));
+    const fs::path file = dir / "profile.json";
+    const std::string intact = readText(file);
+    fs::permissions(file, ::geteuid() == 0 ? fs::perms(0600) : fs::perms::none);
+    const std::string problems = asOtherUser(dir, [&]() -> std::string {
+        std::ostringstream errors;
+        FileStoreBackend backend(dir, errors);
+        std::string found;
+        if (backend.load("profile")) found += "loaded; ";
+        if (backend.save("profile", Value::record())) found += "saved over it; ";
+        if (!backend.writesWithheld()) found += "not withheld; ";
+        const std::string report = "veskora: store profile at " + file.string() +
+                                   " cannot be read (Permission denied); it is left as it is and not written"
+                                   " this run\n";
+        if (errors.str() != report) found += "reported: " + errors.str();
+        return found;
+    });
+    EXPECT_EQ(problems, "");
+    fs::permissions(file, fs::perms(0600));
+    EXPECT_EQ(readText(file), intact);
+    EXPECT_FALSE(fs::exists(dir / "profile.json.bad"));
+}
+
+TEST_F(FileStoreTest, EveryDamagedFileSetAsideIsKept) {
+    fs::create_directories(dir);
+    std::string reports;
+    for (std::string suffix : {"", ".1", ".2"}) {
+        writeText(dir / "profile.json", "damaged" + suffix);
+        EXPECT_FALSE(FileStoreBackend(dir, err).load("profile"));
+        reports += "veskora: store profile was damaged; moved to " + (dir / "profile.json.bad").string() + suffix +
+                   ", starting empty\n";
+    }
+    for (std::string suffix : {"", ".1", ".2"})
+        EXPECT_EQ(readText(dir / ("profile.json.bad" + suffix)), "damaged" + suffix);
+    EXPECT_EQ(err.str(), reports);
+}
+
+TEST_F(FileStoreTest, ADamagedFileThatCannotBeSetAsideIsNotSavedOver) {
+    fs::create_directories(dir);
+    for (int n = 0; n < FileStoreBackend::kMaxSetAside; ++n)
+        writeText(dir / ("profile.json.bad" + (n ? "." + std::to_string(n) : "")), "older");
+    writeText(dir / "profile.json", "damaged");
+    FileStoreBackend backend(dir, err);
+    EXPECT_FALSE(backend.load("profile"));
+    EXPECT_FALSE(backend.save("profile", recordWith("a", 1)));
+    EXPECT_TRUE(backend.writesWithheld());
+    EXPECT_EQ(readText(dir / "profile.json"), "damaged");
+    EXPECT_EQ(err.str(), "veskora: store profile was damaged; could not move it aside (File exists), starting empty "
+                         "and not writing it this run\n");
+    EXPECT_TRUE(backend.save("other", recordWith("a", 1)));  // the other stores go on
+}
+
+TEST_F(FileStoreTest, WhatStandsUnderATemporaryNameIsNeitherUsedNorWrittenThrough) {
+    fs::create_directories(dir);
+    const std::string temporary = (dir / "s.json.tmp-").string() + std::to_string(::getpid());
+    fs::create_directory(temporary);
+    writeText(root / "outside", "untouched");
+    fs::create_symlink(root / "outside", temporary + "-1");
+    FileStoreBackend backend(dir, err);
+    for (int i : {1, 2}) {
+        ASSERT_TRUE(backend.save("s", recordWith("k", i)));
+        EXPECT_EQ(*backend.load("s"), recordWith("k", i));
+    }
+    EXPECT_EQ(readText(root / "outside"), "untouched");
+    EXPECT_TRUE(fs::is_directory(temporary));
+    EXPECT_TRUE(fs::is_symlink(temporary + "-1"));
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(FileStoreTest, ASecondBackEndOnTheDirectoryWritesNothing) {
+    std::ostringstream firstErrors, secondErrors;
+    auto first = std::make_unique<FileStoreBackend>(dir, firstErrors);
+    ASSERT_TRUE(first->save("profile", recordWith("best", 1)));
+    writeText(dir / "slot.json", "damaged");
+    {
+        FileStoreBackend second(dir, secondErrors);
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_TRUE(second.writesWithheld());
+        EXPECT_EQ(*second.load("profile"), recordWith("best", 1));
+        EXPECT_FALSE(second.save("profile", recordWith("best", 2)));
+        EXPECT_FALSE(second.save("other", recordWith("a", 1)));
+        EXPECT_FALSE(second.load("slot"));
+    }
+    EXPECT_EQ(secondErrors.str(), "veskora: another instance is using " + dir.string() +
+                                      "; this one will not write the stores\n"
+                                      "veskora: store slot was damaged; left in place, starting empty\n");
+    EXPECT_EQ(readText(dir / "slot.json"), "damaged");
+    EXPECT_FALSE(fs::exists(dir / "other.json"));
+    ASSERT_TRUE(first->save("profile", recordWith("best", 3)));  // the first one goes on
+    first.reset();
+    FileStoreBackend next(dir, err);  // and once it is gone, the next one writes
+    EXPECT_FALSE(next.readOnly());
+    EXPECT_EQ(*next.load("profile"), recordWith("best", 3));
+    EXPECT_EQ(firstErrors.str(), "");
+}
+
+TEST_F(FileStoreTest, AWriteKeepsTheFileMode) {
+    FileStoreBackend backend(dir, err);
+    ASSERT_TRUE(backend.save("s", recordWith("k", 0)));
+    for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
+        fs::permissions(dir / "s.json", mode);
+        ASSERT_TRUE(backend.save("s", recordWith("k", 1)));
+        EXPECT_EQ(fs::status(dir / "s.json").permissions(), mode);
+    }
+}
+
+TEST_F(FileStoreTest, AStoreThatIsALinkIsWrittenWhereItPoints) {
+    const fs::path elsewhere = root / "elsewhere";
+    ASSERT_TRUE(FileStoreBackend(elsewhere, err).save("real", recordWith("k", 1)));
+    fs::create_directories(dir);
+    fs::create_symlink("../elsewhere/real.json", dir / "s.json");
+    std::ostringstream errors;
+    FileStoreBackend backend(dir, errors);
+    EXPECT_EQ(*backend.load("s"), recordWith("k", 1));
+    ASSERT_TRUE(backend.save("s", recordWith("k", 2)));
+    ASSERT_TRUE(backend.save("s", recordWith("k", 3)));
+    EXPECT_TRUE(fs::is_symlink(dir / "s.json"));
+    EXPECT_EQ(*FileStoreBackend(elsewhere, err).load("real"), recordWith("k", 3));
+    EXPECT_EQ(errors.str(), "veskora: store s at " + (dir / "s.json").string() + " is a link; it is written to " +
+                                fs::canonical(elsewhere / "real.json").string() + "\n");
 }
 
 class DataDirectoryTest : public testing::Test {

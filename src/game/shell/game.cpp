@@ -69,9 +69,15 @@ const char* const kNoticeLines[] = {
     "3.本游戏在特定情况下可自动保存游戏进度，但强烈建议玩家手动保存游戏进度，不要过于依赖“自动保存”功能。",
 };
 
+// Added to the notice when this run keeps some store from being written (stderr says why).
+const char* const kWithheldLine = "4.存档正被另一个游戏窗口使用或无法读取：本次游戏不会写入这些存档，进度不会保存。";
+
+bool writesWithheld() { return rt::Runtime::current().storeBackend().writesWithheld(); }
+
 std::string noticeNote() {
     std::string note;
     for (const char* line : kNoticeLines) note += (note.empty() ? "" : "\n\n") + std::string(line);
+    if (writesWithheld()) note += "\n\n" + std::string(kWithheldLine);
     return note;
 }
 
@@ -196,8 +202,9 @@ void Game::noticeClick(double x, double y) {
     rt::Clip* notice = noticeClip();
     auto ok = notice ? notice->child("ok") : nullptr;
     if (!ok || !ok->hitTestPoint(x, y, false)) return;
-    // Pending or refused: the notice waits, and OK may be clicked again.
-    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written) return;
+    // Pending or refused: the notice waits, and OK may be clicked again; but a store kept from
+    // being written for the run will not take a later click either, and the notice says so.
+    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) return;
     notice->play();
     Sounds::f_bgm("m_menu");
 }

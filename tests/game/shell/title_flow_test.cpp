@@ -287,14 +287,40 @@ TEST_P(ReleaseOnAVanishingButton, ActsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Title, ReleaseOnAVanishingButton,
     ::testing::Values(ReleaseCase{"LanguageButton", {}, "release 496 293\n", -1},
-                      ReleaseCase{"EpilogueLockedBack", {}, std::string(kToMenu) + "click t_hrt\nrelease TipsForHouRiTan.back\n", 0},
+                      ReleaseCase{"EpilogueLockedBack", {},
+                                  std::string(kToMenu) + "click t_hrt\nrelease TipsForHouRiTan.back\n", 0},
                       ReleaseCase{"PortalFirstPlayYes", {.portal = true},
                                   std::string(kToMenu) + "click t_newGame\nrelease FirstTime.yes\n", 0.9},
-                      ReleaseCase{"NameDialogBack", {}, std::string(kToMenu) + "click t_newGame\nclick no\nrelease ID.back\n", 0},
+                      ReleaseCase{"NameDialogBack", {},
+                                  std::string(kToMenu) + "click t_newGame\nclick no\nrelease ID.back\n", 0},
                       ReleaseCase{"DragFromNewGameOntoGallery", {},
                                   std::string(kToMenu) + "press t_newGame\nmove t_finish\nrelease t_finish\n", 2},
                       ReleaseCase{"DragFromTitleOntoLanguage", {}, "press title\nmove t_chinese\nrelease t_chinese\n", -1}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(TitleFlow, ASecondInstanceSaysOnceThatItWritesNothingAndStillPlays) {
+    TempDir dir;
+    writeProfile(dir, startedProfile());
+    std::ostringstream firstErrors;
+    platform::FileStoreBackend first(dir.path, firstErrors);  // the instance that came first
+    const auto profileText = [&] {
+        std::ifstream in(dir.path / "veskora0.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string before = profileText();
+    RunResult run = runScript("click t_chinese\nframes 1\nprint tips.note\nclick ok\nframes 10\nstate\n", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用或无法读取：本次游戏不会写入这些存档，进度不会保存。\""),
+              std::string::npos)
+        << run.prints.at(0);
+    EXPECT_EQ(run.last()["title"], 0);  // past the notice
+    EXPECT_EQ(run.last()["profile"]["ID"], "阿明");
+    EXPECT_EQ(run.err,
+              "veskora: another instance is using " + dir.path.string() + "; this one will not write the stores\n");
+    EXPECT_EQ(profileText(), before);
+}
 
 TEST(TitleFlow, DamagedProfileStartsWithDefaultsAndIsReportedOnce) {
     TempDir dir;
