@@ -83,11 +83,16 @@ std::string randomScript(uint64_t seed) {
     return script;
 }
 
-// Plays the script in a child; what went wrong, or empty. The child's stderr goes to `errFile`.
-std::string playInChild(const std::string& script, const LaunchOptions& opts, const GameHooks& hooks,
-                        const fs::path& errFile) {
+struct Played {
+    std::string fault;  // what went wrong, or empty
+    std::string err;    // the child's stderr
+};
+
+// Plays the script in a child, its stderr going to `errFile`.
+Played playInChild(const std::string& script, const LaunchOptions& opts, const GameHooks& hooks,
+                   const fs::path& errFile) {
     pid_t pid = fork();
-    if (pid < 0) return "fork failed";
+    if (pid < 0) return {"fork failed", ""};
     if (pid == 0) {
         int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0) _exit(125);
@@ -101,17 +106,19 @@ std::string playInChild(const std::string& script, const LaunchOptions& opts, co
         _exit(status);
     }
     int raw = 0;
-    if (waitpid(pid, &raw, 0) != pid) return "lost the child";
+    if (waitpid(pid, &raw, 0) != pid) return {"lost the child", ""};
     std::ifstream in(errFile);
-    std::stringstream err;
-    err << in.rdbuf();
+    std::stringstream text;
+    text << in.rdbuf();
+    Played played{"", text.str()};
     if (WIFSIGNALED(raw))
-        return WTERMSIG(raw) == SIGALRM ? "no end within " + std::to_string(kSecondsPerRun) + " s"
-                                        : "killed by signal " + std::to_string(WTERMSIG(raw));
-    if (WEXITSTATUS(raw) != 0) return "exit status " + std::to_string(WEXITSTATUS(raw));
-    if (err.str().find("runtime error") != std::string::npos || err.str().find("Sanitizer") != std::string::npos)
-        return "a sanitizer report";
-    return "";
+        played.fault = WTERMSIG(raw) == SIGALRM ? "no end within " + std::to_string(kSecondsPerRun) + " s"
+                                                : "killed by signal " + std::to_string(WTERMSIG(raw));
+    else if (WEXITSTATUS(raw) != 0)
+        played.fault = "exit status " + std::to_string(WEXITSTATUS(raw));
+    else if (played.err.find("runtime error") != std::string::npos || played.err.find("Sanitizer") != std::string::npos)
+        played.fault = "a sanitizer report";
+    return played;
 }
 
 std::vector<uint64_t> seeds() {
@@ -144,14 +151,10 @@ TEST_P(RandomInput, EndsCleanly) {
         LaunchOptions opts = options(dir, c.flags);
         opts.seed = seed;
         const std::string script = startScript(c.start, c.flags) + randomScript(seed);
-        const fs::path errFile = dir.path / "stderr.txt";
-        const std::string fault = playInChild(script, opts, hooks, errFile);
-        if (fault.empty()) continue;
-        std::ifstream in(errFile);
-        std::stringstream err;
-        err << in.rdbuf();
-        ADD_FAILURE() << "seed " << seed << ": " << fault << "\nplay it again: VESKORA_RANDOM_SEED=" << seed
-                      << " veskora_tests --gtest_filter='" << name << "'\nstderr:\n" << err.str().substr(0, 6000)
+        const Played played = playInChild(script, opts, hooks, dir.path / "stderr.txt");
+        if (played.fault.empty()) continue;
+        ADD_FAILURE() << "seed " << seed << ": " << played.fault << "\nplay it again: VESKORA_RANDOM_SEED=" << seed
+                      << " veskora_tests --gtest_filter='" << name << "'\nstderr:\n" << played.err.substr(0, 6000)
                       << "\nscript:\n" << script;
         return;
     }
