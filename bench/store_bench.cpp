@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/file_store.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -45,5 +46,25 @@ void BM_LoadStore(benchmark::State& state) {
     fs::remove_all(benchDirectory());
 }
 BENCHMARK(BM_LoadStore)->Unit(benchmark::kMillisecond);
+
+// A flush of the runtime's 1 MB store, with one entry changed before it or none.
+void BM_FlushStore(benchmark::State& state) {
+    const bool change = state.range(0) != 0;
+    veskora::rt::Services services;
+    services.stores = std::make_shared<veskora::platform::FileStoreBackend>(benchDirectory());
+    {
+        veskora::rt::Runtime runtime(std::move(services));
+        veskora::rt::Store& store = veskora::rt::Store::local("big");
+        store.data = megabyteRecord();
+        store.flush();
+        int n = 0;
+        for (auto _ : state) {
+            if (change) store.data["entry0"]["n"] = ++n;
+            if (store.flush() != veskora::rt::FlushResult::Written) state.SkipWithError("flush failed");
+        }
+    }
+    fs::remove_all(benchDirectory());
+}
+BENCHMARK(BM_FlushStore)->Arg(1)->Arg(0)->ArgName("changed")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -238,6 +238,11 @@ int runHeadless(const LaunchOptions& opts, const GameHooks& hooks, std::istream&
                 std::ostream& err) {
     Session session(opts, hooks, std::make_shared<rt::RecordingAudio>(), *parseCivilDate(kHeadlessDefaultDate), out,
                     err);
+    return playCommands(session, hooks, commands, out, err);
+}
+
+int playCommands(Session& session, const GameHooks& hooks, std::istream& commands, std::ostream& out,
+                 std::ostream& err) {
     Runner runner(session, hooks, out);
     int lineNo = 0;
     for (std::string line; !session.runtime().host().exitRequested && std::getline(commands, line);) {

@@ -4,6 +4,7 @@
 
 #include "app/game_hooks.h"
 #include "app/launch.h"
+#include "app/session.h"
 
 namespace veskora {
 
@@ -12,5 +13,8 @@ namespace veskora {
 // 0 at the end of the commands or when the game asks to exit, 2 on a bad command.
 int runHeadless(const LaunchOptions& opts, const GameHooks& hooks, std::istream& commands, std::ostream& out,
                 std::ostream& err);
+// Plays the commands on a session already booted; the same exit status.
+int playCommands(Session& session, const GameHooks& hooks, std::istream& commands, std::ostream& out,
+                 std::ostream& err);
 
 }  // namespace veskora

@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_hooks.h"
+#include "app/runner.h"
+#include "app/session.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_window.h"
+#include "render/png.h"
+
+namespace veskora {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path benchDirectory() { return fs::temp_directory_path() / ("veskora-game-bench-" + std::to_string(::getpid())); }
+
+// The game as a player finds it after starting a new game: room 32, its first view.
+struct InRoom32 {
+    LaunchOptions opts;
+    GameHooks hooks = gameHooks();
+    std::ostringstream out, err;
+    std::unique_ptr<Session> session;
+
+    InRoom32() {
+        opts.headless = true;
+        opts.dataDir = benchDirectory().string();
+        session = std::make_unique<Session>(opts, hooks, std::make_shared<rt::RecordingAudio>(),
+                                            *parseCivilDate(kHeadlessDefaultDate), out, err);
+        std::istringstream script("click t_chinese\nclick ok\nframes 10\nclick t_newGame\nclick no\nclick ID.ok\n"
+                                  "frames 75\n");
+        if (playCommands(*session, hooks, script, out, err) != 0) std::cerr << err.str();
+    }
+    ~InRoom32() {
+        session.reset();
+        fs::remove_all(benchDirectory());
+    }
+};
+
+void BM_Room32Tick(benchmark::State& state) {
+    InRoom32 game;
+    for (auto _ : state) game.session->runtime().runFrames(1);
+}
+BENCHMARK(BM_Room32Tick)->Unit(benchmark::kMicrosecond);
+
+void BM_Room32TickAndRender(benchmark::State& state) {
+    InRoom32 game;
+    rt::Bitmap frame;
+    for (auto _ : state) {
+        game.session->runtime().runFrames(1);
+        game.session->renderer().renderStage(game.session->runtime(), frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(BM_Room32TickAndRender)->Unit(benchmark::kMicrosecond);
+
+// The runner's `shot`: the stage rendered and written as a PNG.
+void BM_Shot(benchmark::State& state) {
+    InRoom32 game;
+    const fs::path file = benchDirectory() / "shot.png";
+    for (auto _ : state) {
+        rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);
+        game.session->renderer().renderStage(game.session->runtime(), frame);
+        if (!render::writePng(frame, file.string())) state.SkipWithError("cannot write the PNG");
+    }
+}
+BENCHMARK(BM_Shot)->Unit(benchmark::kMillisecond);
+
+// What the window does from start-up to its first picture, on SDL's dummy video driver.
+void BM_WindowFirstPresent(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    LaunchOptions opts;
+    opts.dataDir = benchDirectory().string();
+    GameHooks hooks = gameHooks();
+    std::ostringstream out, err;
+    for (auto _ : state) {
+        std::string why;
+        auto window = platform::SdlWindow::open("Veskora", why);
+        if (!window) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        auto audio = std::make_shared<platform::SdlAudio>(platform::SdlAudio::defaultDirs());
+        Session session(opts, hooks, audio, localNowMs(), out, err);
+        rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);
+        session.renderer().renderStage(session.runtime(), frame);
+        window->present(frame);
+    }
+    fs::remove_all(benchDirectory());
+}
+BENCHMARK(BM_WindowFirstPresent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veskora
