@@ -16,6 +16,19 @@ constexpr Uint64 kFrameMs = 1000 / rt::kFramesPerSecond;
 constexpr Uint64 kMaxStepMs = 250;
 }  // namespace
 
+bool StageView::refresh(rt::Runtime& rt) {
+    const uint64_t changes = rt.changes();
+    if (shown_ == changes) {
+        if (!window_.needsRepaint()) return false;
+        window_.repaint();
+        return true;
+    }
+    renderer_.renderStage(rt, frame_);
+    window_.present(frame_);
+    shown_ = changes;
+    return true;
+}
+
 int runWindow(const LaunchOptions& opts, const GameHooks& hooks, std::ostream& out, std::ostream& err) {
     std::string why;
     auto window = platform::SdlWindow::open("Veskora", why);
@@ -27,15 +40,14 @@ int runWindow(const LaunchOptions& opts, const GameHooks& hooks, std::ostream& o
     auto audio = std::make_shared<platform::SdlAudio>(platform::SdlAudio::defaultDirs());
     Session session(opts, hooks, audio, localNowMs(), out, err);
     rt::Runtime& rt = session.runtime();
-    rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);
+    StageView view(*window, session.renderer());
 
     Uint64 last = SDL_GetTicks64();
     while (!rt.host().exitRequested && window->pumpEvents(rt)) {
         Uint64 now = SDL_GetTicks64();
         rt.advanceMs(double(std::min(now - last, kMaxStepMs)));
         last = now;
-        session.renderer().renderStage(rt, frame);
-        window->present(frame);
+        view.refresh(rt);
         window->showCursor(rt.cursor);
         Uint64 spent = SDL_GetTicks64() - now;
         if (spent < kFrameMs) SDL_Delay(Uint32(kFrameMs - spent));

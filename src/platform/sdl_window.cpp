@@ -27,6 +27,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
         why = SDL_GetError();
         return nullptr;
     }
+    // A software renderer unless SDL_RENDER_DRIVER asks for another: on a display without a
+    // GPU, SDL's OpenGL renderer is itself a software rasteriser, with many threads and far
+    // more memory, for a picture that only changes now and then.
+    // SDL would otherwise put even a software renderer's window surface on an OpenGL texture.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rt::kStageWidth,
                                   rt::kStageHeight, SDL_WINDOW_RESIZABLE);
@@ -95,7 +101,9 @@ bool SdlWindow::pumpEvents(rt::Runtime& rt) {
             typeInto(rt, e.text.text, false);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                repaint_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
                 focused_ = false;
                 rt.host().deactivate();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
@@ -112,6 +120,11 @@ bool SdlWindow::pumpEvents(rt::Runtime& rt) {
 
 void SdlWindow::present(const rt::Bitmap& frame) {
     SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+    repaint();
+}
+
+void SdlWindow::repaint() {
+    repaint_ = false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

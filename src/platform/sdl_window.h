@@ -24,6 +24,9 @@ public:
     // Feeds the pending input to the runtime; false once the player closed the window.
     bool pumpEvents(rt::Runtime& rt);
     void present(const rt::Bitmap& frame);
+    // Whether the window lost its picture (uncovered, resized) since the last present.
+    bool needsRepaint() const { return repaint_; }
+    void repaint();  // shows the last frame again
     void showCursor(rt::Cursor cursor);
 
 private:
@@ -37,6 +40,7 @@ private:
     SDL_Cursor* hand_ = nullptr;
     rt::Cursor cursor_ = rt::Cursor::Arrow;
     bool focused_ = true;  // a window starts focused: start-up sends no activate
+    bool repaint_ = false;
 };
 
 }  // namespace veskora::platform

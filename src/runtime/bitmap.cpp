@@ -10,6 +10,7 @@ Graphics* graphics() { return Runtime::exists() ? Runtime::current().graphics() 
 
 void Bitmap::draw(const DisplayObject& source, const Matrix& transform) {
     if (Graphics* g = graphics()) g->draw(source, *this, transform);
+    noteChange();  // a view of this bitmap may be on the stage
 }
 
 std::vector<uint8_t> Bitmap::encodeJpeg(int quality) const {
@@ -25,6 +26,11 @@ std::optional<Bitmap> Bitmap::decodeJpeg(const std::vector<uint8_t>& bytes) {
 void BitmapView::ownShapes(std::vector<Rect>& out) const {
     DisplayObject::ownShapes(out);
     if (bitmap) out.push_back(Rect::of(0, 0, bitmap->width, bitmap->height));
+}
+
+void BitmapView::hashDrawn(DrawnHash& h) const {
+    DisplayObject::hashDrawn(h);
+    h.add(uint64_t(reinterpret_cast<uintptr_t>(bitmap.get())));
 }
 
 }  // namespace veskora::rt

@@ -31,6 +31,7 @@ public:
     explicit BitmapView(std::shared_ptr<const Bitmap> bmp = nullptr) : bitmap(std::move(bmp)) {}
     std::shared_ptr<const Bitmap> bitmap;
     void ownShapes(std::vector<Rect>& out) const override;
+    void hashDrawn(DrawnHash& h) const override;
 };
 
 // What the renderer provides to the runtime (implemented in src/render).

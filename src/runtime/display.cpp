@@ -22,6 +22,10 @@ Rect boundsWith(const DisplayObject& obj, const Matrix& m) {
 
 }  // namespace
 
+void noteChange() {
+    if (Runtime::exists()) Runtime::current().noteChange();
+}
+
 bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
     std::vector<Rect> shapes;
     obj.ownShapes(shapes);
@@ -52,6 +56,20 @@ Matrix DisplayObject::globalMatrix() const {
     Matrix m = localMatrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
     return m;
+}
+
+void DrawnHash::add(const Box& box) {
+    for (double d : {box.rect.x, box.rect.y, box.rect.w, box.rect.h, box.labelSize}) add(d);
+    add(uint64_t(box.rect.empty) | uint64_t(box.outline) << 1 | uint64_t(box.fill) << 2 | uint64_t(box.line) << 34);
+    add(box.label);
+}
+
+void DisplayObject::hashDrawn(DrawnHash& h) const {
+    for (double d : {x, y, scaleX, scaleY, rotation, alpha, brightness}) h.add(d);
+    h.add(uint64_t(visible) | uint64_t(tint.has_value()) << 1 | uint64_t(tint ? tint->rgb : 0) << 2);
+    h.add(tint ? tint->amount : 0.0);
+    h.add(uint64_t(drawing.size()));
+    for (const Box& b : drawing) h.add(b);
 }
 
 void DisplayObject::ownShapes(std::vector<Rect>& out) const {
@@ -142,6 +160,7 @@ void Container::addChildAt(Ptr child, size_t index) {
     child->parent_ = this;
     DisplayObject* added = child.get();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
+    noteChange();
     if (Runtime::exists()) Runtime::current().objectAdded(added);
 }
 
@@ -158,6 +177,7 @@ void Container::removeChildAt(size_t index) {
     Ptr gone = std::move(children_[index]);  // dies after the list is consistent again
     children_.erase(children_.begin() + std::ptrdiff_t(index));
     gone->parent_ = nullptr;
+    noteChange();
 }
 
 void Container::setChildIndex(DisplayObject* child, size_t index) {
@@ -166,6 +186,7 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     Ptr keep = std::move(children_[size_t(from)]);
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
+    if (index != size_t(from)) noteChange();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(keep));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,26 @@ struct Event {
     DisplayObject* currentTarget = nullptr;  // the object whose listener runs
 };
 
+// Tells the current runtime that something it shows changed (see Runtime::changes).
+void noteChange();
+
+// Mixes the properties an object is drawn with into one number, so that a change to any of
+// them, which the game makes by setting a plain field, can be told without a setter.
+class DrawnHash {
+public:
+    void add(uint64_t bits) {
+        value_ = (value_ ^ bits) * 0x9E3779B97F4A7C15u;
+        value_ ^= value_ >> 29;
+    }
+    void add(double d) { add(std::bit_cast<uint64_t>(d)); }
+    void add(const std::string& s) { add(uint64_t(std::hash<std::string>{}(s))); }
+    void add(const Box& box);
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 0;
+};
+
 using Listener = std::function<void(const Event&)>;
 using FrameListener = std::function<void()>;
 
@@ -79,6 +100,8 @@ public:
 
     // Local-space boxes of what this object itself draws (frame drawing included); no children.
     virtual void ownShapes(std::vector<Rect>& out) const;
+    // Adds the object's own drawn properties, not its children's, to `h`.
+    virtual void hashDrawn(DrawnHash& h) const;
     // Bounds of this object and its descendants in `space`'s coordinates (stage when null).
     Rect bounds(const DisplayObject* space = nullptr) const;
     double width() const;   // from the bounds in the parent's space

@@ -59,6 +59,15 @@ bool shown(const DisplayObject& obj) {
     return obj.onStage();
 }
 
+// The drawn properties of `obj` and of everything it shows below it; of a hidden object,
+// only that it is hidden.
+void hashShown(const DisplayObject& obj, DrawnHash& h) {
+    if (!obj.visible) return h.add(uint64_t(0));
+    obj.hashDrawn(h);
+    if (auto* c = obj.asContainer())
+        for (const Ptr& child : c->children()) hashShown(*child, h);
+}
+
 TextField* firstShownInput(const Container& c) {
     for (const Ptr& child : c.children()) {
         if (!child->visible) continue;
@@ -143,6 +152,16 @@ void Runtime::runFrameListeners() {
                                    [](const FrameEntry& f, uint64_t order) { return f.order < order; });
         if (it != frameListeners_.end() && it->order == e.order) (*e.fn)();
     }
+}
+
+uint64_t Runtime::changes() {
+    DrawnHash h;
+    hashShown(*stage_, h);
+    if (h.value() != drawnHash_) {
+        drawnHash_ = h.value();
+        ++changes_;
+    }
+    return changes_;
 }
 
 DateTime Runtime::date() const {

@@ -61,6 +61,12 @@ public:
     int64_t now() const { return now_; }  // thirds of a millisecond
     double nowMs() const { return double(now_) / kTicksPerMs; }
     uint64_t tickCount() const { return ticks_; }
+
+    // Counts the changes to what the stage shows, so that the window draws only when it moved.
+    // Children, frames and text count where they change; properties, which the game sets as
+    // plain fields, count when this call finds them different from the last call.
+    uint64_t changes();
+    void noteChange() { ++changes_; }
     void runFrames(int n);       // n frame ticks, with the timers due before each
     void advanceMs(double ms);   // frames and timers inside the interval, in time order
     void tick();                 // one frame tick at the current time (see runtime.cpp)
@@ -121,6 +127,8 @@ private:
     int64_t now_ = 0;
     int64_t nextFrameAt_ = kFramePeriod;
     uint64_t ticks_ = 0;
+    uint64_t changes_ = 0;
+    uint64_t drawnHash_ = 0;  // of the properties, at the last changes()
     Point pointer_;
     std::mt19937_64 rng_;
 

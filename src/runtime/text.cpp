@@ -185,9 +185,16 @@ std::string TextField::text() const {
     return out;
 }
 
+void TextField::setRuns(std::vector<TextRun> runs) {
+    if (runs == runs_) return;
+    runs_ = std::move(runs);
+    noteChange();
+}
+
 void TextField::setText(const std::string& plain) {
-    runs_.clear();
-    if (!plain.empty()) runs_.push_back({plain, {}, {}});
+    std::vector<TextRun> runs;
+    if (!plain.empty()) runs.push_back({plain, {}, {}});
+    setRuns(std::move(runs));
 }
 
 std::string TextField::htmlText() const {
@@ -209,13 +216,15 @@ std::string TextField::htmlText() const {
     return out;
 }
 
-void TextField::setHtmlText(const std::string& html) { runs_ = parseMarkup(html); }
+void TextField::setHtmlText(const std::string& html) { setRuns(parseMarkup(html)); }
 
 void TextField::appendText(const std::string& plain) {
-    if (runs_.empty())
+    if (runs_.empty()) {
         setText(plain);
-    else
+    } else if (!plain.empty()) {
         runs_.back().text += plain;  // goes on in the format of the last run
+        noteChange();
+    }
 }
 
 void TextField::typeText(const std::string& typed) {
@@ -228,6 +237,12 @@ void TextField::ownShapes(std::vector<Rect>& out) const {
     out.push_back(Rect::of(0, 0, boxWidth, boxHeight));
 }
 
+void TextField::hashDrawn(DrawnHash& h) const {
+    DisplayObject::hashDrawn(h);
+    for (double d : {boxWidth, boxHeight, size}) h.add(d);
+    h.add(uint64_t(textColor) | uint64_t(backgroundColor) << 24 | uint64_t(background) << 48 | uint64_t(align) << 49);
+}
+
 // --- CheckBox ----------------------------------------------------------------
 
 namespace {
@@ -236,6 +251,12 @@ constexpr double kSquare = 14, kCaptionX = 20, kCaptionCharWidth = 14;
 }  // namespace
 
 CheckBox::CheckBox(std::string caption) : caption(std::move(caption)) {}
+
+void CheckBox::hashDrawn(DrawnHash& h) const {
+    DisplayObject::hashDrawn(h);
+    h.add(uint64_t(selected));
+    h.add(caption);
+}
 
 void CheckBox::ownShapes(std::vector<Rect>& out) const {
     DisplayObject::ownShapes(out);

@@ -12,6 +12,7 @@ struct TextRun {
     std::string text;
     std::optional<uint32_t> color;  // RGB; none: the field's textColor
     std::optional<double> size;     // none: the field's size
+    bool operator==(const TextRun&) const = default;
 };
 
 // Parses the markup the game writes: <font color='#rrggbb' size='n'>, <br>, <p>,
@@ -47,8 +48,11 @@ public:
     void typeText(const std::string& typed);
 
     void ownShapes(std::vector<Rect>& out) const override;
+    void hashDrawn(DrawnHash& h) const override;
 
 private:
+    void setRuns(std::vector<TextRun> runs);  // a change only when they differ
+
     std::vector<TextRun> runs_;
 };
 
@@ -59,6 +63,7 @@ public:
     bool selected = false;
     std::string caption;
     void ownShapes(std::vector<Rect>& out) const override;
+    void hashDrawn(DrawnHash& h) const override;
 };
 
 }  // namespace veskora::rt
