@@ -29,13 +29,21 @@ struct Mask {
     std::vector<int> inkStart, inkEnd;  // per row: the columns [start, end) that have coverage
 };
 
+// A bitmap being drawn on. Over an opaque one, which drawing keeps opaque, blends skip the
+// destination's alpha.
+struct Canvas {
+    rt::Bitmap& bmp;
+    bool opaque;
+    static Canvas of(rt::Bitmap& bmp);  // opaque when every pixel is
+};
+
 // Fills `local` (in the space `m` maps to pixels) with ARGB `argb` under `paint`.
-void fillRect(rt::Bitmap& dst, const rt::Matrix& m, const rt::Rect& local, uint32_t argb, const Paint& paint);
+void fillRect(Canvas& dst, const rt::Matrix& m, const rt::Rect& local, uint32_t argb, const Paint& paint);
 // A one-pixel outline on the inside of `local`.
-void strokeRect(rt::Bitmap& dst, const rt::Matrix& m, const rt::Rect& local, uint32_t argb, const Paint& paint);
+void strokeRect(Canvas& dst, const rt::Matrix& m, const rt::Rect& local, uint32_t argb, const Paint& paint);
 // A coverage mask in one RGB colour, its top-left at the origin of `m`.
-void drawMask(rt::Bitmap& dst, const rt::Matrix& m, const Mask& mask, uint32_t rgb, double alpha, const Paint& paint);
+void drawMask(Canvas& dst, const rt::Matrix& m, const Mask& mask, uint32_t rgb, double alpha, const Paint& paint);
 // ARGB pixels, top-left at the origin of `m`, nearest sampling.
-void drawImage(rt::Bitmap& dst, const rt::Matrix& m, const rt::Bitmap& src, const Paint& paint);
+void drawImage(Canvas& dst, const rt::Matrix& m, const rt::Bitmap& src, const Paint& paint);
 
 }  // namespace veskora::render

@@ -33,13 +33,15 @@ void Renderer::renderStage(rt::Runtime& runtime, rt::Bitmap& frame) {
     std::fill(frame.pixels.begin(), frame.pixels.end(), 0xFF000000u);
     const rt::Container& stage = runtime.stage();
     if (!stage.visible) return;
-    rt::Bitmap* saved = std::exchange(target_, &frame);
+    Canvas canvas{frame, true};
+    Canvas* saved = std::exchange(target_, &canvas);
     drawTree(stage, stage.localMatrix(), Paint::of(stage));
     target_ = saved;
 }
 
 void Renderer::draw(const rt::DisplayObject& source, rt::Bitmap& target, const rt::Matrix& transform) {
-    rt::Bitmap* saved = std::exchange(target_, &target);
+    Canvas canvas = Canvas::of(target);
+    Canvas* saved = std::exchange(target_, &canvas);
     drawTree(source, transform, Paint{});
     target_ = saved;
 }

@@ -42,7 +42,7 @@ private:
                     const Paint& paint);
 
     std::unique_ptr<Typesetter> text_;
-    rt::Bitmap* target_ = nullptr;
+    Canvas* target_ = nullptr;
 };
 
 }  // namespace veskora::render
