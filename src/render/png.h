@@ -5,7 +5,8 @@
 
 namespace veskora::render {
 
-// Writes `bmp` as an 8-bit RGBA PNG; false (with nothing left behind) when it cannot.
+// Writes the opaque `bmp` as an 8-bit RGB PNG (alpha dropped); false, with nothing left
+// behind, when it cannot.
 bool writePng(const rt::Bitmap& bmp, const std::string& path);
 
 }  // namespace veskora::render
