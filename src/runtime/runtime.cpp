@@ -320,15 +320,16 @@ std::shared_ptr<SoundChannel> Runtime::playSound(const std::string& symbol, doub
 Store& Runtime::store(const std::string& name) {
     auto& slot = stores_[name];
     if (!slot) {
-        slot = std::make_unique<Store>(name);
-        if (auto loaded = storeBackend().load(name); loaded && loaded->isRecord()) slot->data = std::move(*loaded);
+        auto loaded = storeBackend().load(name);
+        slot = loaded && loaded->isRecord() ? std::make_unique<Store>(name, std::move(*loaded))
+                                            : std::make_unique<Store>(name);
     }
     return *slot;
 }
 
 void Runtime::writeAllStores() {
     // A store that cannot be written is reported by the back end, once.
-    for (const auto& [name, store] : stores_) storeBackend().save(name, store->data);
+    for (const auto& [name, store] : stores_) store->write();
 }
 
 void debugLog(const std::string& message) {

@@ -21,7 +21,14 @@ Store& Store::local(const std::string& name) { return Runtime::current().store(n
 FlushResult Store::flush(double) {
     Runtime& rt = Runtime::current();
     if (rt.flushPending) return FlushResult::Pending;
-    return rt.storeBackend().save(name, data) ? FlushResult::Written : FlushResult::Refused;
+    return write() ? FlushResult::Written : FlushResult::Refused;
+}
+
+bool Store::write() {
+    if (stored_ == data) return true;
+    if (!Runtime::current().storeBackend().save(name, data)) return false;
+    stored_ = data;
+    return true;
 }
 
 }  // namespace veskora::rt

@@ -43,8 +43,16 @@ public:
 
     // Asks for room and writes the record. Pending when the test switch says so.
     FlushResult flush(double minBytes = 0);
+    // Writes the record unless the back end holds it already (as loaded or last written), so
+    // that an unchanged store costs no write; false when the back end refused it.
+    bool write();
 
     explicit Store(std::string n) : name(std::move(n)), data(Value::record()) {}
+    // A store loaded with what the back end holds.
+    Store(std::string n, Value stored) : name(std::move(n)), data(stored), stored_(std::move(stored)) {}
+
+private:
+    std::optional<Value> stored_;  // none: never loaded nor written
 };
 
 }  // namespace veskora::rt

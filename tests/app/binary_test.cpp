@@ -106,6 +106,25 @@ TEST_F(BinaryTest, NoDisplayPointsToHeadless) {
         << r.err;
 }
 
+// At exit only the stores that changed are written: the others keep their files as they were.
+TEST_F(BinaryTest, UnchangedStoresAreNotRewrittenAtExit) {
+    std::ofstream(dir / "idle.txt") << "frames 30\nwait 1000\n";
+    ASSERT_EQ(run("--headless --data-dir data --script idle.txt").status, 0);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const auto& f : fs::directory_iterator(dir / "data")) fs::last_write_time(f.path(), old);
+    auto rewritten = [&] {
+        int n = 0;
+        for (const auto& f : fs::directory_iterator(dir / "data")) n += f.last_write_time() != old;
+        return n;
+    };
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator()), 9);
+    ASSERT_EQ(run("--headless --data-dir data --script idle.txt").status, 0);
+    EXPECT_EQ(rewritten(), 0);
+    // The first visit to the notice fills the profile: that file alone is written.
+    ASSERT_EQ(run("--headless --data-dir data --script " + scenario("title_first_run.txt")).status, 0);
+    EXPECT_EQ(rewritten(), 1);
+}
+
 // The window loop runs on SDL's dummy video driver and ends cleanly when asked to quit.
 TEST_F(BinaryTest, WindowRunsUntilQuit) {
     pid_t pid = fork();

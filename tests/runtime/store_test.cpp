@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "runtime/runtime.h"
 
 namespace veskora::rt {
@@ -94,6 +96,45 @@ TEST(Store, FlushWritesTheCurrentContents) {
     runtime.flushPending = false;
     EXPECT_EQ(s.flush(), FlushResult::Written);
     EXPECT_EQ(backend->saved["s"]["a"], Value(2));
+}
+
+// Counts what reaches the disk.
+class CountingBackend : public MemoryStoreBackend {
+public:
+    bool save(const std::string& name, const Value& data) override {
+        ++saves[name];
+        return MemoryStoreBackend::save(name, data);
+    }
+    std::map<std::string, int> saves;
+};
+
+TEST(Store, OnlyAChangedStoreIsWritten) {
+    auto backend = std::make_shared<CountingBackend>();
+    backend->saved["kept"]["best"] = 12;
+    backend->saved["changed"]["best"] = 12;
+    Runtime runtime(withStores(backend));
+    Store::local("kept");
+    Store::local("changed").data["best"] = 13;
+    Store::local("new");
+    Store::local("set back").data["n"] = 1;
+    ASSERT_EQ(Store::local("set back").flush(), FlushResult::Written);
+    Store::local("set back").data["n"] = 2;
+    Store::local("set back").data["n"] = 1;  // as written
+    runtime.writeAllStores();
+    EXPECT_EQ(backend->saves, (std::map<std::string, int>{{"changed", 1}, {"new", 1}, {"set back", 1}}));
+    EXPECT_EQ(Store::local("kept").flush(), FlushResult::Written);  // the back end holds it already
+    runtime.writeAllStores();
+    EXPECT_EQ(backend->saves.count("kept"), 0u);
+    EXPECT_EQ(backend->saves["changed"], 1);
+}
+
+TEST(Store, ARefusedWriteIsTriedAgain) {
+    auto backend = std::make_shared<RefusingBackend>();
+    Runtime runtime(withStores(backend));
+    Store& s = Store::local("s");
+    EXPECT_EQ(s.flush(), FlushResult::Refused);
+    runtime.writeAllStores();
+    EXPECT_EQ(backend->attempts, 2);
 }
 
 }  // namespace
