@@ -240,9 +240,9 @@ bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
         }
         mode = st.st_mode & 07777;
     }
-    Json envelope = {{"format", kFormat}, {"data", toJson(data)}};
-    // Text from outside (a typed name) may hold broken UTF-8; it must not cost the save.
-    std::string text = envelope.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text = "{\"format\":" + std::to_string(kFormat) + ",\"data\":";
+    appendJson(text, data);
+    text += "}\n";
     if (std::string error = replaceDurably(target, text, mode); !error.empty()) {
         reportSaveFailure(name, error);
         return false;
