@@ -48,6 +48,16 @@ void BM_Room32Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Room32Tick)->Unit(benchmark::kMicrosecond);
 
+// A window frame on which nothing changed: the tick, and the check that finds nothing to draw.
+void BM_Room32TickAndChangeCheck(benchmark::State& state) {
+    InRoom32 game;
+    for (auto _ : state) {
+        game.session->runtime().runFrames(1);
+        benchmark::DoNotOptimize(game.session->runtime().changes());
+    }
+}
+BENCHMARK(BM_Room32TickAndChangeCheck)->Unit(benchmark::kMicrosecond);
+
 void BM_Room32TickAndRender(benchmark::State& state) {
     InRoom32 game;
     rt::Bitmap frame;
