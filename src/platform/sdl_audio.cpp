@@ -17,7 +17,6 @@ constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 // SDL2_mixer's functions, loaded at run time: the headless runner, and a window that plays
 // no sound, never load the mixer and the codec libraries it brings.
 struct Mixer {
-    void* library = nullptr;
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
@@ -34,12 +33,14 @@ struct Mixer {
 
     // Null when the library or one of its functions is missing.
     static std::unique_ptr<Mixer> load() {
+        // Once loaded it stays for the run: the audio libraries it brings keep state of their
+        // own (handlers, threads) that unloading would leave dangling.
+        void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
         auto m = std::make_unique<Mixer>();
-        m->library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!m->library) return nullptr;
         bool all = true;
         auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(m->library, name));
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(library, name));
             all = all && fn;
         };
         bind(m->Init, "Mix_Init"), bind(m->Quit, "Mix_Quit"), bind(m->OpenAudio, "Mix_OpenAudio");
@@ -48,12 +49,7 @@ struct Mixer {
         bind(m->QuickLoad_RAW, "Mix_QuickLoad_RAW"), bind(m->FreeChunk, "Mix_FreeChunk");
         bind(m->PlayChannelTimed, "Mix_PlayChannelTimed"), bind(m->HaltChannel, "Mix_HaltChannel");
         bind(m->Playing, "Mix_Playing"), bind(m->Volume, "Mix_Volume");
-        if (all) return m;
-        dlclose(m->library);
-        return nullptr;
-    }
-    ~Mixer() {
-        if (library) dlclose(library);
+        return all ? std::move(m) : nullptr;
     }
 };
 
