@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -110,14 +111,20 @@ TEST_F(BinaryTest, NoDisplayPointsToHeadless) {
 TEST_F(BinaryTest, UnchangedStoresAreNotRewrittenAtExit) {
     std::ofstream(dir / "idle.txt") << "frames 30\nwait 1000\n";
     ASSERT_EQ(run("--headless --data-dir data --script idle.txt").status, 0);
+    auto stores = [&] {
+        std::vector<fs::path> files;
+        for (const auto& f : fs::directory_iterator(dir / "data"))
+            if (f.path().extension() == ".json") files.push_back(f.path());
+        return files;
+    };
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-    for (const auto& f : fs::directory_iterator(dir / "data")) fs::last_write_time(f.path(), old);
+    for (const auto& f : stores()) fs::last_write_time(f, old);
     auto rewritten = [&] {
         int n = 0;
-        for (const auto& f : fs::directory_iterator(dir / "data")) n += f.last_write_time() != old;
+        for (const auto& f : stores()) n += fs::last_write_time(f) != old;
         return n;
     };
-    ASSERT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator()), 9);
+    ASSERT_EQ(stores().size(), 9u);
     ASSERT_EQ(run("--headless --data-dir data --script idle.txt").status, 0);
     EXPECT_EQ(rewritten(), 0);
     // The first visit to the notice fills the profile: that file alone is written.
