@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/value.h"
+
+namespace veskora {
+
+// A combination recipe: the item it makes (the item itself for one that absorbs its partner)
+// and its level.
+struct Recipe {
+    int result;
+    int level;
+};
+
+// What an item is when a game creates it.
+struct ItemRow {
+    int id;
+    const char* className;
+    std::vector<std::string> name{};  // by state (entry zt); "" where a state has none
+    std::vector<int> states{};      // the states it takes; the first is its state when created
+    const char* link = "";          // family word, "" for none
+    int chance = 1;                 // uses
+    int getNeedOther = -1;          // pick-up rule: -1 empty hand, N with item N held, 999 never
+    rt::Value p = rt::Value::array();  // placement
+    std::optional<Recipe> zuhe{};
+    std::vector<std::string> info{};      // description by state
+    std::vector<std::string> tips{};      // the item's own messages
+    std::vector<std::string> zuheInfo{};  // message by state after a join
+};
+
+// Pick-up rule of an item that only ever comes by being given.
+constexpr int kNeverByHand = 999;
+// The placement marker of the three items that the cabinet puzzle places.
+inline const char* const kCabinetMarker = "柜子谜题";
+
+// The 76 items, in id order.
+const std::vector<ItemRow>& itemTable();
+// The row of item `id`, or null.
+const ItemRow* itemRow(int id);
+
+// Where beaker 17 may lie in room 46; one is drawn for every new game.
+inline constexpr int kBeakerSpots[] = {10, 13, 16, 19};
+
+}  // namespace veskora
