@@ -57,12 +57,6 @@ const std::vector<std::string>& beakerInfos() {
     return table;
 }
 
-const std::string& beakerInfo(int zt) {
-    static const std::string none;
-    const auto& table = beakerInfos();
-    return zt >= 0 && size_t(zt) < table.size() ? table[size_t(zt)] : none;
-}
-
 std::vector<int> beakerStates() {
     std::vector<int> states;
     const auto& table = beakerInfos();

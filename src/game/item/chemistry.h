@@ -27,9 +27,7 @@ enum class Pour {
 // leaves the sum (both are beyond saving).
 Pour pour(Liquid& inspected, Liquid& held);
 
-// The beaker's description for state `zt` ("" for a state without one, inside or past the table).
-const std::string& beakerInfo(int zt);
-// The table itself, by state 0 to 22.
+// The beaker's description by state 0 to 22 ("" for the states that never occur).
 const std::vector<std::string>& beakerInfos();
 // The states a beaker can be in, in order.
 std::vector<int> beakerStates();

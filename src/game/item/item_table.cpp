@@ -178,4 +178,17 @@ const ItemRow* itemRow(int id) {
     return id >= 0 && size_t(id) < table.size() ? &table[size_t(id)] : nullptr;
 }
 
+const std::string& textAt(const std::vector<std::string>& texts, int zt) {
+    static const std::string none;
+    return zt >= 0 && size_t(zt) < texts.size() ? texts[size_t(zt)] : none;
+}
+
+const std::string& nameAt(const std::vector<std::string>& names, int zt) {
+    const std::string& own = textAt(names, zt);
+    if (!own.empty()) return own;
+    for (const std::string& name : names)
+        if (!name.empty()) return name;
+    return own;
+}
+
 }  // namespace veskora

@@ -40,6 +40,12 @@ const std::vector<ItemRow>& itemTable();
 // The row of item `id`, or null.
 const ItemRow* itemRow(int id);
 
+// The entry of `texts` for state `zt`, or "" inside a gap or past the end.
+const std::string& textAt(const std::vector<std::string>& texts, int zt);
+// The name for state `zt`: its own entry, else the first name the item has, since some name
+// tables have gaps (a beaker names only state 0); "" for an item without names.
+const std::string& nameAt(const std::vector<std::string>& names, int zt);
+
 // Where beaker 17 may lie in room 46; one is drawn for every new game.
 inline constexpr int kBeakerSpots[] = {10, 13, 16, 19};
 

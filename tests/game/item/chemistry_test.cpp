@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/item/chemistry.h"
+#include "game/item/item_table.h"
 
 namespace veskora {
 namespace {
@@ -57,12 +58,12 @@ TEST(Chemistry, TheFillsOfThisGameReachElevenMixtures) {
 
 TEST(Chemistry, DescriptionsCoverTwentyStatesAndReadSafelyPastThem) {
     EXPECT_EQ(beakerStates().size(), 20u);
-    EXPECT_EQ(beakerInfo(0), "一只空烧杯。");
-    EXPECT_EQ(beakerInfo(5), "配制成功，得到5号试剂。");
-    EXPECT_EQ(beakerInfo(22), "烧杯里盛有不知名液体。");
-    EXPECT_EQ(beakerInfo(4), "");
-    EXPECT_EQ(beakerInfo(24), "");  // after an explosion by the sum
-    EXPECT_EQ(beakerInfo(-1), "");
+    EXPECT_EQ(textAt(beakerInfos(), 0), "一只空烧杯。");
+    EXPECT_EQ(textAt(beakerInfos(), 5), "配制成功，得到5号试剂。");
+    EXPECT_EQ(textAt(beakerInfos(), 22), "烧杯里盛有不知名液体。");
+    EXPECT_EQ(textAt(beakerInfos(), 4), "");
+    EXPECT_EQ(textAt(beakerInfos(), 24), "");  // after an explosion by the sum
+    EXPECT_EQ(textAt(beakerInfos(), -1), "");
 }
 
 }  // namespace

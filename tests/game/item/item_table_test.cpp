@@ -73,6 +73,16 @@ TEST(ItemTable, EveryStateIsDescribed) {
     EXPECT_EQ(itemRow(26)->states.front(), 2);  // whole in the main game
 }
 
+TEST(ItemTable, NamesReadSafelyAcrossGaps) {
+    EXPECT_EQ(nameAt(itemRow(17)->name, 14), "烧杯");     // a beaker names state 0 only
+    EXPECT_EQ(nameAt(itemRow(69)->name, 2), "小眼球");    // the eye names state 2 only
+    EXPECT_EQ(nameAt(itemRow(24)->name, 3), "密码箱");    // the open box has no name of its own
+    EXPECT_EQ(nameAt(itemRow(26)->name, 2), "大眼球");
+    EXPECT_EQ(nameAt({}, 1), "");
+    EXPECT_EQ(textAt(itemRow(24)->info, 2), "");
+    EXPECT_EQ(textAt(itemRow(24)->info, -3), "");
+}
+
 TEST(ItemTable, PlacementsNameRoomsAndSpotsThatExist) {
     for (const ItemRow& row : itemTable()) {
         const rt::Value& p = row.p;
