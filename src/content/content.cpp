@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/game_screen_content.h"
+#include "content/item_content.h"
 #include "content/world_content.h"
 
 namespace veskora {
@@ -8,6 +9,7 @@ namespace veskora {
 void buildLibrary(rt::Library& lib) {
     buildWorldContent(lib);
     buildGameScreenContent(lib);
+    buildItemContent(lib);  // after the world's: it adds spots to the view layers
     // Last: it fills in the screens that no other area built.
     buildTitleContent(lib);
 }

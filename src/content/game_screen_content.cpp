@@ -41,16 +41,8 @@ void buildButtons(rt::Library& lib) {
     boxSymbol(lib, "TextEnd", 20, 20, 0xFFE0E0E0, "▼");
 }
 
-void buildBar(rt::Library& lib) {
-    rt::SymbolDef& mark = lib.define("Wpl_Xz");  // frame 1: no cell marked
-    mark.frame(2).drawing = {content::box(0, 0, 56, 56, 0x00000000, "")};
-    mark.frame(2).drawing[0].outline = true;
-    mark.frame(2).drawing[0].line = 0xFFFFFF00;
-    mark.stopAt(1);
-    rt::SymbolDef& bar = lib.define("Wpl");
-    bar.drawing = {content::box(0, 0, 240, 220, 0xFF2A2A36, "")};
-    bar.place(1, 1, at("xz", "Wpl_Xz", 0, 0));
-
+// The bar and the inspect view are the items' content.
+void buildSidePanels(rt::Library& lib) {
     boxSymbol(lib, "S_Map", 240, 100, 0xFF24402A, "小地图");
     lib.define("BigMap");  // the building map draws itself when opened
 
@@ -59,18 +51,6 @@ void buildBar(rt::Library& lib) {
     slot.stopAt(1);
     rt::SymbolDef& ranks = lib.define("Ranks");
     for (int k = 1; k <= 5; ++k) ranks.place(1, 1, at("mc" + std::to_string(k), "RankSlot", (k - 1) * 48, 0));
-}
-
-void buildInspectView(rt::Library& lib) {
-    rt::SymbolDef& pic = lib.define("CkPicture");  // frame id + 2 shows item id
-    for (int id = 0; id <= 75; ++id) pic.frame(id + 2).drawing = {content::box(0, 0, 120, 120, 0xFF806040, "物品" + std::to_string(id))};
-    pic.stopAt(1);
-    boxSymbol(lib, "CkBack", 60, 30, 0xFF505050, "返回");
-    rt::SymbolDef& ck = lib.define("Ck");  // frame 2: open
-    ck.frame(2).drawing = {content::box(0, 0, 400, 300, 0xEE202020, "")};
-    ck.place(2, 2, at("mc", "CkPicture", 140, 60));
-    ck.place(2, 2, at("back", "CkBack", 330, 260));
-    ck.stopAt(1);
 }
 
 void buildFade(rt::Library& lib) {
@@ -103,8 +83,8 @@ void buildScreen(rt::Library& lib) {
     screen.place(1, 1, at(ui::kOptionsButton, "B_Option", 727, 5));
     screen.place(1, 1, at(ui::kGuideButton, "B_Ckgl", 788, 5));
     screen.place(1, 1, at(ui::kBar, "Wpl", 605, 50));
-    screen.place(1, 1, at(ui::kSmallMap, "S_Map", 605, 275));
-    screen.place(1, 1, at(ui::kRanks, "Ranks", 605, 380));
+    screen.place(1, 1, at(ui::kSmallMap, "S_Map", 605, 332));  // below the bar's five rows of cells
+    screen.place(1, 1, at(ui::kRanks, "Ranks", 605, 438));
     screen.place(1, 1, at(ui::kGtButton, "Gt_Btn", 605, 440));
     screen.place(1, 1, text(ui::kGtText, 668, 440, 60, 26, 13));
     screen.place(1, 1, at(ui::kCkButton, "Ck_Btn", 731, 440));
@@ -178,8 +158,7 @@ void buildScriptedClips(rt::Library& lib) {
 
 void buildGameScreenContent(rt::Library& lib) {
     buildButtons(lib);
-    buildBar(lib);
-    buildInspectView(lib);
+    buildSidePanels(lib);
     buildFade(lib);
     buildClock(lib);
     buildScreen(lib);

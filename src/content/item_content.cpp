@@ -5,7 +5,7 @@
 #include "content/builders.h"
 #include "content/item_places.h"
 #include "game/item/assembly.h"
-#include "game/item/item_table.h"
+#include "game/item/items.h"
 #include "game/item/placement.h"
 #include "game/world/clip_name.h"
 #include "runtime/library.h"
@@ -91,7 +91,9 @@ void buildBoxState(rt::Library& lib, const ItemRow& row) {
     for (int k = 1; k <= 9; ++k) {
         std::string symbol = clipName("BoxKey", k);
         lib.define(symbol).drawing = {box(0, 0, 14, 10, 0xFF303030, std::to_string(k), 6)};
-        keypad.place(1, 1, at(clipName("b", k), symbol, 4 + 15.0 * ((k - 1) % 3), 2 + 11.0 * ((k - 1) / 3)));
+        rt::Placement key = at(clipName("b", k), symbol, 4 + 15.0 * ((k - 1) % 3), 2 + 11.0 * ((k - 1) / 3));
+        key.alpha = 0.5;  // lit only while pressed
+        keypad.place(1, 1, key);
     }
     lib.define("BoxOk").drawing = {box(0, 0, 21, 10, 0xFF306030, "确定", 6)};
     lib.define("BoxReset").drawing = {box(0, 0, 21, 10, 0xFF603030, "重置", 6)};
@@ -186,7 +188,7 @@ void buildState(rt::Library& lib, const ItemRow& row) {
 // Frame 1 empty, frame id + 2 the picture of item id with its state clip `mc`.
 void pictureFrames(rt::SymbolDef& def, double scale = 1) {
     def.frame(kPictureFrames);
-    for (const ItemRow& row : itemTable()) {
+    for (const ItemRow& row : itemRows()) {
         Placement p = at("mc", stateSymbol(row.id), 0, 0);
         p.scaleX = p.scaleY = scale;
         def.place(row.id + 2, row.id + 2, p);
@@ -196,7 +198,7 @@ void pictureFrames(rt::SymbolDef& def, double scale = 1) {
 
 void buildPictures(rt::Library& lib) {
     buildBlockPictures(lib);
-    for (const ItemRow& row : itemTable()) buildState(lib, row);
+    for (const ItemRow& row : itemRows()) buildState(lib, row);
     pictureFrames(lib.define("ItemPic"));
 
     rt::SymbolDef& marker = lib.define("ItemMarker");  // frame 1 desktop, frame 2 Android
@@ -212,7 +214,7 @@ void buildPictures(rt::Library& lib) {
     rt::SymbolDef& sparkle = lib.define("ShanGuang");  // loops on its own
     for (int f = 1; f <= 12; ++f) {
         const bool first = f <= 6;
-        const double size = 8 + (f % 6);
+        const double size = 12 + 2 * (f % 6);
         Box star = box(first ? -size / 2 : kPic - size / 2, first ? -size / 2 : kPic - size / 2, size, size, 0,
                        "★", size);
         star.outline = true;

@@ -6,7 +6,7 @@
 
 #include "content/item_content.h"
 #include "content/world_content.h"
-#include "game/item/item_table.h"
+#include "game/item/items.h"
 #include "game/item/placement.h"
 #include "game/world/clip_name.h"
 #include "game/world/room_table.h"
@@ -54,7 +54,7 @@ protected:
 std::set<std::pair<int, int>> roomSpots() {
     std::set<std::pair<int, int>> spots = {{32, 1}, {32, 2}, {65, 1}, {66, 1}, {16, 1}};
     for (int s : kBeakerSpots) spots.insert({46, s});
-    for (const ItemRow& row : itemTable())
+    for (const ItemRow& row : itemRows())
         if (row.p[0].isNumber()) spots.insert({row.p[0].asInt(), row.p[1].asInt()});
     return spots;
 }
@@ -125,7 +125,7 @@ TEST_F(ItemContentTest, PicturesShowEveryItemAndItsStates) {
     auto pic = runtime.library().create<rt::Clip>("ItemPic");
     EXPECT_EQ(pic->currentFrame(), 1);
     EXPECT_EQ(pic->numChildren(), 0u);
-    for (const ItemRow& row : itemTable()) {
+    for (const ItemRow& row : itemRows()) {
         pic->gotoAndStop(row.id + 2);
         auto state = pic->child<rt::Clip>("mc");
         ASSERT_TRUE(state) << row.id;

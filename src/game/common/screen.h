@@ -25,6 +25,10 @@ inline constexpr char kBar[] = "wpl";            // the inventory bar
 inline constexpr char kBarMark[] = "wpl.xz";     // its selection marker: frame 1 = no cell marked
 inline constexpr char kInspect[] = "ck";         // the inspect view: frame 2 = open
 inline constexpr char kInspectPicture[] = "ck.mc";  // the inspected item at frame id + 2
+inline constexpr char kInspectState[] = "ck.mc.mc";  // its state clip: frame = state
+inline constexpr char kInspectNote[] = "ck.dq";      // text fields used as buttons: blank in play,
+inline constexpr char kInspectSplit[] = "ck.fj";     // the split ("还原") or empty ("清空") button,
+inline constexpr char kInspectBack[] = "ck.back";    // and the back button ("返回")
 inline constexpr char kStory[] = "jq";           // the story panel: frame 2 while an event runs
 inline constexpr char kBigMap[] = "map";
 inline constexpr char kSmallMap[] = "s_map";

@@ -5,6 +5,7 @@ namespace veskora {
 double GameFlags::input = Input::Free;
 int GameFlags::gameMode = Mode::None;
 bool GameFlags::AND = false;
+bool GameFlags::begin = false;
 
 double inputState() { return GameFlags::input; }
 void setInputState(double state) { GameFlags::input = state; }

@@ -57,6 +57,7 @@ struct GameFlags {
     static double input;  // the input state; set it with setInputState
     static int gameMode;  // set by the title flow and the menu dialogs
     static bool AND;      // running on Android, told by the host at start-up
+    static bool begin;    // play has begun in the game built last (`Main::begin`)
 };
 
 }  // namespace veskora

@@ -35,7 +35,7 @@
 
 namespace veskora {
 
-bool Main::begin = false;
+bool& Main::begin = GameFlags::begin;
 Game* Main::ROOT = nullptr;
 std::shared_ptr<rt::Clip>& Main::MC = Screen::MC;
 bool Main::mouse_down = false;
@@ -293,7 +293,7 @@ void Main::mouseD(const rt::Event& e) {
 void Main::mouseM(const rt::Event& e) {
     const double x = e.stageX, y = e.stageY;
     if (mouse_down && !Wpl::itemTips && (zt == Input::Free || zt == Input::Inspect || zt == Input::CloseUp))
-        Wpl::getItem(x, y);
+        Wpl::getItem(x, y, true);
     if (Plot::showSelect || Miti::showSelect) {
         s_mouseMove(x, y);
     } else if (zt != Input::Inspect) {
@@ -345,14 +345,14 @@ void Main::MouseUp(const rt::Event& e) {
 
     // 8. The inspect view's split and back buttons.
     mouse_down = false;
-    Wpl::fj_btn(Wpl::ck_item);
-    Wpl::back_btn();
+    Wpl::fj_btn(Wpl::ck_item, click);
+    Wpl::back_btn(click);
 
     // 9. Combining in the inspect view, then the bar.
     if (barTakes()) {
         if (zt == Input::Inspect && hits(ui::kInspectPicture, click))
             if (Item* inspected = item(Wpl::ck_item)) inspected->f_zuhe();
-        Wpl::getItem(click.x, click.y);
+        Wpl::getItem(click.x, click.y, false);
     }
 
     // 10. First story pass.

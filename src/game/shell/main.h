@@ -30,7 +30,7 @@ public:
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
-    static bool begin;                    // a game is being played
+    static bool& begin;                   // a game is being played
     static Game* ROOT;                    // the root screen
     static std::shared_ptr<rt::Clip>& MC; // content of the screen shown (Screen::MC)
     static bool mouse_down;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/item/chemistry.h"
-#include "game/item/item_table.h"
+#include "game/item/items.h"
 
 namespace veskora {
 namespace {

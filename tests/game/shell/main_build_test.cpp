@@ -132,7 +132,7 @@ TEST_F(MainBuild, ALoadStyleBuildStartsNothingAndAppliesNoModeState) {
     Line::arr = {3, 8};
     newGame(-1);
     EXPECT_EQ(Plot::now_plot, -1);
-    EXPECT_TRUE(GameObjects::_item->at(26)->p.arr().empty());
+    EXPECT_EQ(GameObjects::_item->at(26)->p, itemRow(26)->p) << "where the catalogue lays it, not the tutorial";
     EXPECT_EQ(GameObjects::_door->letter[12].active, 0);
     EXPECT_TRUE(Plot::ranks.empty()) << "a fresh game's party, no mode's";
     EXPECT_EQ(Line::arr, (std::vector<int>{3, 8})) << "the story line is the title flow's and the record's";

@@ -2,6 +2,7 @@
 
 #include "game/common/click.h"
 #include "game/item/item.h"
+#include "game/item/items.h"
 #include "game/item/wpl.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
@@ -21,7 +22,7 @@ struct Calls {
 Calls g_calls;
 
 struct ProbeItem : Item {
-    ProbeItem() { index = 0; }
+    ProbeItem() : Item(*itemRow(0)) {}
     void special(const Click&) override { ++g_calls.special; }
     void mouseDown(double, double) override { ++g_calls.itemDown; }
     void mouseMove(double, double) override { ++g_calls.itemMove; }

@@ -70,11 +70,12 @@ inline LaunchOptions options(const TempDir& dir, Flags flags) {
     return opts;
 }
 
-inline RunResult runScript(const std::string& script, const TempDir& dir, Flags flags = {}) {
+// Runs `script` with `hooks`, and reads its output back.
+inline RunResult runWith(const GameHooks& hooks, const std::string& script, const TempDir& dir, Flags flags = {}) {
     std::istringstream in(script);
     std::ostringstream out, err;
     RunResult run;
-    run.status = runHeadless(options(dir, flags), gameHooks(), in, out, err);
+    run.status = runHeadless(options(dir, flags), hooks, in, out, err);
     run.err = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
@@ -83,6 +84,10 @@ inline RunResult runScript(const std::string& script, const TempDir& dir, Flags 
         else run.prints.push_back(line);
     }
     return run;
+}
+
+inline RunResult runScript(const std::string& script, const TempDir& dir, Flags flags = {}) {
+    return runWith(gameHooks(), script, dir, flags);
 }
 
 inline std::string scenario(const std::string& name) {

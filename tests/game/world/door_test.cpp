@@ -96,6 +96,7 @@ TEST_F(DoorTest, AnotherHeldItemDoesNothingAtALockedDoor) {
 TEST_F(DoorTest, ABoltedSideOpensFromBehindAndSpendsThePartnersKeyEvenUnfound) {
     ASSERT_EQ(doors().state(2), kBolted);
     ASSERT_EQ(item(60).get, 0);
+    item(60).chance = 1;  // its last use
     EXPECT_TRUE(clickSide(2));
     EXPECT_EQ(message(), "解开了反锁的门。");
     EXPECT_EQ(doors().state(1), kOpen);

@@ -4,16 +4,16 @@
 #include <regex>
 #include <set>
 
-#include "game/item/item_table.h"
+#include "game/item/items.h"
 #include "game/world/room_table.h"
 
 namespace veskora {
 namespace {
 
-TEST(ItemTable, SeventySixRowsWhoseClassNamesCarryTheirIds) {
-    ASSERT_EQ(itemTable().size(), 76u);
+TEST(ItemRows, SeventySixRowsWhoseClassNamesCarryTheirIds) {
+    ASSERT_EQ(itemRows().size(), 76u);
     const std::regex form(R"(Item(\d+)|_(\d+)_[A-Za-z]+)");
-    for (const ItemRow& row : itemTable()) {
+    for (const ItemRow& row : itemRows()) {
         std::cmatch m;
         ASSERT_TRUE(std::regex_match(row.className, m, form)) << row.className;
         EXPECT_EQ(std::stoi(m[1].matched ? m[1].str() : m[2].str()), row.id);
@@ -23,7 +23,7 @@ TEST(ItemTable, SeventySixRowsWhoseClassNamesCarryTheirIds) {
     EXPECT_EQ(itemRow(-1), nullptr);
 }
 
-TEST(ItemTable, Families) {
+TEST(ItemRows, Families) {
     const std::map<std::string, std::set<int>> families = {
         {"小钥匙", {33, 34, 35, 36, 37, 38, 39}}, {"钱币", {71, 72, 73}},
         {"组合方块", {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55}},
@@ -31,24 +31,24 @@ TEST(ItemTable, Families) {
         {"云彩", {11, 12, 13, 14, 15, 16}},
     };
     std::map<std::string, std::set<int>> found;
-    for (const ItemRow& row : itemTable())
+    for (const ItemRow& row : itemRows())
         if (*row.link) found[row.link].insert(row.id);
     EXPECT_EQ(found, families);
 }
 
-TEST(ItemTable, UsesAndPickUpRules) {
+TEST(ItemRows, UsesAndPickUpRules) {
     const std::map<int, int> uses = {{7, 4},  {8, 7},  {25, 5}, {33, 3}, {34, 2}, {35, 2}, {36, 2}, {37, 3},
                                      {38, 2}, {42, 3}, {58, 2}, {60, 3}, {61, 4}, {62, 2}, {63, 2}, {70, 2}};
-    for (const ItemRow& row : itemTable()) {
+    for (const ItemRow& row : itemRows()) {
         auto it = uses.find(row.id);
         EXPECT_EQ(row.chance, it == uses.end() ? 1 : it->second) << row.id;
         EXPECT_EQ(row.getNeedOther, row.id == 2 ? 0 : row.id == 63 ? kNeverByHand : -1) << row.id;
     }
 }
 
-TEST(ItemTable, RecipesAllOfLevelOne) {
+TEST(ItemRows, RecipesAllOfLevelOne) {
     std::map<int, int> results;
-    for (const ItemRow& row : itemTable()) {
+    for (const ItemRow& row : itemRows()) {
         if (!row.zuhe) continue;
         EXPECT_EQ(row.zuhe->level, 1) << row.id;
         results[row.id] = row.zuhe->result;
@@ -60,8 +60,8 @@ TEST(ItemTable, RecipesAllOfLevelOne) {
 }
 
 // Every state an item takes has a description; names may have gaps, which reads answer safely.
-TEST(ItemTable, EveryStateIsDescribed) {
-    for (const ItemRow& row : itemTable()) {
+TEST(ItemRows, EveryStateIsDescribed) {
+    for (const ItemRow& row : itemRows()) {
         ASSERT_FALSE(row.states.empty()) << row.id;
         for (int s : row.states) {
             ASSERT_LT(size_t(s), row.info.size()) << row.id;
@@ -73,7 +73,7 @@ TEST(ItemTable, EveryStateIsDescribed) {
     EXPECT_EQ(itemRow(26)->states.front(), 2);  // whole in the main game
 }
 
-TEST(ItemTable, NamesReadSafelyAcrossGaps) {
+TEST(ItemRows, NamesReadSafelyAcrossGaps) {
     EXPECT_EQ(nameAt(itemRow(17)->name, 14), "烧杯");     // a beaker names state 0 only
     EXPECT_EQ(nameAt(itemRow(69)->name, 2), "小眼球");    // the eye names state 2 only
     EXPECT_EQ(nameAt(itemRow(24)->name, 3), "密码箱");    // the open box has no name of its own
@@ -83,8 +83,8 @@ TEST(ItemTable, NamesReadSafelyAcrossGaps) {
     EXPECT_EQ(textAt(itemRow(24)->info, -3), "");
 }
 
-TEST(ItemTable, PlacementsNameRoomsAndSpotsThatExist) {
-    for (const ItemRow& row : itemTable()) {
+TEST(ItemRows, PlacementsNameRoomsAndSpotsThatExist) {
+    for (const ItemRow& row : itemRows()) {
         const rt::Value& p = row.p;
         if (p.size() == 0) continue;
         if (p[0].isNumber()) {
