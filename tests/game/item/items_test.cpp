@@ -4,7 +4,9 @@
 #include <regex>
 #include <set>
 
+#include "game/item/item.h"
 #include "game/item/items.h"
+#include "runtime/runtime.h"
 #include "game/world/room_table.h"
 
 namespace veskora {
@@ -98,6 +100,62 @@ TEST(ItemRows, PlacementsNameRoomsAndSpotsThatExist) {
         }
     }
     for (int id : {22, 23, 24}) EXPECT_EQ(itemRow(id)->p, rt::Value(rt::Value::Array{kCabinetMarker})) << id;
+}
+
+}  // namespace
+}  // namespace veskora
+
+namespace veskora {
+namespace {
+
+ItemArray itemsUnderSeed(uint64_t seed) {
+    rt::Services services;
+    services.seed = seed;
+    rt::Runtime runtime(services);
+    ItemArray items;
+    createItems(items);
+    return items;
+}
+
+// What a row gives an item, but for the two draws.
+rt::Value fixedFields(const Item& it) {
+    rt::Value v = rt::Value::record();
+    v["get"] = it.get;
+    v["zt"] = it.index == 28 ? 0 : it.zt;
+    v["chance"] = it.chance;
+    v["rule"] = it.getNeedOther;
+    v["p"] = it.index == 17 ? rt::Value() : it.p;
+    v["link"] = it.link;
+    v["name"] = nameAt(it.name, it.zt);
+    v["zuheArr"] = it.zuheArr;
+    v["class"] = it.className();
+    return v;
+}
+
+TEST(ItemCatalogue, EveryGameYieldsTheSameRowsButItsTwoDraws) {
+    const ItemArray first = itemsUnderSeed(1);
+    ASSERT_EQ(first.size(), 76u);
+    std::set<int> spots, pictures;
+    for (uint64_t seed = 2; seed < 60; ++seed) {
+        const ItemArray other = itemsUnderSeed(seed);
+        for (int id = 0; id < 76; ++id) ASSERT_EQ(fixedFields(*other.at(id)), fixedFields(*first.at(id))) << id;
+        spots.insert(other.at(17)->p[1].asInt());
+        pictures.insert(other.at(28)->zt);
+    }
+    EXPECT_EQ(spots, (std::set<int>{10, 13, 16, 19}));
+    EXPECT_EQ(pictures, (std::set<int>{1, 2, 3}));
+}
+
+TEST(ItemCatalogue, TheBlocksStartAloneInTheirOwnSlot) {
+    const ItemArray items = itemsUnderSeed(1);
+    for (int id = 44; id <= 55; ++id) {
+        const Item& b = *items.at(id);
+        EXPECT_EQ(b.zuheIndex, 44);
+        EXPECT_EQ(b.zuheArr.size(), 3u);
+        EXPECT_EQ(b.zuheArr[size_t((id - 44) / 4)].asInt(), id);
+    }
+    EXPECT_EQ(items.at(24)->re.asText(), "617254938");
+    EXPECT_EQ(items.at(4)->zuheArr.size(), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/item/item_fixture.h"
 #include "game/item/shan_guang.h"
+#include "game/item/items.h"
 #include "game/world/map.h"
 
 namespace veskora::testing {
@@ -113,6 +114,36 @@ TEST_F(PickUp, TakingAMapRevealsItsPlan) {
     carry(6);
     EXPECT_TRUE(gameMap()->canshow1);
     EXPECT_TRUE(gameMap()->canshow2);
+}
+
+}  // namespace
+}  // namespace veskora::testing
+
+namespace veskora::testing {
+namespace {
+
+class ModeRows : public InGame {};
+using DoorKeys = InGame;
+
+// Only the tutorial lays its own parts into room 32 and takes beaker 21 and block 55 away.
+TEST_F(ModeRows, TheMainGameAndTheEpilogueKeepTheCataloguesRows) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        start(mode);
+        for (int id : {69, 26, 27, 21, 55}) {
+            const Item& it = *item(id);
+            EXPECT_EQ(it.p, itemRow(id)->p) << id;
+            EXPECT_EQ(it.get, 0) << id;
+            EXPECT_EQ(it.zt, itemRow(id)->states.front()) << id;
+        }
+    }
+}
+
+TEST_F(DoorKeys, ALockedDoorNamesItsKeyInGreen) {
+    start(1);
+    play();
+    clickOn("mc.r.d81");
+    EXPECT_EQ(text("tt").htmlText(), "锁住了，需要“<font color='#00ff00'>红桃钥匙</font>”。");
 }
 
 }  // namespace
