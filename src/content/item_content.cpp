@@ -48,7 +48,7 @@ Box stateBox(const ItemRow& row, int state, const std::string& extra = {}) {
 void textField(rt::SymbolDef& def, int from, int to, const char* name, double x, double y, double w, double h,
                double size) {
     rt::TextSpec format = content::textFormat(w, h, size);
-    format.color = 0x000000;
+    format.color = 0xF0F0F0;
     def.place(from, to, content::textAt(name, x, y, format));
 }
 
