@@ -7,6 +7,7 @@
 #include "game/item/assembly.h"
 #include "game/item/items.h"
 #include "game/item/placement.h"
+#include "game/item/wpl.h"
 #include "game/world/clip_name.h"
 #include "runtime/library.h"
 
@@ -19,7 +20,7 @@ using rt::Box;
 using rt::Placement;
 
 constexpr double kPic = 52;            // an item picture's side, as in a bar cell
-constexpr double kCellStep = 55;       // bar cells stand 55 apart, two to a row
+constexpr double kCellStep = Wpl::kCellStep;  // bar cells stand this far apart, two to a row
 constexpr double kInspectScale = 3;    // the inspect view's picture
 constexpr double kWorldScale = 1.25;   // a spot in a view
 constexpr int kPictureFrames = 77;     // frame id + 2 for the ids 0 to 75

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/item/beaker.h"
+#include "game/item/coord_note.h"
 #include "game/item/item_fixture.h"
 #include "game/item/special_items.h"
 #include "game/miti/miti.h"
@@ -88,6 +89,19 @@ TEST_F(Specials, TheCoordinateNoteDrawsItsRectangleOnceAndWritesIt) {
     inspect(41);
     EXPECT_EQ(lock.re_arr, rt::Value(rt::Value::Array{2, 5, 3, 7})) << "never drawn again";
     EXPECT_NE(drawn[0].asInt(), -1);
+}
+
+// Seen lying in the opened lock, the note is drawn: its values are drawn there, once.
+TEST_F(Specials, TheCoordinateNoteSeenInTheWorldDrawsItsValues) {
+    Miti& lock = *miti(24);
+    goTo(36, 2, 3);
+    EXPECT_TRUE(lock.re_arr[0].isAbsent()) << "its lock is still shut";
+    clip("mc.r.m37_p2").gotoAndStop(2);
+    gameRoom()->turn();
+    ASSERT_TRUE(lock.re_arr[0].isNumber());
+    const rt::Value& v = lock.re_arr;
+    EXPECT_EQ(text("mc.r.m37_p2.mc1.mc.t").text(),
+              coordinateText({v[0].asInt(), v[1].asInt(), v[2].asInt(), v[3].asInt()}));
 }
 
 TEST_F(Specials, TheLighterAppearsOnlyInTheBalconyEnteredFirst) {
