@@ -1,122 +1,186 @@
 #include "content/miti_content.h"
 
-#include <iterator>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/builders.h"
+#include "game/clips/frame_scripts.h"
+#include "game/common/screen.h"
 #include "game/miti/miti_places.h"
-#include "game/miti/miti_table.h"
+#include "game/miti/mitis.h"
 #include "game/world/clip_name.h"
 #include "runtime/library.h"
 
 namespace veskora {
 namespace {
 
-using content::at;
 using content::box;
+using rt::Rect;
 
-// Scene objects stand in a row below the doors and hotspots, clear of the arrows and of the
-// state clip; a close-up opens over the upper view and leaves that row free, so a click on
-// its scene object closes it again.
-constexpr double kRowY = 292, kObjectW = 120, kObjectH = 55;
-constexpr double kSlotX[] = {150, 340, 470};
-constexpr double kLockingH = 80;  // the locking clips hold their inner parts inside the box
-constexpr double kCloseX = 60, kCloseY = 40, kCloseW = 480, kCloseH = 240;
+constexpr double kSceneW = 600, kSceneH = 400;
+constexpr double kObjectW = 120, kObjectH = 55, kLockingH = 80;
+// A close-up opens over the middle of the view; the scene objects are sought below it first,
+// so that a click on its scene object closes it again.
+constexpr double kCloseX = 40, kCloseY = 60, kCloseW = 520, kCloseH = 225;
 constexpr double kButtonW = 36, kButtonH = 20;
+constexpr double kStep = 10;
+constexpr double kRowY = 292, kTopY = 2, kFirstX = 150;
 
-// Scene objects made of a locking animation, whose frame scripts go with that library clip.
-const std::map<std::string, std::string> kLockingClips = {
-    {"s_m8", "m8"},    // the tap panel
-    {"s_m37", "m37"},  // the dial panel
-    {"m49", "m49"},    // the hexagram
+// Library symbols where they differ from the instance name: the locking animations keep the
+// library names their frame scripts go with, and a name that stands for two different clips
+// gets a symbol for each.
+struct SymbolRow {
+    const char* clip;
+    int room, view;
+    const char* symbol;
 };
+const std::vector<SymbolRow> kSymbols = {
+    {"s_m8", 55, 1, "m8"},           // the tap panel, a locking animation
+    {"m8", 55, 1, "m8_closeup"},     // so its close-up needs a symbol of its own
+    {"s_m37", 63, 3, "m37"},         // the dial panel, a locking animation
+    {"m37", 63, 3, "m37_closeup"},
+    {"m9", 44, 1, "m9_chart"},       // the seat chart; the code panel of 41:5 is m9
+    {"m10", 46, 3, "m10_shelf"},     // the reagent shelf; the container of 46:4 is m10
+    {"m30", 84, 4, "m30_panel"},     // the wall's button panel; the wall of 1:3 is m30
+    {"m39", 50, 3, "m39_keyboard"},  // the piano keys; the books of room 24 are m39
+    {"s_m7", 48, 3, "s_m7_top"},     // the top of the wall; the clue of 30:2 is s_m7
+    {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
+    {"s_m25", 51, 3, "s_m25_grid"},
+};
+
+bool scripted(const std::string& symbol) {
+    for (const ScriptedClip& c : scriptedClips())
+        if (symbol == c.clip) return true;
+    return false;
+}
 
 std::string titleOf(int id) {
     const MitiRow* row = mitiRow(id);
     return row ? row->title : "";
 }
 
-struct Look {
-    uint32_t fill;
-    std::string label;
-};
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-Look lookOf(const MitiPlace& place, bool closeUp) {
-    const std::string clip = place.clip, id = std::to_string(place.miti), title = titleOf(place.miti);
-    if (closeUp) return {0xEE283848, title + "（特写）"};
-    if (clip == "s_m" + id) return {0xFF3A5A7A, title};
-    if (clip == "t_m" + id) return {0xFF3A6A4A, "线索：" + title};
-    if (clip == "b_t_m" + id) return {0xFF6A6A3A, "放大"};
-    return {0xFF6A3A7A, title};
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.empty && !b.empty && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool hasSceneObject(int miti, int room, int view) {
-    const std::string name = clipName("s_m", miti);
-    for (const MitiPlace& p : mitiPlaces())
-        if (p.clip == name && p.room == room)
-            for (int v : p.views)
-                if (v == view) return true;
-    return false;
+// What a placement covers in its parent, from the symbol's drawing and children on frame 1.
+Rect extent(const rt::Library& lib, const rt::Placement& p, int depth = 0) {
+    Rect own;
+    if (p.text) {
+        own = Rect::of(0, 0, p.text->width, p.text->height);
+    } else if (const rt::SymbolDef* def = lib.find(p.symbol); def && depth < 4) {
+        for (const rt::Box& b : def->drawing) own = own.united(b.rect);
+        for (const rt::Box& b : def->frames[0].drawing) own = own.united(b.rect);
+        for (const rt::Placement& child : def->frames[0].children) own = own.united(extent(lib, child, depth + 1));
+    }
+    if (own.empty) return own;
+    return Rect::of(p.x + own.x * p.scaleX, p.y + own.y * p.scaleY, own.w * p.scaleX, own.h * p.scaleY);
+}
+
+// What the screen lays over every view: the arrows and the room title.
+std::vector<Rect> screenParts(const rt::Library& lib) {
+    std::vector<Rect> parts;
+    if (const rt::SymbolDef* arrows = lib.find("Arrows"))
+        for (const rt::Placement& p : arrows->frames[0].children) parts.push_back(extent(lib, p));
+    if (const rt::SymbolDef* scene = lib.find("RoomView"))
+        for (const rt::Placement& p : scene->frames[0].children)
+            if (p.name == ui::kRoomTitle) parts.push_back(extent(lib, p));
+    return parts;
 }
 
 // A locking clip's inner parts, set in a grid inside its box instead of below it.
 void fitInnerParts(rt::SymbolDef& def) {
-    constexpr double kScale = 0.6, kStep = 24, kTop = 34;
+    constexpr double kScale = 0.6, kPartStep = 24, kTop = 34;
     constexpr int kColumns = 5;
     for (rt::FrameDef& frame : def.frames)
         for (size_t k = 0; k < frame.children.size(); ++k) {
             rt::Placement& part = frame.children[k];
             part.scaleX = part.scaleY = kScale;
-            part.x = 4 + kStep * double(k % kColumns);
-            part.y = kTop + kStep * double(k / kColumns);
+            part.x = 4 + kPartStep * double(k % kColumns);
+            part.y = kTop + kPartStep * double(k / kColumns);
         }
 }
 
-void defineSymbol(rt::Library& lib, const MitiPlace& place, bool closeUp) {
-    const Look look = lookOf(place, closeUp);
-    rt::SymbolDef& def = lib.define(mitiClipSymbol(place.clip, place.room));
-    if (kLockingClips.count(place.clip)) {
-        def.drawing = {box(0, 0, kObjectW, kLockingH, look.fill), box(0, 0, kObjectW, 30, look.fill, look.label, 12)};
+bool hasSceneObject(int miti, int room, int view) {
+    const std::string name = clipName("s_m", miti);
+    for (const MitiPlace& p : mitiPlaces())
+        if (p.clip == name && p.room == room && std::count(p.views.begin(), p.views.end(), view)) return true;
+    return false;
+}
+
+void defineSymbol(rt::Library& lib, const MitiPlace& place, int view, bool closeUp) {
+    const std::string clip = place.clip, symbol = mitiClipSymbol(clip, place.room, view);
+    const std::string title = titleOf(place.miti);
+    rt::SymbolDef& def = lib.define(symbol);
+    if (scripted(symbol)) {
+        def.drawing = {box(0, 0, kObjectW, kLockingH, 0xFF3A5A7A), box(0, 0, kObjectW, 30, 0xFF3A5A7A, title, 12)};
         fitInnerParts(def);
         return;
     }
-    if (closeUp) {
-        def.drawing = {box(0, 0, kCloseW, kCloseH, look.fill, look.label, 18)};
-    } else if (std::string(place.clip).rfind("b_t_m", 0) == 0) {
-        def.drawing = {box(0, 0, kButtonW, kButtonH, look.fill, look.label, 11)};
-    } else {
-        def.drawing = {box(0, 0, kObjectW, kObjectH, look.fill, look.label, 12)};
-    }
+    if (closeUp)
+        def.drawing = {box(0, 0, kCloseW, kCloseH, 0xEE283848, title + "（特写）", 18)};
+    else if (startsWith(clip, "b_t_m"))
+        def.drawing = {box(0, 0, kButtonW, kButtonH, 0xFF6A6A3A, "放大", 11)};
+    else if (startsWith(clip, "t_m"))
+        def.drawing = {box(0, 0, kObjectW, kObjectH, 0xFF3A6A4A, "线索：" + title, 12)};
+    else if (startsWith(clip, "s_m"))
+        def.drawing = {box(0, 0, kObjectW, kObjectH, 0xFF3A5A7A, title, 12)};
+    else
+        def.drawing = {box(0, 0, kObjectW, kObjectH, 0xFF6A3A7A, title, 12)};
     def.stopAt(1);  // a puzzle shows the frame of its state, from frame 1
 }
 
-// The clips of one view, in table order: close-ups over the view, the rest in the row; a
-// clue button lies inside the clue it enlarges.
+// The first free place for a box of `size`, below the close-up's area first, then above it,
+// then anywhere in the scene.
+rt::Placement freePlace(rt::Placement at, const Rect& size, const std::vector<Rect>& taken) {
+    std::vector<double> ys = {kRowY, kTopY};
+    for (double y = 0; y + size.h <= kSceneH; y += kStep) ys.push_back(y);
+    std::vector<double> xs;
+    for (double x = kFirstX; x + size.w <= kSceneW; x += kStep) xs.push_back(x);
+    for (double x = 0; x < kFirstX; x += kStep) xs.push_back(x);
+    for (double y : ys)
+        for (double x : xs) {
+            const Rect r = Rect::of(x + size.x, y + size.y, size.w, size.h);
+            if (r.y + r.h > kSceneH || r.x + r.w > kSceneW) continue;
+            if (std::none_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(r, t); })) {
+                at.x = x;
+                at.y = y;
+                return at;
+            }
+        }
+    at.x = kFirstX;  // a full view: the overlap shows in the content test
+    at.y = kRowY;
+    return at;
+}
+
+// The clips of one view, in table order: a close-up hidden over the view, a clue button
+// inside its clue, every other clip in a free place clear of what the view already shows.
 void placeView(rt::Library& lib, int room, int view, const std::vector<const MitiPlace*>& here) {
     rt::SymbolDef& layer = lib.define(clipName("RoomView_", room));
-    size_t slot = 0;
+    std::vector<Rect> taken = screenParts(lib);
+    for (const rt::Box& b : layer.frame(view).drawing) taken.push_back(b.rect);
+    for (const rt::Placement& p : layer.frame(view).children) taken.push_back(extent(lib, p));
     std::map<std::string, rt::Placement> placed;
     for (const MitiPlace* p : here) {
         const std::string clip = p->clip;
         const bool closeUp = clip == clipName("m", p->miti) && hasSceneObject(p->miti, room, view);
-        defineSymbol(lib, *p, closeUp);
-        rt::Placement at = content::at(clip, mitiClipSymbol(clip, room), 0, 0);
+        defineSymbol(lib, *p, view, closeUp);
+        rt::Placement at = content::at(clip, mitiClipSymbol(clip, room, view), 0, 0);
         if (closeUp) {
             at.x = kCloseX;
             at.y = kCloseY;
             at.alpha = 0;
-        } else if (clip.rfind("b_t_m", 0) == 0 && placed.count(clip.substr(2))) {
+        } else if (startsWith(clip, "b_t_m") && placed.count(clip.substr(2))) {
             const rt::Placement& clue = placed.at(clip.substr(2));
             at.x = clue.x + kObjectW - kButtonW - 4;
             at.y = clue.y + kObjectH - kButtonH - 4;
         } else {
-            const bool tall = kLockingClips.count(clip) > 0;
-            if (tall && slot == 0) slot = 1;  // the first slot ends over the state clip
-            at.x = kSlotX[slot < std::size(kSlotX) ? slot : std::size(kSlotX) - 1];
-            at.y = kRowY;
-            ++slot;
+            at = freePlace(at, extent(lib, content::at(clip, at.symbol, 0, 0)), taken);
+            taken.push_back(extent(lib, at));
         }
         placed[clip] = at;
         layer.place(view, view, at);
@@ -125,9 +189,10 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
 
 }  // namespace
 
-std::string mitiClipSymbol(const std::string& clip, int room) {
-    auto locking = kLockingClips.find(clip);
-    return locking != kLockingClips.end() ? locking->second : "Miti_" + clip + "_" + std::to_string(room);
+std::string mitiClipSymbol(const std::string& clip, int room, int view) {
+    for (const SymbolRow& row : kSymbols)
+        if (clip == row.clip && room == row.room && view == row.view) return row.symbol;
+    return clip;
 }
 
 void buildMitiContent(rt::Library& lib) {

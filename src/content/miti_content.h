@@ -12,7 +12,7 @@ namespace veskora {
 // Runs after the world's and the game screen's builders, whose symbols it adds to.
 void buildMitiContent(rt::Library& lib);
 
-// The library symbol of the outer clip `clip` in `room`: clips of one name may differ by room.
-std::string mitiClipSymbol(const std::string& clip, int room);
+// The library symbol of the outer clip `clip` in room:view: as a rule the instance name.
+std::string mitiClipSymbol(const std::string& clip, int room, int view);
 
 }  // namespace veskora

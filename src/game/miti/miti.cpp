@@ -1,11 +1,20 @@
 #include "game/miti/miti.h"
 
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/autosave.h"
 #include "game/common/click.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
+#include "game/item/wpl.h"
+#include "game/miti/autosave_memory.h"
+#include "game/miti/mitis.h"
 #include "runtime/clip.h"
+#include "runtime/text.h"
 
 namespace veskora {
 
@@ -14,42 +23,74 @@ int Miti::now_miti = -1;
 
 namespace {
 
-int s_zt = -1;  // the autosave's memory: the selected puzzle's state a frame ago, -1 for none
+AutoSaveMemory memory;
 
-const bool registered = GameState::add(
-    {"Miti", Lifetime::Game, {}, {transient(Miti::showSelect), transient(Miti::now_miti), transient(s_zt)}, {}});
+constexpr uint32_t kChoiceGrey = 0x999999;
+constexpr char kChoiceStep[] = "showSelect";
 
-rt::Ptr viewChild(const std::string& name) {
-    rt::Clip* view = Screen::clip(ui::kViewLayer);
-    return view ? view->child(name) : nullptr;
+// The puzzles' saved state, one array per field indexed by puzzle id. The objects are built
+// anew for every game, so there is nothing to reset.
+StateField savedPerPuzzle(const char* key, rt::Value (*get)(const Miti&), void (*set)(Miti&, const rt::Value&)) {
+    return {key, [] {},
+            [get] {
+                rt::Value all = rt::Value::array();
+                if (GameObjects::_miti)
+                    for (const auto& m : *GameObjects::_miti) all.push(get(*m));
+                return all;
+            },
+            [set](const rt::Value& all) {
+                if (!all.isArray() || !GameObjects::_miti) return;
+                for (const auto& m : *GameObjects::_miti)
+                    if (size_t(m->index) < all.size()) set(*m, all[size_t(m->index)]);
+            }};
 }
+
+void snapshot(nlohmann::json& state) {
+    state["puzzle"] = {{"selected", Miti::now_miti}, {"memory", memory.value()}, {"open", Miti::openCloseUp()}};
+    nlohmann::json all = nlohmann::json::array();
+    if (GameObjects::_miti)
+        for (const auto& m : *GameObjects::_miti)
+            all.push_back({{"zt", snapshotNumber(m->zt)}, {"re", snapshotValue(m->re)}, {"re_arr", snapshotValue(m->re_arr)}});
+    state["puzzles"] = all;
+}
+
+// `re_arr` is kept three array levels deep at most, so a copy of the value is a copy of
+// every level; entries never set stay unset.
+const bool registered = GameState::add(
+    {"Miti",
+     Lifetime::Game,
+     {savedPerPuzzle(
+          "m_zt", [](const Miti& m) { return rt::Value(m.zt); },
+          [](Miti& m, const rt::Value& v) { m.zt = v.asNumber(m.zt); }),
+      savedPerPuzzle(
+          "m_re", [](const Miti& m) { return m.re; }, [](Miti& m, const rt::Value& v) { m.re = v; }),
+      savedPerPuzzle(
+          "m_re_arr", [](const Miti& m) { return m.re_arr; },
+          [](Miti& m, const rt::Value& v) { m.re_arr = v.isArray() ? v : rt::Value::array(); })},
+     {transient(Miti::showSelect), transient(Miti::now_miti), [] { memory.reset(); }},
+     snapshot});
+
+rt::Clip* viewLayer() { return Screen::clip(ui::kViewLayer); }
+
+rt::DisplayObject* childOf(rt::Container* layer, const std::string& name) {
+    return layer ? layer->child(name).get() : nullptr;
+}
+
+bool holding() { return Wpl::now_item != -1; }
 
 }  // namespace
 
-void Miti::getMiti(const Click& click) {
-    const std::string id = std::to_string(index);
-    auto m = viewChild("m" + id);
-    if (inputState() == Input::Free) {
-        if (m && m->alpha == 1 && m->hitTestPoint(click.x, click.y, true)) {
-            now_miti = index;
-            return;
-        }
-        auto t = viewChild("t_m" + id);
-        if (t && t->hitTestPoint(click.x, click.y, false)) now_miti = index;
-    } else if (inputState() == Input::CloseUp) {
-        if (m && viewChild("s_m" + id) && m->alpha == 1) now_miti = index;
+void Miti::clearSelect(bool keepText) {
+    showSelect = false;
+    Wpl::now_item = -1;
+    if (!keepText) Screen::showMessage("");
+    for (int k = 1; k <= ui::kChoices; ++k) {
+        auto* line = Screen::text(ui::choice(k));
+        if (!line) continue;
+        line->setText("");
+        line->background = false;
+        line->textColor = kChoiceGrey;
     }
-}
-
-void Miti::autoSave() {
-    const Miti* selected = miti(now_miti);
-    if (!selected || inputState() != Input::Free) {
-        s_zt = -1;
-        return;
-    }
-    // A change against the memory (s_zt not -1) is what writes slot 1; the autosave that
-    // writes it is not part of the game yet, so only the memory is kept.
-    s_zt = int(selected->zt);
 }
 
 void Miti::showItem() {
@@ -59,6 +100,130 @@ void Miti::showItem() {
         it->showItem();
         it->special(at);
     }
+}
+
+void Miti::autoSave() {
+    const Miti* selected = miti(now_miti);
+    const auto zt = selected ? std::optional<double>(selected->zt) : std::nullopt;
+    if (memory.frame(zt, inputState() == Input::Free)) takeAutoSave();
+}
+
+int Miti::autoSaveMemory() { return memory.value(); }
+
+int Miti::openCloseUp() {
+    if (!GameObjects::_miti) return -1;
+    for (const auto& m : *GameObjects::_miti) {
+        auto* closeUp = m->viewClip("m");
+        if (closeUp && closeUp->alpha == 1 && m->viewClip("s_m")) return m->index;
+    }
+    return -1;
+}
+
+const MitiRow* Miti::row() const { return mitiRow(index); }
+
+std::string Miti::named(const char* prefix) const { return prefix + std::to_string(index); }
+
+rt::DisplayObject* Miti::viewClip(const char* prefix) const { return childOf(viewLayer(), named(prefix)); }
+
+rt::DisplayObject* Miti::drawnClip(const ViewDraw& drawing, const char* prefix) const {
+    return childOf(viewLayerOf(drawing.screen), named(prefix));
+}
+
+void Miti::getMiti(const Click& click) {
+    auto* m = viewClip("m");
+    if (inputState() == Input::Free) {
+        auto* t = viewClip("t_m");
+        if ((m && m->alpha == 1 && m->hitTestPoint(click.x, click.y, true)) ||
+            (t && t->hitTestPoint(click.x, click.y, false)))
+            now_miti = index;
+    } else if (inputState() == Input::CloseUp) {
+        if (m && m->alpha == 1 && viewClip("s_m")) now_miti = index;
+    }
+}
+
+void Miti::useItem() {
+    if (obj.empty() || !holding()) return;
+    const int held = Wpl::now_item;
+    for (int id : obj)
+        if (id == held) {
+            zt += 1;
+            Wpl::subItem(held);
+            return;
+        }
+}
+
+void Miti::f_plot() {
+    if (!viewClip("m")) return;
+    if (note_num == -1 || note_num >= note_total) {
+        note_num = -1;
+        if (inputState() == Input::PuzzleQuestion) setInputState(Input::Free);
+        return;
+    }
+    const size_t step = size_t(note_num);
+    const std::string text = step < info.size() ? info[step] : "";
+    if (text == kChoiceStep) {
+        Screen::showMessage("");
+        for (size_t k = 0; k < note_arr.size() && k < size_t(ui::kChoices); ++k)
+            if (auto* line = Screen::text(ui::choice(int(k) + 1)); line && !note_arr[k].empty())
+                line->setText(note_arr[k]);
+        showSelect = true;
+    } else {
+        Screen::showMessage(text);
+    }
+    note_num += 1;
+}
+
+void Miti::solve(const Click& click, bool) {
+    const MitiRow* own = row();
+    if (own && own->form == MitiForm::CloseUp) closeUp(click);
+}
+
+CloseUpClick Miti::closeUp(const Click& click) {
+    auto* m = viewClip("m");
+    auto* s = viewClip("s_m");
+    if (!m || !s) return CloseUpClick::None;
+    if (inputState() == Input::Free && !holding() && s->hitTestPoint(click.x, click.y, true)) {
+        m->alpha = 1;
+        setInputState(Input::CloseUp);
+        return CloseUpClick::Opened;
+    }
+    if (inputState() != Input::CloseUp || m->alpha != 1) return CloseUpClick::None;
+    if (m->hitTestPoint(click.x, click.y, true)) return CloseUpClick::Inside;
+    m->alpha = 0;
+    // Closing to 0.9 keeps the rest of this click from acting as free exploration.
+    const MitiRow* own = row();
+    setInputState(own && own->closesToFree ? Input::Free : Input::FreeNextFrame);
+    Screen::showMessage("");
+    return CloseUpClick::Closed;
+}
+
+void Miti::startPrompt() {
+    note_num = 0;
+    const MitiRow* own = row();
+    if (!own || own->form != MitiForm::CloseUp) setInputState(Input::PuzzleQuestion);
+}
+
+void Miti::ask(const std::string& question, const std::string& choice3, const std::string& choice4) {
+    Screen::showMessage(question);
+    if (auto* line = Screen::text(ui::choice(3))) line->setText(choice3);
+    if (auto* line = Screen::text(ui::choice(4))) line->setText(choice4);
+    showSelect = true;
+    setInputState(Input::PuzzleQuestion);
+}
+
+int Miti::takeChoice(const Click& click) {
+    setInputState(Input::Free);
+    const int taken = choiceAt(click, false);
+    clearSelect();
+    return taken;
+}
+
+int Miti::choiceAt(const Click& click, bool shape) {
+    for (int k = 1; k <= ui::kChoices; ++k) {
+        auto* line = Screen::text(ui::choice(k));
+        if (line && !line->text().empty() && line->hitTestPoint(click.x, click.y, shape)) return k;
+    }
+    return 0;
 }
 
 }  // namespace veskora

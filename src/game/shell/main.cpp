@@ -329,9 +329,10 @@ void Main::MouseUp(const rt::Event& e) {
     const Click click{e.stageX, e.stageY, e.target};
     auto barTakes = [] { return zt == Input::Free || zt == Input::Inspect || zt == Input::CloseUp; };
 
-    // 1. A drag's page switching ends with the click.
+    // 1. A drag's page switching ends with the click, and so does every puzzle's stroke.
     if (screen_) screen_->removeFrameListener(&Wpl::changePageKey);
     keepItem = false;
+    forMitisInView([&](Miti& m) { m.mouseUp(click.x, click.y); });
 
     // 2. Free play: the ripple, and the message lines cleared unless marked to survive.
     if (zt == Input::Free) {

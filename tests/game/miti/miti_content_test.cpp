@@ -11,7 +11,7 @@
 #include "content/game_screen_content.h"
 #include "content/miti_content.h"
 #include "content/world_content.h"
-#include "game/miti/miti_table.h"
+#include "game/miti/mitis.h"
 #include "game/world/room_table.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
