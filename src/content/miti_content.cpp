@@ -122,7 +122,7 @@ void defineSymbol(rt::Library& lib, const MitiPlace& place, int view, bool close
         return;
     }
     if (closeUp)
-        def.drawing = {box(0, 0, kCloseW, kCloseH, 0xEE283848, title + "（特写）", 18)};
+        def.drawing = {box(0, 0, kCloseW, kCloseH, 0xFF283848, title + "（特写）", 18)};
     else if (startsWith(clip, "b_t_m"))
         def.drawing = {box(0, 0, kButtonW, kButtonH, 0xFF6A6A3A, "放大", 11)};
     else if (startsWith(clip, "t_m"))

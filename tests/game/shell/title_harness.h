@@ -16,7 +16,9 @@
 #include "app/launch.h"
 #include "app/runner.h"
 #include "app/session.h"
+#include "game/common/catalogue.h"
 #include "game/shell/main.h"
+#include "game/world/room.h"
 #include "platform/file_store.h"
 #include "runtime/runtime.h"
 
@@ -119,6 +121,33 @@ inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
         });
     };
     return hooks;
+}
+
+// Puts the player at room:view and redraws there.
+inline void moveTo(int room, int floor, int cam) {
+    Room::room = room;
+    Room::floor = floor;
+    Room::cam = cam;
+    Room::s_cam = cam;
+    GameObjects::_room->turn();
+}
+
+// Runs a scenario in a fresh data dir (also the directory shots go to). Once play has begun,
+// `setUp` puts the world where the scenario starts and the input is freed.
+inline RunResult runScenarioFrom(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
+    GameHooks hooks = freePlayHooks(std::move(setUp));
+    const auto cwd = fs::current_path();
+    fs::current_path(dir.path);
+    std::istringstream in(scenario(name));
+    std::ostringstream out, err;
+    RunResult run;
+    run.status = runHeadless(options(dir, {}), hooks, in, out, err);
+    fs::current_path(cwd);
+    run.err = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
+    return run;
 }
 
 // Scripts that bring a first run to the menu.

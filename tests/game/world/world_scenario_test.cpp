@@ -12,30 +12,8 @@
 namespace veskora::testing {
 namespace {
 
-// Runs a world scenario in a fresh data dir (also the directory shots go to). Once play has
-// begun, `setUp` puts the world where the scenario starts and the input is freed.
 RunResult runWorld(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
-    GameHooks hooks = freePlayHooks(std::move(setUp));
-    const auto cwd = fs::current_path();
-    fs::current_path(dir.path);
-    std::istringstream in(scenario(name));
-    std::ostringstream out, err;
-    RunResult run;
-    run.status = runHeadless(options(dir, {}), hooks, in, out, err);
-    fs::current_path(cwd);
-    run.err = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
-    return run;
-}
-
-void moveTo(int room, int floor, int cam) {
-    Room::room = room;
-    Room::floor = floor;
-    Room::cam = cam;
-    Room::s_cam = cam;
-    GameObjects::_room->turn();
+    return runScenarioFrom(name, dir, std::move(setUp));
 }
 
 nlohmann::json place(int floor, int room, int cam, int back) {

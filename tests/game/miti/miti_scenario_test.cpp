@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/title_harness.h"
+
+namespace veskora::testing {
+namespace {
+
+nlohmann::json selection(int selected, int memory, int open) {
+    return {{"selected", selected}, {"memory", memory}, {"open", open}};
+}
+
+TEST(PuzzleScenario, ACloseUpOpensUnselectedAndIsSelectedByTheClicksWhileOpen) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_closeup.txt", dir, [] { moveTo(18, 1, 1); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 5u);
+    EXPECT_EQ(run.states[0]["puzzle"], selection(-1, -1, -1));
+    EXPECT_EQ(run.states[0]["puzzles"].size(), 63u);
+    EXPECT_EQ(run.states[0]["puzzles"][34], (nlohmann::json{{"zt", 0}, {"re", nullptr}, {"re_arr", nlohmann::json::array()}}));
+
+    EXPECT_EQ(run.states[1]["input"], 4);
+    EXPECT_EQ(run.states[1]["puzzle"], selection(-1, -1, 34));
+    EXPECT_EQ(run.states[2]["puzzle"], selection(34, -1, 34));
+    EXPECT_EQ(run.states[3]["input"], 0.9);
+    EXPECT_EQ(run.states[3]["puzzle"], selection(34, -1, -1));
+    EXPECT_EQ(run.states[4]["input"], 1);
+    EXPECT_EQ(run.states[4]["puzzle"], selection(34, 0, -1)) << "free play again: the memory starts afresh";
+    EXPECT_GT(fs::file_size(dir.path / "puzzle_closeup_open.png"), 2000u);
+    EXPECT_GT(fs::file_size(dir.path / "puzzle_closeup_closed.png"), 2000u);
+}
+
+}  // namespace
+}  // namespace veskora::testing
