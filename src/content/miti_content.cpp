@@ -187,6 +187,16 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
     }
 }
 
+// While the moving wall stands aside, side 189 leads to 89:1: the door clip of its partner
+// stands there too (with its sign), to zoom out of and to lead back to room 84.
+void placeWallDoor(rt::Library& lib) {
+    constexpr int kSide = 190, kSign = 5, kRoom = 89, kView = 1;
+    constexpr double kX = 60, kY = 60, kGlyphY = 195;  // where a view's first door stands
+    rt::SymbolDef& layer = lib.define(clipName("RoomView_", kRoom));
+    layer.place(kView, kView, content::at(clipName("d", kSide), clipName("Door", kSide), kX, kY));
+    layer.place(kView, kView, content::at(clipName("l", kSign), clipName("Sign", kSign), kX, kGlyphY));
+}
+
 }  // namespace
 
 std::string mitiClipSymbol(const std::string& clip, int room, int view) {
@@ -196,6 +206,7 @@ std::string mitiClipSymbol(const std::string& clip, int room, int view) {
 }
 
 void buildMitiContent(rt::Library& lib) {
+    placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())
         for (int v : p.views) byView[{p.room, v}].push_back(&p);

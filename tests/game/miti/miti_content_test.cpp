@@ -165,5 +165,14 @@ TEST_F(MitiContentTest, EveryClipIsLabelledAndClickable) {
     }
 }
 
+TEST_F(MitiContentTest, TheMovedWallsDoorStandsInTheRoomItThenLeadsTo) {
+    rt::Clip& layer = show(89, 1);
+    auto door = layer.child<rt::Clip>("d190");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->def()->name, "Door190");
+    ASSERT_TRUE(layer.child("l5"));
+    EXPECT_FALSE(overlap(door->bounds(), layer.child("m44")->bounds()));
+}
+
 }  // namespace
 }  // namespace veskora
