@@ -60,7 +60,8 @@ const std::vector<SpotClip>& spotClips() {
         {"m17", "m17", "历史画顺序谜题", 12, 3, {"mc"}, 2, true, {{1, 2, 2}}},     // block 51, portrait open
         {"m10", "m10", "化学谜题", 46, 4, {"ange"}, 2, true, {{1, 2, 2}}},         // block 53
         {"m26", "m26", "凹凸问题", 51, 1, {}, 2, false, {{1, 2, 2}}},              // metal key 59
-        {"s_m8", "s_m8", "水龙头谜题", 55, 1, {}, 50, false, {{1, 50, 50}}},       // water key 61, compartment open
+        // Water key 61, compartment open; the tap panel is the locking clip m8.
+        {"s_m8", "m8", "水龙头谜题", 55, 1, {}, 50, false, {{1, 50, 50}}},
         {"m58", "m58", "平台暗格", 27, 1, {}, 2, false, {{1, 2, 2}}},              // fire key 62
         {"m4", "m4", "云彩谜题", 8, 1, {}, 2, true, {{1, 2, 2}}},                  // plunger 74
         // The niche of room 25 is placed with the room's state clips; the sun key 57 lies in it

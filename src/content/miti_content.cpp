@@ -24,8 +24,8 @@ constexpr double kObjectW = 120, kObjectH = 55, kLockingH = 80;
 // A close-up opens over the middle of the view; the scene objects are sought below it first,
 // so that a click on its scene object closes it again.
 constexpr double kCloseX = 40, kCloseY = 60, kCloseW = 520, kCloseH = 225;
-constexpr double kButtonW = 36, kButtonH = 20;
-constexpr double kStep = 10;
+constexpr double kButtonW = 36, kButtonH = 16;
+constexpr double kStep = 10, kGap = 6;  // kGap: room left between two clips
 constexpr double kRowY = 292, kTopY = 2, kFirstX = 150;
 
 // Library symbols where they differ from the instance name: the locking animations keep the
@@ -67,15 +67,18 @@ bool overlaps(const Rect& a, const Rect& b) {
     return !a.empty && !b.empty && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// What a placement covers in its parent, from the symbol's drawing and children on frame 1.
+// What a placement may cover in its parent, on any frame of its symbol: a spot that shows an
+// item only on some frames takes its room all the same.
 Rect extent(const rt::Library& lib, const rt::Placement& p, int depth = 0) {
     Rect own;
     if (p.text) {
         own = Rect::of(0, 0, p.text->width, p.text->height);
     } else if (const rt::SymbolDef* def = lib.find(p.symbol); def && depth < 4) {
         for (const rt::Box& b : def->drawing) own = own.united(b.rect);
-        for (const rt::Box& b : def->frames[0].drawing) own = own.united(b.rect);
-        for (const rt::Placement& child : def->frames[0].children) own = own.united(extent(lib, child, depth + 1));
+        for (const rt::FrameDef& frame : def->frames) {
+            for (const rt::Box& b : frame.drawing) own = own.united(b.rect);
+            for (const rt::Placement& child : frame.children) own = own.united(extent(lib, child, depth + 1));
+        }
     }
     if (own.empty) return own;
     return Rect::of(p.x + own.x * p.scaleX, p.y + own.y * p.scaleY, own.w * p.scaleX, own.h * p.scaleY);
@@ -92,17 +95,42 @@ std::vector<Rect> screenParts(const rt::Library& lib) {
     return parts;
 }
 
-// A locking clip's inner parts, set in a grid inside its box instead of below it.
+constexpr char kPlaceholderPart[] = "ScriptPart";  // a locking clip's inner part, as yet unbuilt
+
+// A locking clip's placeholder parts, set in a grid inside its box instead of below it; one
+// that another area has built for real (an item spot) gives way to it.
 void fitInnerParts(rt::SymbolDef& def) {
     constexpr double kScale = 0.6, kPartStep = 24, kTop = 34;
     constexpr int kColumns = 5;
-    for (rt::FrameDef& frame : def.frames)
-        for (size_t k = 0; k < frame.children.size(); ++k) {
-            rt::Placement& part = frame.children[k];
+    std::vector<std::string> built;
+    for (const rt::FrameDef& frame : def.frames)
+        for (const rt::Placement& part : frame.children)
+            if (part.symbol != kPlaceholderPart) built.push_back(part.name);
+    for (rt::FrameDef& frame : def.frames) {
+        std::erase_if(frame.children, [&](const rt::Placement& part) {
+            return part.symbol == kPlaceholderPart && std::count(built.begin(), built.end(), part.name);
+        });
+        size_t k = 0;
+        for (rt::Placement& part : frame.children) {
+            if (part.symbol != kPlaceholderPart) continue;
             part.scaleX = part.scaleY = kScale;
             part.x = 4 + kPartStep * double(k % kColumns);
             part.y = kTop + kPartStep * double(k / kColumns);
+            ++k;
         }
+    }
+}
+
+// A box of at least `w` by `h` that also holds what other areas put inside the clip on any
+// of its frames (the item spots of a compartment).
+Rect boxAround(const rt::Library& lib, const rt::SymbolDef& def, double w, double h) {
+    constexpr double kMargin = 6;
+    Rect inner;
+    for (const rt::FrameDef& frame : def.frames)
+        for (const rt::Placement& part : frame.children) inner = inner.united(extent(lib, part));
+    Rect box = Rect::of(0, 0, w, h);
+    if (inner.empty) return box;
+    return box.united(Rect::of(0, 0, inner.x + inner.w + kMargin, inner.y + inner.h + kMargin));
 }
 
 bool hasSceneObject(int miti, int room, int view) {
@@ -117,20 +145,23 @@ void defineSymbol(rt::Library& lib, const MitiPlace& place, int view, bool close
     const std::string title = titleOf(place.miti);
     rt::SymbolDef& def = lib.define(symbol);
     if (scripted(symbol)) {
-        def.drawing = {box(0, 0, kObjectW, kLockingH, 0xFF3A5A7A), box(0, 0, kObjectW, 30, 0xFF3A5A7A, title, 12)};
         fitInnerParts(def);
+        const Rect b = boxAround(lib, def, kObjectW, kLockingH);
+        def.drawing = {box(0, 0, b.w, b.h, 0xFF3A5A7A), box(0, 0, b.w, 30, 0xFF3A5A7A, title, 12)};
         return;
     }
-    if (closeUp)
+    if (closeUp) {
         def.drawing = {box(0, 0, kCloseW, kCloseH, 0xFF283848, title + "（特写）", 18)};
-    else if (startsWith(clip, "b_t_m"))
-        def.drawing = {box(0, 0, kButtonW, kButtonH, 0xFF6A6A3A, "放大", 11)};
-    else if (startsWith(clip, "t_m"))
-        def.drawing = {box(0, 0, kObjectW, kObjectH, 0xFF3A6A4A, "线索：" + title, 12)};
-    else if (startsWith(clip, "s_m"))
-        def.drawing = {box(0, 0, kObjectW, kObjectH, 0xFF3A5A7A, title, 12)};
-    else
-        def.drawing = {box(0, 0, kObjectW, kObjectH, 0xFF6A3A7A, title, 12)};
+    } else if (startsWith(clip, "b_t_m")) {
+        def.drawing = {box(0, 0, kButtonW, kButtonH, 0xFF6A6A3A, "放大", 10)};
+    } else {
+        const Rect b = boxAround(lib, def, kObjectW, kObjectH);
+        const bool clue = startsWith(clip, "t_m");
+        const uint32_t fill = clue ? 0xFF3A6A4A : startsWith(clip, "s_m") ? 0xFF3A5A7A : 0xFF6A3A7A;
+        // A box that holds item spots keeps its title on a strip along the top.
+        def.drawing = {box(0, 0, b.w, b.h, fill, b.h > kObjectH ? "" : (clue ? "线索：" : "") + title, 12)};
+        if (b.h > kObjectH) def.drawing.push_back(box(0, 0, b.w, 24, fill, (clue ? "线索：" : "") + title, 12));
+    }
     def.stopAt(1);  // a puzzle shows the frame of its state, from frame 1
 }
 
@@ -145,8 +176,9 @@ rt::Placement freePlace(rt::Placement at, const Rect& size, const std::vector<Re
     for (double y : ys)
         for (double x : xs) {
             const Rect r = Rect::of(x + size.x, y + size.y, size.w, size.h);
-            if (r.y + r.h > kSceneH || r.x + r.w > kSceneW) continue;
-            if (std::none_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(r, t); })) {
+            if (r.x < 0 || r.y < 0 || r.y + r.h > kSceneH || r.x + r.w > kSceneW) continue;
+            const Rect apart = Rect::of(r.x - kGap, r.y - kGap, r.w + 2 * kGap, r.h + 2 * kGap);
+            if (std::none_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(apart, t); })) {
                 at.x = x;
                 at.y = y;
                 return at;
@@ -161,6 +193,10 @@ rt::Placement freePlace(rt::Placement at, const Rect& size, const std::vector<Re
 // inside its clue, every other clip in a free place clear of what the view already shows.
 void placeView(rt::Library& lib, int room, int view, const std::vector<const MitiPlace*>& here) {
     rt::SymbolDef& layer = lib.define(clipName("RoomView_", room));
+    // A puzzle's clip stands where this table puts it, whoever else placed one of that name.
+    std::erase_if(layer.frame(view).children, [&](const rt::Placement& p) {
+        return std::any_of(here.begin(), here.end(), [&](const MitiPlace* m) { return p.name == m->clip; });
+    });
     std::vector<Rect> taken = screenParts(lib);
     for (const rt::Box& b : layer.frame(view).drawing) taken.push_back(b.rect);
     for (const rt::Placement& p : layer.frame(view).children) taken.push_back(extent(lib, p));
@@ -176,8 +212,8 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
             at.alpha = 0;
         } else if (startsWith(clip, "b_t_m") && placed.count(clip.substr(2))) {
             const rt::Placement& clue = placed.at(clip.substr(2));
-            at.x = clue.x + kObjectW - kButtonW - 4;
-            at.y = clue.y + kObjectH - kButtonH - 4;
+            at.x = clue.x + kObjectW - kButtonW - 2;  // in the clue's corner, above its caption
+            at.y = clue.y + 2;
         } else {
             at = freePlace(at, extent(lib, content::at(clip, at.symbol, 0, 0)), taken);
             taken.push_back(extent(lib, at));

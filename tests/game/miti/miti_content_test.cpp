@@ -8,9 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "content/game_screen_content.h"
-#include "content/miti_content.h"
-#include "content/world_content.h"
+#include "content/content.h"
 #include "game/miti/mitis.h"
 #include "game/world/room_table.h"
 #include "runtime/clip.h"
@@ -93,9 +91,7 @@ protected:
     std::shared_ptr<rt::Clip> scene, arrows;
 
     MitiContentTest() {
-        buildWorldContent(runtime.library());
-        buildGameScreenContent(runtime.library());
-        buildMitiContent(runtime.library());
+        buildLibrary(runtime.library());
         scene = runtime.library().create<rt::Clip>("RoomView");
         arrows = runtime.library().create<rt::Clip>("Arrows");
         runtime.stage().addChild(scene);
@@ -118,7 +114,10 @@ TEST_F(MitiContentTest, EveryOuterClipStandsWhereThePlacementPutsItAndNowhereEls
             rt::Clip& layer = show(info.room, v);
             for (size_t i = 0; i < layer.numChildren(); ++i) {
                 const std::string name = layer.childAt(i)->name;
-                if (isPuzzleClip(name)) found[{name, info.room, v}] = 0;
+                if (isPuzzleClip(name)) {
+                    const Where where{name, info.room, v};
+                    EXPECT_EQ(++found[where], 1) << name << " twice in " << info.room << ":" << v;
+                }
             }
         }
     std::map<Where, int> want = expected();
@@ -163,6 +162,21 @@ TEST_F(MitiContentTest, EveryClipIsLabelledAndClickable) {
             taken.push_back(b);
         }
     }
+}
+
+// The tap panel is a locking clip: its item spot takes the place of the placeholder part of
+// that name, inside the panel's box.
+TEST_F(MitiContentTest, TheTapPanelLocksAndHoldsTheWaterKeysSpot) {
+    rt::Clip& layer = show(55, 1);
+    auto panel = layer.child<rt::Clip>("s_m8");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->def()->name, "m8");
+    EXPECT_FALSE(panel->child("mc1")) << "the spot stands on the opened frame only";
+    panel->gotoAndStop(50);
+    int spots = 0;
+    for (size_t i = 0; i < panel->numChildren(); ++i) spots += panel->childAt(i)->name == "mc1";
+    EXPECT_EQ(spots, 1);
+    EXPECT_TRUE(inside(panel->child("mc1")->bounds(panel.get()), panel->def()->drawing[0].rect)) << "drawn inside the panel";
 }
 
 TEST_F(MitiContentTest, TheMovedWallsDoorStandsInTheRoomItThenLeadsTo) {
