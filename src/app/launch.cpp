@@ -9,7 +9,19 @@ namespace veskora {
 
 const char* const kUsage =
     "usage: veskora [--data-dir DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM:SS\"] [--android] [--portal]\n"
-    "       veskora --headless [--script FILE] [same options]\n";
+    "       veskora --headless [--script FILE|-] [same options]\n";
+
+const char* const kOptionHelp =
+    "options:\n"
+    "  --headless                no window: plays runner commands on virtual time\n"
+    "  --script FILE|-           with --headless: the commands of FILE, or of standard input for - (the default)\n"
+    "  --data-dir DIR            the saves (default $XDG_DATA_HOME/veskora, else ~/.local/share/veskora;"
+    " headless: a fresh temporary directory, removed at the end)\n"
+    "  --seed N                  the random seed (default 1)\n"
+    "  --date \"Y-M-D H:M:S\"      the clock at start, local time (default now; headless 2026-01-01 00:00:00)\n"
+    "  --android                 behave as the Android build\n"
+    "  --portal                  run as if hosted by the game portal, printing its calls\n"
+    "  --help                    this text\n";
 
 namespace {
 

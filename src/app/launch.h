@@ -9,7 +9,7 @@ namespace veskora {
 // What the command line asks for.
 struct LaunchOptions {
     bool headless = false;
-    std::optional<std::string> script;   // headless commands; standard input when none
+    std::optional<std::string> script;   // headless commands; standard input when none or "-"
     std::optional<std::string> dataDir;  // where stores live
     uint64_t seed = 1;
     std::optional<int64_t> dateMs;  // the clock at start, ms since 1970 read as naive local time
@@ -27,7 +27,8 @@ struct HelpRequested {};
 using ParsedOptions = std::variant<LaunchOptions, UsageError, HelpRequested>;
 
 ParsedOptions parseLaunchOptions(int argc, const char* const* argv);
-extern const char* const kUsage;
+extern const char* const kUsage;       // the usage lines, printed after a bad option too
+extern const char* const kOptionHelp;  // one line per option
 
 // "YYYY-MM-DD HH:MM:SS" as ms since 1970, the civil time taken as if it were UTC.
 std::optional<int64_t> parseCivilDate(const std::string& text);

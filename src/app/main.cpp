@@ -1,4 +1,5 @@
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -12,7 +13,7 @@ int run(int argc, char** argv) {
     using namespace veskora;
     ParsedOptions parsed = parseLaunchOptions(argc, argv);
     if (std::holds_alternative<HelpRequested>(parsed)) {
-        std::cout << kUsage;
+        std::cout << kUsage << kOptionHelp << commandHelp();
         return 0;
     }
     if (auto* bad = std::get_if<UsageError>(&parsed)) {
@@ -21,7 +22,12 @@ int run(int argc, char** argv) {
     }
     const auto& opts = std::get<LaunchOptions>(parsed);
     if (!opts.headless) return runWindow(opts, gameHooks(), std::cout, std::cerr);
-    if (!opts.script) return runHeadless(opts, gameHooks(), std::cin, std::cout, std::cerr);
+    if (!opts.script || *opts.script == "-") return runHeadless(opts, gameHooks(), std::cin, std::cout, std::cerr);
+    std::error_code ec;
+    if (std::filesystem::is_directory(*opts.script, ec)) {
+        std::cerr << "veskora: script '" << *opts.script << "' is a directory\n";
+        return 2;
+    }
     std::ifstream script(*opts.script);
     if (!script) {
         std::cerr << "veskora: cannot read script '" << *opts.script << "'\n";

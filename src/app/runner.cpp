@@ -1,8 +1,11 @@
 #include "app/runner.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <random>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,8 @@
 
 namespace veskora {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct CommandError {
     std::string message;
@@ -57,10 +62,6 @@ std::string_view withoutComment(std::string_view line) {
     return line;
 }
 
-void expectArgs(const std::vector<std::string>& args, size_t min, size_t max, const std::string& usage) {
-    if (args.size() < min || args.size() > max) throw CommandError{"usage: " + usage};
-}
-
 std::optional<double> parseNumber(const std::string& s) {
     double v;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -68,15 +69,88 @@ std::optional<double> parseNumber(const std::string& s) {
     return v;
 }
 
+// A day of game time bounds every count and time: more is a typing slip, and would seem to hang.
+constexpr double kMaxFrames = 24.0 * 3600 * rt::kFramesPerSecond;
+constexpr double kMaxWaitMs = 24.0 * 3600 * 1000;
+constexpr int kUntilFrames = 3000;
+
+// A whole number of frames in 0..kMaxFrames.
+int frameCount(const std::string& word) {
+    auto n = parseNumber(word);
+    if (!n || *n < 0 || *n != std::floor(*n)) throw CommandError{"bad count '" + word + "'"};
+    if (*n > kMaxFrames) throw CommandError{"count '" + word + "' is more than a day of game time"};
+    return int(*n);
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// The value at a dotted path of the snapshot ("story.event", "choices.0"), or null when absent.
+const nlohmann::json* atPath(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* at = &root;
+    for (const std::string& key : split(path, '.')) {
+        if (at->is_object()) {
+            auto it = at->find(key);
+            if (it == at->end()) return nullptr;
+            at = &*it;
+        } else if (at->is_array() && !key.empty() &&
+                   std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            size_t i = std::stoul(key);
+            if (i >= at->size()) return nullptr;
+            at = &(*at)[i];
+        } else {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+std::string dumped(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// What a command gets: its words, and the rest of the line after the command word, as typed
+// (`raw`, comments included) and without its comment (`text`).
+struct Args {
+    std::vector<std::string> words;
+    std::string_view raw;
+    std::string_view text;
+};
+
 class Runner {
 public:
     Runner(Session& session, const GameHooks& hooks, std::ostream& out)
         : session_(session), rt_(session.runtime()), hooks_(hooks), out_(out) {}
 
-    // Plays one command line (comment already stripped); throws CommandError.
-    void run(const std::string& command, const std::vector<std::string>& args, std::string_view rest);
+    // Plays one command; throws CommandError.
+    void run(const std::string& command, const Args& args);
+
+    struct Command {
+        const char* name;
+        const char* usage;
+        const char* does;
+        size_t minArgs, maxArgs;  // words after the command; SIZE_MAX: any number
+        void (Runner::*play)(const Args&);
+    };
+    static const std::array<Command, 14>& commands();
 
 private:
+    void frames(const Args& a);
+    void wait(const Args& a);
+    void until(const Args& a);
+    void click(const Args& a);
+    void press(const Args& a);
+    void move(const Args& a);
+    void release(const Args& a);
+    void key(const Args& a);
+    void type(const Args& a);
+    void app(const Args& a);
+    void print(const Args& a);
+    void state(const Args& a);
+    void tree(const Args& a);
+    void shot(const Args& a);
+
     rt::DisplayObject& find(const std::string& path);
     rt::Point target(const std::vector<std::string>& args);
     std::string pathOf(const rt::DisplayObject& obj) const;
@@ -88,6 +162,41 @@ private:
     const GameHooks& hooks_;
     std::ostream& out_;
 };
+
+const std::array<Runner::Command, 14>& Runner::commands() {
+    static const std::array<Command, 14> table = {{
+        {"frames", "frames N", "N frame ticks (30 a second), with the timers due between them", 1, 1, &Runner::frames},
+        {"wait", "wait MS", "advances virtual time by MS milliseconds, frames and timers included", 1, 1, &Runner::wait},
+        {"until", "until PATH VALUE [N]",
+         "frames one by one until the state's value at the dotted PATH equals the JSON VALUE, at most N (3000)", 2,
+         SIZE_MAX, &Runner::until},
+        {"click", "click T", "press and release at T (X Y, or a dotted path of names)", 1, 2, &Runner::click},
+        {"press", "press T", "one mouse press at T", 1, 2, &Runner::press},
+        {"move", "move T", "moves the mouse to T", 1, 2, &Runner::move},
+        {"release", "release T", "one mouse release at T", 1, 2, &Runner::release},
+        {"key", "key back|menu", "a host key", 1, 1, &Runner::key},
+        {"type", "type TEXT", "types the rest of the line into the input field shown", 0, SIZE_MAX, &Runner::type},
+        {"app", "app background|foreground", "the application loses / regains focus", 1, 1, &Runner::app},
+        {"print", "print PATH", "one line: the object's path, frame and label, visible, alpha, text", 1, 1,
+         &Runner::print},
+        {"state", "state", "the game state snapshot, one line of JSON", 0, 0, &Runner::state},
+        {"tree", "tree [PATH]", "the display list below PATH (default: the stage), one object a line", 0, 1,
+         &Runner::tree},
+        {"shot", "shot FILE", "a PNG of the stage", 1, 1, &Runner::shot},
+    }};
+    return table;
+}
+
+void Runner::run(const std::string& command, const Args& args) {
+    for (const Command& c : commands()) {
+        if (command != c.name) continue;
+        if (args.words.size() < c.minArgs || args.words.size() > c.maxArgs)
+            throw CommandError{std::string("usage: ") + c.usage};
+        (this->*c.play)(args);
+        return;
+    }
+    throw CommandError{"unknown command '" + command + "'"};
+}
 
 bool nameMatches(const rt::DisplayObject& obj, const std::string& name) {
     return obj.name == name || obj.symbol == name;
@@ -165,77 +274,148 @@ void Runner::printTree(const rt::DisplayObject& obj, int depth) {
         for (const auto& child : c->children()) printTree(*child, depth + 1);
 }
 
-void Runner::run(const std::string& command, const std::vector<std::string>& args, std::string_view rest) {
-    if (command == "frames" || command == "wait") {
-        expectArgs(args, 1, 1, command == "frames" ? "frames N" : "wait MS");
-        auto n = parseNumber(args[0]);
-        if (!n || *n < 0) throw CommandError{"bad count '" + args[0] + "'"};
-        if (command == "wait") {
-            // A frame at a time, so that an exit asked for midway ends the run there.
-            for (int64_t left = std::llround(*n * rt::kTicksPerMs); left > 0 && !rt_.host().exitRequested;) {
-                int64_t step = std::min(left, rt::kFramePeriod);
-                rt_.advanceMs(double(step) / rt::kTicksPerMs);
-                left -= step;
-            }
-            return;
-        }
-        if (*n != std::floor(*n)) throw CommandError{"bad count '" + args[0] + "'"};
-        for (double i = 0; i < *n && !rt_.host().exitRequested; ++i) rt_.runFrames(1);
-    } else if (command == "click" || command == "press" || command == "move" || command == "release") {
-        expectArgs(args, 1, 2, command + " X Y | " + command + " PATH");
-        rt::Point p = target(args);
-        if (command == "click") {
-            rt_.mouseDown(p.x, p.y);
-            rt_.mouseUp(p.x, p.y);
-        } else if (command == "press") {
-            rt_.mouseDown(p.x, p.y);
-        } else if (command == "move") {
-            rt_.mouseMove(p.x, p.y);
-        } else {
-            rt_.mouseUp(p.x, p.y);
-        }
-    } else if (command == "key") {
-        expectArgs(args, 1, 1, "key back|menu");
-        if (args[0] == "back") rt_.host().keyDown(rt::HostKey::Back);
-        else if (args[0] == "menu") rt_.host().keyDown(rt::HostKey::Menu);
-        else throw CommandError{"usage: key back|menu"};
-    } else if (command == "type") {
-        if (!rt_.shownInput()) throw CommandError{"no input field is shown"};
-        rt_.typeText(std::string(rest));
-    } else if (command == "app") {
-        expectArgs(args, 1, 1, "app background|foreground");
-        if (args[0] == "background") rt_.host().deactivate();
-        else if (args[0] == "foreground") rt_.host().activate();
-        else throw CommandError{"usage: app background|foreground"};
-    } else if (command == "print") {
-        expectArgs(args, 1, 1, "print PATH");
-        rt::DisplayObject& obj = find(args[0]);
-        out_ << pathOf(obj);
-        if (auto* clip = dynamic_cast<rt::Clip*>(&obj))
-            out_ << " frame=" << clip->currentFrame() << " label=" << quoted(clip->currentLabel());
-        out_ << " visible=" << boolText(obj.visible) << " alpha=" << number(obj.alpha);
-        if (auto* text = dynamic_cast<rt::TextField*>(&obj)) out_ << " text=" << quoted(text->text());
-        out_ << '\n';
-    } else if (command == "state") {
-        expectArgs(args, 0, 0, "state");
-        out_ << hooks_.snapshot().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    } else if (command == "tree") {
-        expectArgs(args, 0, 1, "tree [PATH]");
-        printTree(args.empty() ? rt_.stage() : find(args[0]), 0);
-    } else if (command == "shot") {
-        expectArgs(args, 1, 1, "shot FILE");
-        rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);
-        session_.renderer().renderStage(rt_, frame);
-        if (!render::writePng(frame, args[0])) throw CommandError{"cannot write '" + args[0] + "'"};
-    } else {
-        throw CommandError{"unknown command '" + command + "'"};
+void Runner::frames(const Args& a) {
+    const int n = frameCount(a.words[0]);
+    for (int i = 0; i < n && !rt_.host().exitRequested; ++i) rt_.runFrames(1);
+}
+
+void Runner::wait(const Args& a) {
+    auto ms = parseNumber(a.words[0]);
+    if (!ms || *ms < 0) throw CommandError{"bad time '" + a.words[0] + "'"};
+    if (*ms > kMaxWaitMs) throw CommandError{"time '" + a.words[0] + "' is more than a day of game time"};
+    // A frame at a time, so that an exit asked for midway ends the run there.
+    for (int64_t left = std::llround(*ms * rt::kTicksPerMs); left > 0 && !rt_.host().exitRequested;) {
+        int64_t step = std::min(left, rt::kFramePeriod);
+        rt_.advanceMs(double(step) / rt::kTicksPerMs);
+        left -= step;
     }
 }
 
+void Runner::until(const Args& a) {
+    const std::string& path = a.words[0];
+    // VALUE is the rest of the line after PATH (a text may hold blanks), less a trailing count.
+    std::string_view text = trimmed(a.text.substr(a.text.find(path) + path.size()));
+    int limit = kUntilFrames;
+    nlohmann::json wanted = nlohmann::json::parse(std::string(text), nullptr, false);
+    if (wanted.is_discarded()) {
+        const size_t blank = text.find_last_of(" \t");
+        if (blank == std::string_view::npos) throw CommandError{"bad value '" + std::string(text) + "'"};
+        limit = frameCount(std::string(text.substr(blank + 1)));
+        wanted = nlohmann::json::parse(std::string(trimmed(text.substr(0, blank))), nullptr, false);
+        if (wanted.is_discarded()) throw CommandError{"bad value '" + std::string(trimmed(text.substr(0, blank))) + "'"};
+    }
+    for (int frame = 0;; ++frame) {
+        const nlohmann::json state = hooks_.snapshot();
+        const nlohmann::json* found = atPath(state, path);
+        if (found && *found == wanted) return;
+        if (rt_.host().exitRequested) return;
+        if (frame == limit)
+            throw CommandError{"until " + path + ": wanted " + dumped(wanted) + ", found " +
+                               (found ? dumped(*found) : std::string("nothing")) + " after " + std::to_string(limit) +
+                               " frames"};
+        rt_.runFrames(1);
+    }
+}
+
+void Runner::click(const Args& a) {
+    rt::Point p = target(a.words);
+    rt_.mouseDown(p.x, p.y);
+    rt_.mouseUp(p.x, p.y);
+}
+
+void Runner::press(const Args& a) {
+    rt::Point p = target(a.words);
+    rt_.mouseDown(p.x, p.y);
+}
+
+void Runner::move(const Args& a) {
+    rt::Point p = target(a.words);
+    rt_.mouseMove(p.x, p.y);
+}
+
+void Runner::release(const Args& a) {
+    rt::Point p = target(a.words);
+    rt_.mouseUp(p.x, p.y);
+}
+
+void Runner::key(const Args& a) {
+    if (a.words[0] == "back") rt_.host().keyDown(rt::HostKey::Back);
+    else if (a.words[0] == "menu") rt_.host().keyDown(rt::HostKey::Menu);
+    else throw CommandError{"usage: key back|menu"};
+}
+
+void Runner::type(const Args& a) {
+    if (!rt_.shownInput()) throw CommandError{"no input field is shown"};
+    rt_.typeText(std::string(a.raw));
+}
+
+void Runner::app(const Args& a) {
+    if (a.words[0] == "background") rt_.host().deactivate();
+    else if (a.words[0] == "foreground") rt_.host().activate();
+    else throw CommandError{"usage: app background|foreground"};
+}
+
+void Runner::print(const Args& a) {
+    rt::DisplayObject& obj = find(a.words[0]);
+    out_ << pathOf(obj);
+    if (auto* clip = dynamic_cast<rt::Clip*>(&obj))
+        out_ << " frame=" << clip->currentFrame() << " label=" << quoted(clip->currentLabel());
+    out_ << " visible=" << boolText(obj.visible) << " alpha=" << number(obj.alpha);
+    if (auto* text = dynamic_cast<rt::TextField*>(&obj)) out_ << " text=" << quoted(text->text());
+    out_ << '\n';
+}
+
+void Runner::state(const Args&) { out_ << dumped(hooks_.snapshot()) << '\n'; }
+
+void Runner::tree(const Args& a) { printTree(a.words.empty() ? rt_.stage() : find(a.words[0]), 0); }
+
+void Runner::shot(const Args& a) {
+    rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);
+    session_.renderer().renderStage(rt_, frame);
+    if (!render::writePng(frame, a.words[0])) throw CommandError{"cannot write '" + a.words[0] + "'"};
+}
+
+// A data directory of its own for a run that names none, so that a test run never touches
+// the player's saves; removed with everything in it when the run ends.
+class ScratchDataDir {
+public:
+    explicit ScratchDataDir(LaunchOptions& opts) {
+        if (opts.dataDir) return;
+        std::random_device seed;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            fs::path p = fs::temp_directory_path() / ("veskora-run-" + std::to_string(seed()));
+            std::error_code ec;
+            if (fs::create_directory(p, ec)) path_ = p;
+        }
+        if (path_.empty()) throw std::runtime_error("cannot make a temporary data directory");
+        opts.dataDir = path_.string();
+    }
+    ~ScratchDataDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+
+private:
+    fs::path path_;
+};
+
 }  // namespace
 
-int runHeadless(const LaunchOptions& opts, const GameHooks& hooks, std::istream& commands, std::ostream& out,
+std::string commandHelp() {
+    std::string help = "commands (headless, one a line; # starts a comment):\n";
+    for (const auto& c : Runner::commands()) {
+        std::string usage = c.usage;
+        help += "  " + usage + std::string(usage.size() < 26 ? 26 - usage.size() : 1, ' ') + c.does + "\n";
+    }
+    return help;
+}
+
+int runHeadless(const LaunchOptions& given, const GameHooks& hooks, std::istream& commands, std::ostream& out,
                 std::ostream& err) {
+    LaunchOptions opts = given;
+    ScratchDataDir scratch(opts);  // outlives the session, which writes the stores as it ends
     Session session(opts, hooks, std::make_shared<rt::RecordingAudio>(), *parseCivilDate(kHeadlessDefaultDate), out,
                     err);
     return playCommands(session, hooks, commands, out, err);
@@ -248,23 +428,23 @@ int playCommands(Session& session, const GameHooks& hooks, std::istream& command
     for (std::string line; !session.runtime().host().exitRequested && std::getline(commands, line);) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto command = words(withoutComment(line));
+        const std::string_view uncommented = withoutComment(line);
+        auto command = words(uncommented);
         if (command.empty()) continue;
         const std::string name = command.front();
         command.erase(command.begin());
-        // `type` takes the rest of the line as it stands, '#' and blanks included.
-        std::string_view rest;
-        if (name == "type") {
-            size_t at = line.find("type") + 4;
-            rest = std::string_view(line).substr(at < line.size() ? at + 1 : line.size());
-        }
+        const size_t at = line.find(name) + name.size();
+        Args args{std::move(command), std::string_view(line).substr(at < line.size() ? at + 1 : line.size()),
+                  trimmed(uncommented.substr(std::min(at, uncommented.size())))};
         try {
-            runner.run(name, command, rest);
+            runner.run(name, args);
         } catch (const CommandError& e) {
             out.flush();
             err << "line " << lineNo << ": " << e.message << std::endl;
             return 2;
         }
+        // A program driving the runner through a pipe reads each answer before it writes on.
+        out.flush();
     }
     out.flush();
     return 0;

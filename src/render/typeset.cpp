@@ -16,7 +16,7 @@ namespace veskora::render {
 namespace {
 
 const char* const kNoFont =
-    "veskora: no CJK font found; install the Debian package fonts-wqy-microhei (or fonts-noto-cjk)";
+    "no CJK font found; install the Debian package fonts-wqy-microhei (or fonts-noto-cjk)";
 
 // Tried in order; the first face that has Chinese characters wins.
 const char* const kFontPatterns[] = {
@@ -190,7 +190,7 @@ int pixelSize(double size) { return std::clamp(int(std::lround(size)), 1, 1000);
 
 FontFile findCjkFont() {
     if (const char* env = std::getenv("VESKORA_FONT"); env && *env) {
-        if (!std::ifstream(env)) throw std::runtime_error(std::string("veskora: VESKORA_FONT=") + env + " cannot be read");
+        if (!std::ifstream(env)) throw std::runtime_error(std::string("VESKORA_FONT=") + env + " cannot be read");
         return {env, 0};
     }
     // A private configuration, released after the search, leaves no fontconfig state behind.
@@ -202,12 +202,12 @@ FontFile findCjkFont() {
 }
 
 Typesetter::Typesetter(const FontFile& font) : file_(font) {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("veskora: SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     TTF_Font* probe = TTF_OpenFontIndex(file_.path.c_str(), 14, file_.index);
     if (!probe) {
         std::string why = TTF_GetError();
         TTF_Quit();
-        throw std::runtime_error("veskora: cannot open font " + file_.path + ": " + why);
+        throw std::runtime_error("cannot open font " + file_.path + ": " + why);
     }
     fonts_[14] = probe;
 }
@@ -221,7 +221,7 @@ TTF_Font* Typesetter::font(int px) {
     auto it = fonts_.find(px);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFontIndex(file_.path.c_str(), px, file_.index);
-    if (!f) throw std::runtime_error("veskora: cannot open font " + file_.path + ": " + TTF_GetError());
+    if (!f) throw std::runtime_error("cannot open font " + file_.path + ": " + TTF_GetError());
     return fonts_[px] = f;
 }
 

@@ -88,7 +88,7 @@ TEST_F(BinaryTest, ShotWritesAStageSizedPng) {
 TEST_F(BinaryTest, UnmatchedPathExitsWithTheLineNumber) {
     Result r = run("--headless --data-dir data --script " + scenario("bad_path.txt"));
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.rfind("line 3: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("line 4: ", 0), 0u) << r.err;
     EXPECT_EQ(r.out, "");
 }
 
@@ -98,6 +98,46 @@ TEST_F(BinaryTest, BadOptionsPrintUsage) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: veskora"), std::string::npos) << args;
     }
+}
+
+TEST_F(BinaryTest, ScriptDashReadsStandardInput) {
+    Result a = run("--headless --data-dir data --script - < " + scenario("bad_path.txt"));
+    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.err.rfind("line 4: ", 0), 0u) << a.err;
+}
+
+TEST_F(BinaryTest, AScriptThatIsADirectoryIsAnError) {
+    Result r = run("--headless --data-dir data --script .");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "veskora: script '.' is a directory\n");
+}
+
+TEST_F(BinaryTest, HelpListsEveryOptionAndCommandOnALineOfItsOwn) {
+    Result r = run("--help");
+    ASSERT_EQ(r.status, 0);
+    for (const char* line : {"  --headless ", "  --script FILE|- ", "  --data-dir DIR ", "  --seed N ", "  --date ",
+                             "  --android ", "  --portal ", "  --help ", "  frames N ", "  wait MS ",
+                             "  until PATH VALUE [N] ", "  click T ", "  press T ", "  move T ", "  release T ",
+                             "  key back|menu ", "  type TEXT ", "  app background|foreground ", "  print PATH ",
+                             "  state ", "  tree [PATH] ", "  shot FILE "})
+        EXPECT_NE(r.out.find(std::string("\n") + line), std::string::npos) << line;
+    EXPECT_NE(r.out.find("temporary directory"), std::string::npos);
+}
+
+TEST_F(BinaryTest, AMissingFontIsReportedOnceWithOnePrefix) {
+    Result r = run("--headless --data-dir data < /dev/null", "VESKORA_FONT=/no/such/font.ttf");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "veskora: VESKORA_FONT=/no/such/font.ttf cannot be read\n");
+}
+
+TEST_F(BinaryTest, AHeadlessRunWithoutDataDirLeavesThePlayersSavesAlone) {
+    fs::create_directories(dir / "tmp");
+    Result r = run("--headless < " + scenario("smoke.txt"),
+                   "HOME=" + dir.string() + " XDG_DATA_HOME=" + (dir / "xdg").string() + " TMPDIR=" + (dir / "tmp").string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "xdg"));
+    EXPECT_FALSE(fs::exists(dir / ".local"));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
 }
 
 TEST_F(BinaryTest, NoDisplayPointsToHeadless) {

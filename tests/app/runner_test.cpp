@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "content/builders.h"
@@ -228,13 +229,79 @@ TEST_F(RunnerTest, BadCommandsStopWithTheirLineNumber) {
         "frames",           "frames x",       "frames 1.5",  "wait -1",  "wait 1 2",          "click",
         "click 1 2 3",      "click 1 y",      "click nowhere", "click panel..btn", "move msg.btn", "key up",
         "app sleep",        "bogus",          "print",       "print 10 20", "print nothing.here", "tree a b",
-        "tree nothing",     "shot",           "state now",
+        "tree nothing",     "shot",           "state now",   "frames 1e20", "frames 2592001",    "wait 1e300",
+        "wait 86400001",    "until",          "until ticks", "until ticks nope", "until ticks 1 x", "until ticks 1 1e9",
     };
     for (const char* bad : cases) {
         EXPECT_EQ(run(std::string("# first\n") + bad + "\nkey back\n"), 2) << bad;
         EXPECT_EQ(err.rfind("line 2: ", 0), 0u) << bad << " -> " << err;
         EXPECT_TRUE(seen->events.empty()) << bad;
     }
+}
+
+TEST_F(RunnerTest, UntilRunsFramesUntilTheStateHoldsTheValue) {
+    auto s = state("frames 2\nuntil ticks 7\nuntil ticks 7");
+    EXPECT_EQ(s["ticks"], 7);  // already there: no frame more
+    s = state("until date.0 2026 # a comment\nuntil version \"" + state("")["version"].get<std::string>() + "\" 5");
+    EXPECT_EQ(s["ticks"], 0);
+}
+
+TEST_F(RunnerTest, UntilNotReachedNamesPathWantedAndFound) {
+    EXPECT_EQ(run("until ticks 50 4\nkey back\n"), 2);
+    EXPECT_EQ(err, "line 1: until ticks: wanted 50, found 4 after 4 frames\n");
+    EXPECT_TRUE(seen->events.empty());
+    EXPECT_EQ(run("until story.event -1 2\n"), 2);
+    EXPECT_EQ(err, "line 1: until story.event: wanted -1, found nothing after 2 frames\n");
+}
+
+// Records how much had been written at each flush.
+class FlushLog : public std::stringbuf {
+public:
+    std::vector<size_t> flushedAt;
+
+protected:
+    int sync() override {
+        flushedAt.push_back(str().size());
+        return std::stringbuf::sync();
+    }
+};
+
+TEST_F(RunnerTest, OutputIsFlushedAfterEveryCommand) {
+    seen = std::make_shared<Seen>();
+    std::istringstream in("state\nframes 1\nprint panel\n");
+    FlushLog log;
+    std::ostream o(&log);
+    std::ostringstream e;
+    ASSERT_EQ(runHeadless(opts, testHooks(seen), in, o, e), 0) << e.str();
+    const std::string text = log.str();
+    const size_t afterState = text.find('\n') + 1;
+    for (size_t at : {afterState, text.size()})
+        EXPECT_NE(std::find(log.flushedAt.begin(), log.flushedAt.end(), at), log.flushedAt.end()) << at;
+}
+
+TEST_F(RunnerTest, WithoutADataDirTheRunUsesAScratchDirectoryAndRemovesIt) {
+    opts.dataDir.reset();
+    auto before = [] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            if (e.path().filename().string().rfind("veskora-run-", 0) == 0) names.insert(e.path().string());
+        return names;
+    };
+    const auto existing = before();
+    std::string during;
+    seen = std::make_shared<Seen>();
+    GameHooks hooks = testHooks(seen);
+    hooks.snapshot = [&] {
+        for (const auto& name : before())
+            if (!existing.count(name)) during = name;
+        return nlohmann::json::object();
+    };
+    std::istringstream in("state\n");
+    std::ostringstream o, e;
+    ASSERT_EQ(runHeadless(opts, hooks, in, o, e), 0) << e.str();
+    ASSERT_FALSE(during.empty());
+    EXPECT_FALSE(fs::exists(during));
+    EXPECT_EQ(before(), existing);
 }
 
 TEST_F(RunnerTest, TypingWithNoInputFieldIsAnError) {
