@@ -11,6 +11,25 @@ bool listed(const std::vector<std::string>& list, const std::string& s) {
 
 }  // namespace
 
+const std::vector<std::string>& characterNames() {
+    static const std::vector<std::string> names = {
+        "",      // 0 the player
+        "小琪",  // 1
+        "如心",  // 2
+        "如意",  // 3
+        "珍弓",  // 4
+        "佩芝",  // 5
+        "素素",  // 6
+        "雪儿",  // 7
+        "凌紫",  // 8
+        "博士",  // 9
+        "胥洋",  // 10
+        "探员",  // 11
+        "???",   // 12 a voice not yet named
+    };
+    return names;
+}
+
 const std::vector<std::string>& expressionLabels() {
     static const std::vector<std::string> labels = {
         "一般",  // plain

@@ -9,6 +9,9 @@ namespace veskora {
 constexpr int kCharacters = 13;
 constexpr int kItems = 76;  // item ids 0..75
 
+// The names by character number; entry 0 stands for the player, whose name the profile holds.
+const std::vector<std::string>& characterNames();
+
 // The frame labels of a portrait slot's expression clip.
 const std::vector<std::string>& expressionLabels();
 
