@@ -1,21 +1,24 @@
 #include "game/common/autosave.h"
 
-#include <utility>
+#include <nlohmann/json.hpp>
+
+#include "game/common/game_state.h"
 
 namespace veskora {
+
+std::function<void()> AutoSaveHook::write;
+int AutoSaveHook::requests = 0;
+
 namespace {
 
-std::function<void()>& writer() {
-    static std::function<void()> w;
-    return w;
-}
+const bool registered = GameState::add({"AutoSave", Lifetime::Game, {}, {transient(AutoSaveHook::requests)},
+                                        [](nlohmann::json& state) { state["autosaves"] = AutoSaveHook::requests; }});
 
 }  // namespace
 
-void takeAutoSave() {
-    if (writer()) writer()();
+void requestAutoSave() {
+    ++AutoSaveHook::requests;
+    if (AutoSaveHook::write) AutoSaveHook::write();
 }
-
-void setAutoSaveWriter(std::function<void()> w) { writer() = std::move(w); }
 
 }  // namespace veskora

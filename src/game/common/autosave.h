@@ -3,9 +3,14 @@
 
 namespace veskora {
 
-// The autosave into slot 1: the puzzles' per-frame check, the end of a story event and the
-// end of a cut-scene ask for one here, and the save code installs what it writes.
-void takeAutoSave();
-void setAutoSaveWriter(std::function<void()> writer);
+// The autosave into slot 1, asked for at the set points of play: a story event's end, a
+// cut-scene's end outside an event, a puzzle's change of state. The saves code installs the
+// writer; `requests` counts the autosaves asked for in this game (the runner's `autosaves`).
+struct AutoSaveHook {
+    static std::function<void()> write;
+    static int requests;
+};
+
+void requestAutoSave();
 
 }  // namespace veskora

@@ -105,7 +105,7 @@ void Miti::showItem() {
 void Miti::autoSave() {
     const Miti* selected = miti(now_miti);
     const auto zt = selected ? std::optional<double>(selected->zt) : std::nullopt;
-    if (memory.frame(zt, inputState() == Input::Free)) takeAutoSave();
+    if (memory.frame(zt, inputState() == Input::Free)) requestAutoSave();
 }
 
 int Miti::autoSaveMemory() { return memory.value(); }

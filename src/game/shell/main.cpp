@@ -481,7 +481,9 @@ void Main::gameOver() {
     Sounds::f_sound("clear");
 
     rt::Value& profile = SL::profile();
-    if (!ending.empty()) {
+    // An ending cut-scene on a path whose last node is no ending's records nothing.
+    const int row = Line::endingIndex();
+    if (!ending.empty() && row >= 0) {
         profile["huimu"] = profile["huimu"].asInt() + 1;
         if (profile["huimu"].asInt() == 2) profile["showTipsBox"] = false;
         const int kind = Line::endingClass();
@@ -491,7 +493,7 @@ void Main::gameOver() {
             Game::zt = Title::Score;
         } else {
             Game::zt = Title::Gallery;
-            profile["player"][Line::endingIndex()] = profile["ID"];
+            profile["player"][size_t(row)] = profile["ID"];
         }
         SL::saveProfile();  // a crash later must not lose the playthrough
     } else {

@@ -31,7 +31,7 @@ void setArrowsAlpha(double alpha) {
 
 }  // namespace
 
-Gd::Gd(Room& room, Door& door) : room_(room), door_(door) {
+Gd::Gd(Room& room, Door& door, bool story) : room_(room), door_(door), story_(story) {
     if (Screen::MC) mc_ = Screen::MC->child<rt::Clip>(ui::kView);
 }
 
@@ -125,9 +125,11 @@ void Gd::finish() {
     mc_->y = kRestY;
     mc_->alpha = 1;
     setArrowsAlpha(1);
-    if (Plot::now_plot != -1 && Plot::zt == Story::Crossing) {
-        Plot::zt = Story::WaitsForClick;  // the story goes on at the next click and keeps the input
+    if (story_) {
+        Plot::crossingEnded();  // the story goes on at the next click and keeps the input
         setArrowsAlpha(0);
+    } else if (Plot::now_plot != -1) {
+        setArrowsAlpha(0);  // a story that started during the crossing keeps the input
     } else if (Move_Ai::zt != 0) {
         setInputState(Input::AutoMove);
     } else {

@@ -15,7 +15,8 @@ class Gd {
 public:
     inline static int zt = 0;  // 0 none under way, 1 zooming in, 2 zooming out
 
-    Gd(Room& room, Door& door);
+    // `story`: the crossing of a story step, which hands the step back when it ends.
+    Gd(Room& room, Door& door, bool story = false);
     ~Gd();
     Gd(const Gd&) = delete;
     Gd& operator=(const Gd&) = delete;
@@ -33,6 +34,7 @@ private:
 
     Room& room_;
     Door& door_;
+    bool story_;
     std::shared_ptr<rt::Clip> mc_;  // the scene clip
     int side_ = -1, partner_ = -1;
     double _x = 0, _y = 0;  // focus: offset from the scene's origin at its current scale

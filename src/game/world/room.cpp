@@ -257,7 +257,7 @@ void Room::bgm() {
     Sounds::f_bgm(Sounds::roomMusic(room, Line::last()));
 }
 
-void Room::crossTheDoor(int side) {
+void Room::crossTheDoor(int side, bool story) {
     // While a crossing is under way, another request is dropped and leaves `door` alone.
     Door* doorTable = gameDoors();
     if (!doorTable || Gd::zt != 0) return;
@@ -265,15 +265,15 @@ void Room::crossTheDoor(int side) {
     if (side != -1) doors.door = side;
     const int s = doors.door;
     rt::Clip* view = Screen::clip(ui::kViewLayer);
-    // Nothing to zoom into: no side selected, or its clip is not in this view.
-    if (!doors.side(s).exists || !view || !view->child(clipName("d", s))) return;
+    // Nothing to zoom into: no side selected, or (but for a story) its clip is not in this view.
+    if (!doors.side(s).exists || !view || (!story && !view->child(clipName("d", s)))) return;
     const int partner = Door::partner(s);
     doors.zt[size_t(s)] = 1;
     doors.setState(s, kOpen);
     doors.zt[size_t(partner)] = 1;
     if (doors.state(partner) != kBrokenHandle && doors.state(partner) != kCannotOpen) doors.setState(partner, kOpen);
     setInputState(Input::Blocked);
-    gd_ = std::make_unique<Gd>(*this, doors);
+    gd_ = std::make_unique<Gd>(*this, doors, story);
     gd_->f_gd(s, partner);
 }
 

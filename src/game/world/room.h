@@ -49,8 +49,9 @@ public:
     void camTurn(const Click& click);   // a click on an arrow or a hotspot
     void roomTurn(const Click& click);  // a click on a door clip
     void bgm();      // music and ambience of the room
-    // Crosses side `side` (-1: `door` of the door table) with the zoom transition.
-    void crossTheDoor(int side = -1);
+    // Crosses side `side` (-1: `door` of the door table) with the zoom transition. A story's
+    // crossing (`story`) zooms to the view's centre when the side's clip is not in the view.
+    void crossTheDoor(int side = -1, bool story = false);
     // The lift now stands at `floor`: the car doors of the other floors shut.
     void f_lift(int floor);
     // The floor the lift stands on (told by the car doors, else the last f_lift).

@@ -40,7 +40,7 @@ TEST(Line, GotAndTheEndingOfThePath) {
     struct Row {
         std::vector<int> path;
         int index, kind;
-    } rows[] = {{{1, 52}, 1, 1}, {{100}, 8, 3}, {{3, 8}, 0, 0}, {{}, 0, 0}};
+    } rows[] = {{{1, 52}, 1, 1}, {{100}, 8, 3}, {{3, 8}, -1, 0}, {{}, -1, 0}};  // -1: no ending reached
     for (const Row& r : rows) {
         Line::arr = r.path;
         EXPECT_EQ(Line::endingIndex(), r.index);

@@ -25,9 +25,9 @@ protected:
     void SetUp() override {
         start(Mode::MainGame);
         play();
-        setAutoSaveWriter([this] { ++autosaves; });
+        AutoSaveHook::write = [this] { ++autosaves; };
     }
-    void TearDown() override { setAutoSaveWriter(nullptr); }
+    void TearDown() override { AutoSaveHook::write = nullptr; }
 
     // A labelled box symbol placed as `name` on room:view at (x, y), with the given alpha.
     rt::SymbolDef& stageClip(const std::string& name, double x, double y, double w, double h, double alpha = 1,

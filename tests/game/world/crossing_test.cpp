@@ -191,9 +191,9 @@ TEST_F(CrossingTest, GivesTheInputBackToWhoeverAskedForTheCrossing) {
     place(1, 1, 1);
     Plot::now_plot = 5;
     Plot::zt = 3;
-    room().crossTheDoor(47);
+    room().crossTheDoor(47);  // not the story's own crossing: the story and its input stay
     finish();
-    EXPECT_EQ(Plot::zt, 1);
+    EXPECT_EQ(Plot::zt, 3);
     EXPECT_EQ(Main::zt, 0);
     EXPECT_EQ(arrows().alpha, 0);
 

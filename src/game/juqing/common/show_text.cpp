@@ -24,6 +24,11 @@ ShowText::~ShowText() = default;
 
 bool ShowText::running() const { return timer_->running(); }
 
+void ShowText::stop() {
+    timer_->stop();
+    done_ = nullptr;
+}
+
 void ShowText::time() {
     if (Plot::auto_) return finish();  // fast-forward leaves what is typed so far
     auto td = fields_.td.lock();
@@ -60,6 +65,11 @@ Shake::Shake(std::shared_ptr<rt::DisplayObject> clip, int turns, int dir, int lo
 Shake::~Shake() = default;
 
 bool Shake::running() const { return timer->running(); }
+
+void Shake::stop() {
+    timer->stop();
+    done_ = nullptr;
+}
 
 void Shake::f() {
     auto clip = mc.lock();

@@ -30,6 +30,7 @@ public:
     ShowText& operator=(const ShowText&) = delete;
 
     bool running() const;
+    void stop();  // no more ticks, and no `done`
     int shown() const { return i; }
 
 private:
@@ -57,6 +58,7 @@ public:
     Shake& operator=(const Shake&) = delete;
 
     bool running() const;
+    void stop();  // where it is, with no `done`
 
 private:
     void f();  // one tick

@@ -2,8 +2,20 @@
 
 #include <cassert>
 
+#include "game/juqing/events/_15_MeetXuer.h"
+#include "game/juqing/note_check.h"
+
 namespace veskora {
 namespace {
+
+template <class T>
+std::unique_ptr<Plot> make() {
+    return std::make_unique<T>();
+}
+
+// Counting and gate columns.
+constexpr PlotRules kStartsOnce{.startSetsOne = true};
+constexpr PlotRules kCountsOnce{.startSetsOne = true, .jumpSetsOne = true};
 
 const std::vector<PlotRow> kPlots = {
     {0, "_0_Door", 30},
@@ -13,40 +25,41 @@ const std::vector<PlotRow> kPlots = {
     {4, "_4_FindOutTheDoorPassword", 1},
     {5, "_5_XingZuoMen", 2},
     {6, "_6_Lift", 3},
-    {7, "_7_MitiPlot", 25},
+    // Replays its hints; may start on the click that closes a close-up or the inspect view.
+    {7, "_7_MitiPlot", 25, nullptr, {.replay = -1, .gate = Gate::FreeOrSoon}},
     {8, "_8_ManWC", 1},
-    {9, "_9_MeetXuer", 2},
+    {9, "_9_MeetXuer", 2, nullptr, {.replay = -1}},  // replayed through the story-hint button
     {10, "_10_Liu", 3},
-    {11, "_11_SuSuXian", 2},
+    {11, "_11_SuSuXian", 2},  // never starts: no node calls for it
     {12, "_12_LingZiXian", 9},
-    {13, "_13_XianJing", 3},
+    {13, "_13_XianJing", 3, nullptr, kStartsOnce},
     {14, "_14_MuiscRoom", 3},
-    {15, "_15_MeetXuer", 1},
+    {15, "_15_MeetXuer", 1, &make<_15_MeetXuer>},  // appends the next node only
     {16, "_16_Zhang", 5},
     {17, "_17_MeetXuer_2", 1},
     {18, "_18_Yi", 8},
     {19, "_19_Xing", 4},
-    {20, "_20_DeadEnd_2", 1},
+    {20, "_20_DeadEnd_2", 1},  // never starts: no node calls for it
     {21, "_21_End_1", 2},
     {22, "_22_End_2", 6},
     {23, "_23_End_3", 2},
     {24, "_24_Shadow", 2},
-    {25, "_25_ChuanSong", 1},
+    {25, "_25_ChuanSong", 1, nullptr, kStartsOnce},
     {26, "_26_XianJing", 5},
-    {27, "_27_LingZiJiNeng_1", 5},
-    {28, "_28_LingZiJiNeng_2", 1},
-    {29, "_29_LingZiJiNeng_3", 3},
-    {30, "_30_LingZiJiNeng_4", 6},
+    {27, "_27_LingZiJiNeng_1", 5, nullptr, kStartsOnce},
+    {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
+    {29, "_29_LingZiJiNeng_3", 3, nullptr, kCountsOnce},
+    {30, "_30_LingZiJiNeng_4", 6, nullptr, kCountsOnce},
     {31, "_31_Boom", 1},
-    {32, "_32_MixBoom", 1},
+    {32, "_32_MixBoom", 1, nullptr, {.gate = Gate::Inspect}},  // starts in the inspect view
     {33, "_33_BaoAnShi", 2},
     {34, "_34_Drowning", 2},
-    {35, "_35_DiJiao", 2},
-    {36, "_36_Tips", 10},
-    {37, "_37_XinShouXian", 5},
+    {35, "_35_DiJiao", 2, nullptr, kCountsOnce},
+    {36, "_36_Tips", 10, nullptr, {.jumpSetsOne = true, .replay = 7}},
+    {37, "_37_XinShouXian", 5, nullptr, kCountsOnce},
     {38, "_38_DiaoXiang", 1},
-    {39, "_39_Test", 1},
-    {40, "_40_HouRiTan", 4},
+    {39, "_39_Test", 1},  // never starts: its test needs its own done[1]
+    {40, "_40_HouRiTan", 4},  // the epilogue: four passages; its end ends the game
     {41, "_41_KaiChangBai", 1},
     {42, "_42_Scream", 1},
     {43, "_43_Eyes", 1},
@@ -62,8 +75,19 @@ void createPlots(PlotArray& plots) {
         std::unique_ptr<Plot> plot = row.make ? row.make() : std::make_unique<Plot>();
         plot->plot_index = row.id;
         plot->initDone(row.passages);
+        plot->rules = row.rules;
+        if (row.script) plot->script = &row.script();
         plots.push(std::move(plot));
     }
+}
+
+std::vector<std::string> checkStoryScripts() {
+    std::vector<std::string> faults;
+    for (const PlotRow& row : kPlots) {
+        if (!row.script) continue;
+        for (std::string& fault : checkScript(row.id, row.passages, row.script())) faults.push_back(std::move(fault));
+    }
+    return faults;
 }
 
 }  // namespace veskora
