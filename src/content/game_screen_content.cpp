@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/builders.h"
+#include "content/story_content.h"
 #include "game/clips/frame_scripts.h"
 #include "game/common/screen.h"
 #include "game/shell/waiting.h"
@@ -38,7 +39,6 @@ void buildButtons(rt::Library& lib) {
     boxSymbol(lib, "B_Ckgl", 58, 40, 0xFF35607A, "攻略");
     boxSymbol(lib, "Gt_Btn", 60, 26, 0xFF505050, "gt");
     boxSymbol(lib, "Ck_Btn", 60, 26, 0xFF505050, "ck");
-    boxSymbol(lib, "TextEnd", 20, 20, 0xFFE0E0E0, "▼");
 }
 
 // The bar and the inspect view are the items' content.
@@ -46,11 +46,6 @@ void buildSidePanels(rt::Library& lib) {
     boxSymbol(lib, "S_Map", 240, 100, 0xFF24402A, "小地图");
     lib.define("BigMap");  // the building map draws itself when opened
 
-    rt::SymbolDef& slot = lib.define("RankSlot");  // frame 1 empty, else character + 1
-    for (int c = 0; c <= 12; ++c) slot.frame(c + 2).drawing = {content::box(0, 0, 44, 44, 0xFF6A4A6A, std::to_string(c))};
-    slot.stopAt(1);
-    rt::SymbolDef& ranks = lib.define("Ranks");
-    for (int k = 1; k <= 5; ++k) ranks.place(1, 1, at("mc" + std::to_string(k), "RankSlot", (k - 1) * 48, 0));
 }
 
 void buildFade(rt::Library& lib) {
@@ -115,26 +110,14 @@ void buildWaiting(rt::Library& lib) {
     }
 }
 
-// The story panel's parts; the story engine fills them.
-void buildStoryPanel(rt::Library& lib) {
-    rt::SymbolDef& hk = lib.define("Jq_Hk");  // the text box opening: stops on its last frame
-    for (int f = 1; f <= 5; ++f) hk.frame(f).drawing = {content::box(0, 0, 120.0 * f, 40, 0xCC202840, "")};
-    hk.stopAt(5);
-    boxSymbol(lib, "Jq_Rec", 80, 24, 0xFFAA3030, "回放");
-    lib.define("Jq_Pic").stopAt(1);
-    lib.define("Jq_Black").stopAt(1);
-    lib.define("Jq_Rw").stopAt(1);
-    lib.define("Jq_Wrw");
-}
-
 void buildScriptedClips(rt::Library& lib) {
-    buildStoryPanel(lib);
+    buildStoryContent(lib);
     struct Part {
         const char* symbol;
         double x, y;
     };
     const std::map<std::string, Part> storyParts = {
-        {"black", {"Jq_Black", 0, 0}}, {"hk", {"Jq_Hk", 0, 450}},  {"pic", {"Jq_Pic", 0, 50}},
+        {"black", {"Jq_Black", 0, 50}}, {"hk", {"Jq_Hk", 0, 450}},  {"pic", {"Jq_Pic", 0, 50}},
         {"rec", {"Jq_Rec", 515, 55}},  {"rw", {"Jq_Rw", 0, 50}}, {"wrw", {"Jq_Wrw", 0, 50}},
     };
     boxSymbol(lib, "ScriptPart", 30, 30, 0xFF707070, "");
@@ -147,7 +130,7 @@ void buildScriptedClips(rt::Library& lib) {
         for (const std::string& child : c.children) {
             Placement p = panel ? at(child, storyParts.at(child).symbol, storyParts.at(child).x, storyParts.at(child).y)
                                 : at(child, "ScriptPart", x, 85);
-            if (child == "rec") p.alpha = 0;  // shown only by a replay
+            if (child == "rec" || child == "black") p.alpha = 0;  // shown by a replay, by a screen
             def.place(panel ? 2 : 1, c.frames, p);
             x += 34;
         }

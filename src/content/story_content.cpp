@@ -92,13 +92,14 @@ void buildParty(rt::Library& lib) {
 }
 
 void buildFastForward(rt::Library& lib) {
-    // Frames 1 to 21 offer themselves in a loop; frame 22, "end", is the idle button.
+    // Frames 1 to 21 offer themselves in a loop; frame 22, "end", the idle button, draws
+    // nothing, so that it takes no click from the scene under it.
     rt::SymbolDef& button = lib.define("KuaiJin");
     for (int f = 1; f <= 21; ++f) {
         const uint32_t fill = f % 10 < 5 ? 0xFFE0A020 : 0xFFB07010;
         button.frame(f).drawing = {box(0, 0, 50, 26, fill, "快进")};
     }
-    button.frame(22).drawing = {box(0, 0, 50, 26, 0xFF505050, "快进")};
+    button.frame(22);
     button.label(22, "end").stopAt(22);
     button.script(21, [](rt::Clip& clip) { clip.gotoAndPlay(1); });
 }

@@ -15,6 +15,7 @@
 #include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
+#include "game/juqing/common/kuai_jin.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
@@ -139,8 +140,9 @@ struct ModeStart {
     bool clearLine;  // the story line starts empty
 };
 
-const std::vector<int> kSomeNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
-const std::vector<int> kNobody(12, 0);
+// By character 0 to 12.
+const std::vector<int> kSomeNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0};
+const std::vector<int> kNobody(13, 0);
 
 const std::vector<ModeStart> kModeStarts = {
     // The tutorial: item 69 is nowhere, parts 26 and 27 lie in room 32, beaker 21 and block 55
@@ -158,9 +160,9 @@ const std::vector<ModeStart> kModeStarts = {
      kSomeNames,
      false},
     // The main game: character 1 in the party, the story line empty.
-    {Mode::MainGame, {}, {}, {}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kSomeNames, true},
+    {Mode::MainGame, {}, {}, {}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kSomeNames, true},
     // The epilogue: nobody in the party, every name known.
-    {Mode::Epilogue, {}, {}, {}, kNobody, std::vector<int>(12, 1), false},
+    {Mode::Epilogue, {}, {}, {}, kNobody, std::vector<int>(13, 1), false},
 };
 
 const ModeStart* modeStart(int mode) {
@@ -192,6 +194,7 @@ bool Main::onRoomView(double x, double y) { return Screen::hits(ui::kView, x, y)
 // sets what a new game sets.
 void Main::init() {
     GameState::newGame();
+    if (SL::s0) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
     MC = Game::MC ? Game::MC->child<rt::Clip>(ui::kView) : nullptr;
     screen_ = MC;
     if (Game::MC)
@@ -219,6 +222,7 @@ void Main::init() {
     t_t = 1;
     clearMessageLines();
     installHandlers();
+    kuaiJin_ = std::make_unique<KuaiJin>(Game::MC, [] { return !begin && !waiting; });
     Time{std::dynamic_pointer_cast<rt::Container>(Screen::child(ui::kClock))};
     showWaiting();
 }

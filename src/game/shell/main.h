@@ -16,6 +16,7 @@ struct Event;
 class Game;
 class Album;
 class Waiting;
+class KuaiJin;
 struct Click;
 
 // The in-game controller: builds a game, gates every click by the input state `zt`
@@ -69,6 +70,7 @@ private:
     void offerToMitis(const Click& click);
 
     std::shared_ptr<rt::Clip> screen_;  // the MC the handlers sit on
+    std::unique_ptr<KuaiJin> kuaiJin_;  // the fast-forward button
     std::vector<std::pair<int, const void*>> topListenersBefore_;  // the top clip's, at the build
     bool over_ = false;
     // Listener keys: this game's own, so a later game's handlers are never taken for ours.

@@ -8,6 +8,7 @@
 #include "game/common/game_state.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
+#include "game/juqing/story_tables.h"
 #include "runtime/store.h"
 #include "runtime/text.h"
 
@@ -34,7 +35,7 @@ std::vector<std::pair<std::string, rt::Value>> firstValues() {
         {"totalTime", 0},               // sum of the best play seconds
         {"firstTime", true},            // no game was started yet
         {"ID", "玩家"},                 // the player's name
-        {"knowName", rt::Value(rt::Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},  // by character 0..10
+        {"knowName", rt::Value(rt::Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},  // by character 0..12
     };
 }
 
@@ -59,9 +60,27 @@ void SL::s0_init() {
     saveProfile();
 }
 
+namespace {
+
+// Grows what a profile of an earlier version holds too few entries of, keeping every entry:
+// known names by all 13 characters, and a seen counter for every passage slot of each event.
+void fitProfile(rt::Value& p, const PlotArray& plots) {
+    const rt::Value& read = p;  // looks that add no key
+    if (read["knowName"].isArray())
+        while (p["knowName"].size() < size_t(kCharacters)) p["knowName"].push(0);
+    if (!read["plot_done"].isArray()) return;
+    for (const auto& plot : plots) {
+        if (!plot || plot->plot_index < 0 || !read["plot_done"][plot->plot_index].isArray()) continue;
+        rt::Value& row = p["plot_done"][size_t(plot->plot_index)];
+        while (row.size() < plot->done.size()) row.push(0);
+    }
+}
+
+}  // namespace
+
 void SL::s0_init_2(const PlotArray& plots) {
     rt::Value& p = profile();
-    if (p.has("saved")) return;
+    if (p.has("saved")) return fitProfile(p, plots);
     p["saved"] = 1;
     rt::Value done = rt::Value::array();
     for (const auto& plot : plots) done.push(zeros(plot ? plot->done.size() : 0));

@@ -7,6 +7,7 @@
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
+#include "game/sl/sl.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "game/shell/main_fixture.h"
@@ -108,21 +109,25 @@ TEST_F(MainBuild, TheTutorialStartsFromItsOwnState) {
     EXPECT_EQ(GameObjects::_door->letter[12].active, 1);
 }
 
-TEST_F(MainBuild, PartyAndKnownNamesByMode) {
-    const std::vector<int> someNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+// Thirteen entries each: the scripts speak as character 12 too.
+TEST_F(MainBuild, PartyKnownNamesAndThePlayersNameByMode) {
+    const std::vector<int> someNames = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0};
     struct Case {
         int mode;
         std::vector<int> ranks, knowName;
     } cases[] = {
-        {0, std::vector<int>(12, 0), someNames},
-        {1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, someNames},
-        {2, std::vector<int>(12, 0), std::vector<int>(12, 1)},
+        {0, std::vector<int>(13, 0), someNames},
+        {1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, someNames},
+        {2, std::vector<int>(13, 0), std::vector<int>(13, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         start(c.mode);
+        SL::profile()["ID"] = "小明" + std::to_string(c.mode);
+        newGame(c.mode);
         EXPECT_EQ(Plot::ranks, c.ranks);
         EXPECT_EQ(Plot::knowName, c.knowName);
+        EXPECT_EQ(Plot::name[0], "小明" + std::to_string(c.mode));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/item/wpl.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
+#include "game/sl/sl.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
@@ -227,6 +228,8 @@ TEST_F(MainRoad, PressesAndMovesReachPuzzlesInTheViewOrTheInspectedItem) {
 TEST_F(MainRoad, FastForwardTakesOneStepPerFrameAndWaitsAtAChoice) {
     Plot& running = *GameObjects::_plot->at(0);
     running.note = {"甲", "乙", rt::Value::Array{"select", "打开", "不打开", "", ""}, "丙"};
+    running.index = 1;
+    SL::profile()["plot_done"][0][1] = 1;  // seen in an earlier play, or fast-forward goes off
     Plot::now_plot = 0;
     Plot::zt = 1;
     Plot::auto_ = true;

@@ -36,7 +36,7 @@ TEST(TitleFlow, FirstRunReachesTheMenuThroughTheNotice) {
     EXPECT_EQ(notice["profile"]["firstTime"], true);
     EXPECT_EQ(notice["profile"]["ID"], "玩家");
     EXPECT_FALSE(notice["profile"].contains("saved"));
-    EXPECT_EQ(notice["profile"]["knowName"], json({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(notice["profile"]["knowName"], json({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     ASSERT_EQ(run.prints.size(), 3u);
     EXPECT_NE(run.prints[0].find("text=\"友情提示\""), std::string::npos) << run.prints[0];

@@ -56,7 +56,7 @@ TEST_F(SLTest, FirstStepWritesEveryFirstValue) {
         {"showTipsBox", true},     {"huimu", 1},          {"time", Value::array()},   {"time_s", Value::array()},
         {"autoMove", Value::array()}, {"player", Value::array()}, {"level", Value::array()}, {"total", 0},
         {"totalTime", 0},          {"firstTime", true},   {"ID", "玩家"},
-        {"knowName", Value(Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {"knowName", Value(Value::Array{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},  // 13 characters
     };
     for (const auto& row : rows) EXPECT_EQ(read(row.key), row.value) << row.key;
     EXPECT_FALSE(profile().has("saved"));
@@ -83,6 +83,18 @@ TEST_F(SLTest, ACompleteProfileIsNeverReset) {
     SL::s0_init();
     SL::s0_init_2(plots({2}));
     EXPECT_EQ(profile(), before);
+}
+
+// Profiles of earlier versions: names known by 11 characters, three seen counters of event 40.
+TEST_F(SLTest, AnOldProfileGrowsWithoutLosingAnEntry) {
+    profile()["saved"] = 1;
+    profile()["knowName"] = Value(Value::Array{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1});
+    profile()["plot_done"] = Value(Value::Array{Value(Value::Array{0, 2}), Value(Value::Array{0, 1, 0, 3})});
+    PlotArray events = plots({2, 5});
+    for (int id = 0; id < 2; ++id) events.at(id)->plot_index = id;
+    SL::s0_init_2(events);
+    EXPECT_EQ(read("knowName"), Value(Value::Array{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(read("plot_done"), Value(Value::Array{Value(Value::Array{0, 2}), Value(Value::Array{0, 1, 0, 3, 0})}));
 }
 
 TEST_F(SLTest, ThePlayerNameShowsAsTypedInMarkup) {

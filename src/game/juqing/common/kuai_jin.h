@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+namespace veskora {
+namespace rt {
+class Clip;
+struct Event;
+}  // namespace rt
+
+// The fast-forward button on the top clip: it offers itself while a passage plays that the
+// player has seen in some play (never in event 5), and a click on it turns fast-forward on.
+// Being on the top clip, its click is no story click. One per game.
+class KuaiJin {
+public:
+    static constexpr double kX = 550, kY = 420;
+    static constexpr int kNoOffer = 5;  // the zodiac-door question is never skipped
+
+    // `playOver`: play has stopped and no waiting screen is up; then the button goes.
+    KuaiJin(std::shared_ptr<rt::Clip> top, std::function<bool()> playOver);
+    ~KuaiJin();
+    KuaiJin(const KuaiJin&) = delete;
+    KuaiJin& operator=(const KuaiJin&) = delete;
+
+private:
+    void mouseUp(const rt::Event& e);
+    void f();  // every frame
+    void remove();
+    bool idle() const;
+
+    std::weak_ptr<rt::Clip> top_;
+    std::shared_ptr<rt::Clip> mc;
+    std::function<bool()> playOver_;
+};
+
+}  // namespace veskora
