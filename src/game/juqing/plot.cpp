@@ -61,7 +61,8 @@ struct PlotSnapshot {
             portraits.push_back({{"character", Plot::arr_man[k]}, {"expression", face ? face->currentLabel() : ""}});
         }
         state["portraits"] = portraits;
-        state["picture"] = Plot::pictureShown();
+        const std::string picture = Plot::pictureShown();
+        state["picture"] = picture.empty() ? nlohmann::json() : nlohmann::json(picture);
         state["speaker"] = Plot::speaker_ < 0 ? nlohmann::json() : nlohmann::json(Plot::speaker_);
     }
 };
