@@ -222,7 +222,7 @@ void Main::init() {
     t_t = 1;
     clearMessageLines();
     installHandlers();
-    kuaiJin_ = std::make_unique<KuaiJin>(Game::MC, [] { return !begin && !waiting; });
+    kuaiJin_ = std::make_unique<KuaiJin>(Game::MC);
     Time{std::dynamic_pointer_cast<rt::Container>(Screen::child(ui::kClock))};
     showWaiting();
 }

@@ -20,6 +20,11 @@ TEST(Line, TheLastNodeCallsForItsEventAndAppendsTheSuccessors) {
         {{5, 8, 9, 25}, 27, 16, true, {5, 8, 9, 25, 19}},
         {{}, 32, 1, false, {}},
         {{21}, 32, 21, true, {21}},  // no row for the path: nothing appended
+        // Line 5 after declining to follow 8 in room 12 goes on as 5,8,9,15,16 does.
+        {{5, 8, 9, 25, 16}, 27, 16, true, {5, 8, 9, 25, 16, 19}},
+        {{5, 8, 9, 25, 16, 19}, 72, 18, true, {5, 8, 9, 25, 16, 19, 20}},
+        {{5, 8, 9, 25, 16, 19, 20}, 78, 19, true, {5, 8, 9, 25, 16, 19, 20, 26}},
+        {{5, 8, 9, 25}, 30, 16, false, {5, 8, 9, 25}},  // node 25 calls for nothing outside rooms 12 and 27
     };
     for (const Row& r : rows) {
         Line::arr = r.path;

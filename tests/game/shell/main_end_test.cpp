@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "game/common/states.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
@@ -56,6 +57,17 @@ TEST_F(MainEnd, EachKindOfEndingLeadsToItsScreen) {
         EXPECT_FALSE(Main::begin);
         EXPECT_FALSE(Sounds::music()) << "after an ending the waiting screen only goes";
     }
+}
+
+TEST_F(MainEnd, AnEndingOnAPathOfNoEndingRecordsNothingAndGoesToTheMenu) {
+    start(1);
+    play();
+    const rt::Value before = SL::profile();
+    reachEnding({1, 6, 7});
+    rt().runFrames(1);
+    EXPECT_EQ(Game::zt, Title::Menu);
+    EXPECT_EQ(SL::profile(), before) << "no playthrough and no name counted";
+    EXPECT_TRUE(Line::arr.empty());
 }
 
 TEST_F(MainEnd, TheEndOfAGameClearsThePlayStateAndDetachesTheClock) {

@@ -7,8 +7,7 @@
 
 namespace veskora {
 
-KuaiJin::KuaiJin(std::shared_ptr<rt::Clip> top, std::function<bool()> playOver)
-    : top_(top), playOver_(std::move(playOver)) {
+KuaiJin::KuaiJin(std::shared_ptr<rt::Clip> top) : top_(top) {
     if (!top) return;
     mc = rt::Runtime::current().library().create<rt::Clip>("KuaiJin");
     mc->name = "KuaiJin";
@@ -41,7 +40,6 @@ void KuaiJin::mouseUp(const rt::Event& e) {
 }
 
 void KuaiJin::f() {
-    if (playOver_ && playOver_()) return remove();
     const Plot* running = plot(Plot::now_plot);
     if (running && Plot::seenCount(Plot::now_plot, running->index) >= 1) {
         if (idle() && !Plot::auto_ && Plot::now_plot != kNoOffer) mc->gotoAndPlay(1);
