@@ -69,9 +69,10 @@ TEST_F(NotePlay, PartyMessagesNameEveryoneInGreen) {
     run(passage({cmd("addMan", 4, 6, 7), cmd("subMan", 6), cmd("addMan", 8)}));
     step();
     EXPECT_EQ(message(), "珍弓、素素和雪儿加入了队伍。");
-    int green = 0;
+    std::vector<std::string> green;
     for (const rt::TextRun& run : text(ui::kMessage).runs())
-        if (run.color == 0x00FF00u) EXPECT_TRUE(run.text == "珍弓" || run.text == "素素" || run.text == "雪儿") << ++green;
+        if (run.color == 0x00FF00u) green.push_back(run.text);
+    EXPECT_EQ(green, (std::vector<std::string>{"珍弓", "素素", "雪儿"}));
     EXPECT_EQ(state()["party"], nlohmann::json({0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(clip("ranks_mc.mc2").currentFrame(), 5) << "1, then 4, 6, 7 in the party places";
     EXPECT_EQ(clip("ranks_mc.mc4").currentFrame(), 8);
