@@ -207,7 +207,7 @@ void Plot::giveItem(int id) {
     Item* given = item(id);
     if (!given || given->get == 1) return;  // taken already (an item of the floor and of a story)
     given->gt();
-    Screen::showMessage("得到“" + green(given->nameNow()) + "”。");
+    Screen::showMessage(gotMessage(given->nameNow()));  // the name in its state once given
 }
 
 void Plot::move(const NoteEntry& entry) {

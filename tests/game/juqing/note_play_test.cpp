@@ -89,7 +89,8 @@ TEST_F(NotePlay, AnItemIsGivenOnceAndOneUseIsTakenBack) {
     run(passage({63, "旁白。", 63, cmd("subItem", 63)}));
     step();
     EXPECT_EQ(message(), "得到“" + key.nameNow() + "”。");
-    key.get = 1;  // taken, as the item would be
+    EXPECT_EQ(key.get, 1);
+    EXPECT_FALSE(key.nameNow().empty());
     step();
     step();
     EXPECT_EQ(message(), "旁白。") << "an item taken already is not given again";
