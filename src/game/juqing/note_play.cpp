@@ -228,6 +228,7 @@ void Plot::crossDoor() {
     busy(Activity::Crossing, Story::Crossing);
     auto cross = [] {
         if (Room* room = gameRoom()) room->crossTheDoor(-1, true);
+        if (Gd::zt == 0) settle(Activity::Crossing);  // nothing to cross into: the story goes on
     };
     if (Gd::zt == 0) return cross();
     crossWait_ = std::make_unique<rt::Timer>(1);
