@@ -43,9 +43,11 @@ void buildButtons(rt::Library& lib) {
 
 // The bar and the inspect view are the items' content.
 void buildSidePanels(rt::Library& lib) {
-    boxSymbol(lib, "S_Map", 240, 100, 0xFF24402A, "小地图");
-    lib.define("BigMap");  // the building map draws itself when opened
-
+    rt::SymbolDef& slot = lib.define("RankSlot");  // frame 1 empty, else character + 1
+    for (int c = 0; c <= 12; ++c) slot.frame(c + 2).drawing = {content::box(0, 0, 44, 44, 0xFF6A4A6A, std::to_string(c))};
+    slot.stopAt(1);
+    rt::SymbolDef& ranks = lib.define("Ranks");
+    for (int k = 1; k <= 5; ++k) ranks.place(1, 1, at("mc" + std::to_string(k), "RankSlot", (k - 1) * 48, 0));
 }
 
 void buildFade(rt::Library& lib) {
@@ -86,7 +88,7 @@ void buildScreen(rt::Library& lib) {
     screen.place(1, 1, at(ui::kClock, "TimeMc", 605, 470));
     // Layers that stand over the scene only while they are in use.
     screen.place(1, 1, at(ui::kInspect, "Ck", 100, 100));
-    screen.place(1, 1, at(ui::kBigMap, "BigMap", kSceneX, kSceneY));
+    screen.place(1, 1, at(ui::kBigMap, "BigMap", 0, 0));  // the whole screen while open
     screen.place(1, 1, at(ui::kFade, "Black", 0, 0));
 }
 

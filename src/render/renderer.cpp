@@ -47,6 +47,11 @@ void Renderer::draw(const rt::DisplayObject& source, rt::Bitmap& target, const r
 }
 
 void Renderer::drawTree(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint) {
+    if (obj.mask) return drawMasked(obj, m, paint);
+    drawUnmasked(obj, m, paint);
+}
+
+void Renderer::drawUnmasked(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint) {
     drawContent(obj, m, paint);
     auto* c = obj.asContainer();
     if (!c) return;
@@ -56,6 +61,21 @@ void Renderer::drawTree(const rt::DisplayObject& obj, const rt::Matrix& m, const
         if (p.alpha <= 0) continue;  // nothing below can show
         drawTree(*child, m * child->localMatrix(), p);
     }
+}
+
+// A masked subtree is drawn into a layer the size of its mask, then laid onto the target.
+void Renderer::drawMasked(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint) {
+    const rt::Rect cut = m.apply(*obj.mask);
+    const int x0 = std::max(0, int(std::floor(cut.x))), y0 = std::max(0, int(std::floor(cut.y)));
+    const int x1 = std::min(target_->bmp.width, int(std::ceil(cut.x + cut.w)));
+    const int y1 = std::min(target_->bmp.height, int(std::ceil(cut.y + cut.h)));
+    if (cut.empty || x1 <= x0 || y1 <= y0) return;
+    rt::Bitmap layer(x1 - x0, y1 - y0, 0);
+    Canvas canvas{layer, false};
+    Canvas* saved = std::exchange(target_, &canvas);
+    drawUnmasked(obj, translate(-x0, -y0) * m, paint);
+    target_ = saved;
+    drawImage(*target_, translate(x0, y0), layer, Paint{});
 }
 
 void Renderer::drawContent(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void drawTree(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint);
+    void drawUnmasked(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint);
+    void drawMasked(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint);
     void drawContent(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint);
     void drawBox(const rt::Box& box, const rt::Matrix& m, const Paint& paint);
     void drawTextField(const rt::TextField& field, const rt::Matrix& m, const Paint& paint);

@@ -17,7 +17,11 @@ Rect boundsWith(const DisplayObject& obj, const Matrix& m) {
     for (const Rect& s : shapes) r = r.united(m.apply(s));
     if (auto* c = obj.asContainer())
         for (const Ptr& child : c->children()) r = r.united(boundsWith(*child, m * child->localMatrix()));
-    return r;
+    if (!obj.mask || r.empty) return r;
+    const Rect cut = m.apply(*obj.mask);
+    const double l = std::max(r.x, cut.x), t = std::max(r.y, cut.y);
+    const double rt = std::min(r.x + r.w, cut.x + cut.w), b = std::min(r.y + r.h, cut.y + cut.h);
+    return rt > l && b > t ? Rect::of(l, t, rt - l, b - t) : Rect{};
 }
 
 }  // namespace
@@ -35,6 +39,7 @@ bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
 
 bool shapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p, bool visibleOnly) {
     if (visibleOnly && !obj.visible) return false;
+    if (obj.mask && !obj.mask->contains(toStage.inverted().apply(p))) return false;
     if (ownShapeHolds(obj, toStage, p)) return true;
     if (auto* c = obj.asContainer())
         for (const Ptr& child : c->children())
@@ -68,6 +73,9 @@ void DisplayObject::hashDrawn(DrawnHash& h) const {
     for (double d : {x, y, scaleX, scaleY, rotation, alpha, brightness}) h.add(d);
     h.add(uint64_t(visible) | uint64_t(tint.has_value()) << 1 | uint64_t(tint ? tint->rgb : 0) << 2);
     h.add(tint ? tint->amount : 0.0);
+    h.add(uint64_t(mask.has_value()));
+    if (mask)
+        for (double d : {mask->x, mask->y, mask->w, mask->h}) h.add(d);
     h.add(uint64_t(drawing.size()));
     for (const Box& b : drawing) h.add(b);
 }

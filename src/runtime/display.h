@@ -86,6 +86,9 @@ public:
     std::optional<Tint> tint;
     double brightness = 0;  // -1 (black) .. 0 (none) .. 1 (white)
     std::optional<Perspective> perspective;
+    // In local coordinates: only what lies inside is drawn, hit and measured, as under a mask
+    // layer of the editor.
+    std::optional<Rect> mask;
 
     std::vector<Box> drawing;  // the object's own drawing, on every frame
 

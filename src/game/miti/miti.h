@@ -75,6 +75,8 @@ public:
     // Re-applies the door states that depend on this puzzle; the room asks before every
     // door click (only the pool's wheel has any).
     virtual void f_door() {}
+    // Puzzle 52 tells whether the signs stand in their trap state; the walk is refused then.
+    virtual bool f_boom() const { return false; }
 
 protected:
     const MitiRow* row() const;

@@ -45,7 +45,7 @@ std::shared_ptr<Album> Main::album;
 std::shared_ptr<Waiting> Main::waiting;
 double& Main::zt = GameFlags::input;
 std::string Main::ending;
-int Main::t_t = 0;
+int& Main::t_t = GameFlags::keepMessage;
 Main::Openers Main::open;
 
 namespace {

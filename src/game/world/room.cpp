@@ -234,6 +234,7 @@ void Room::roomTurn(const Click& click) {
     while (id < Door::kSides && !hitIn(*view, clipName("d", id), click)) ++id;
     if (id == Door::kSides) return;
     doors.door = id;
+    if (Miti* pool = miti(28)) pool->f_door();
     bool opened = false;
     if (doors.state(id) != kOpen && GameObjects::_item && gameMap() && doors.f_door(*GameObjects::_item, *gameMap())) {
         turn();
@@ -272,6 +273,8 @@ void Room::crossTheDoor(int side, bool story) {
     doors.setState(s, kOpen);
     doors.zt[size_t(partner)] = 1;
     if (doors.state(partner) != kBrokenHandle && doors.state(partner) != kCannotOpen) doors.setState(partner, kOpen);
+    // The walk never routes through an unlit sign's door; a crossing it makes lights the sign.
+    if (inputState() == Input::AutoMove) doors.f_letter(true);
     setInputState(Input::Blocked);
     gd_ = std::make_unique<Gd>(*this, doors, story);
     gd_->f_gd(s, partner);

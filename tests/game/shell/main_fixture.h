@@ -2,6 +2,8 @@
 #include "game/shell/game.h"
 #include "game/shell/main.h"
 #include "game/shell/time.h"
+#include "game/world/aim.h"
+#include "game/world/map.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
 #include "game/shell/title_harness.h"
@@ -23,11 +25,13 @@ protected:
         Game::zt = 0.9;
         rt().runFrames(1);
     }
-    // Past the waiting screen, in free exploration.
+    // Past the waiting screen, in free exploration, with the first objective taken as
+    // announced (its message would stand in the message line).
     void play() {
         rt().runFrames(60);
         ASSERT_TRUE(Main::begin);
         Main::zt = 1;
+        if (Map* map = gameMap()) map->aim->s_aim = map->aim->aim;
     }
     rt::Runtime& rt() { return live_->rt(); }
     LiveGame& live() { return *live_; }
