@@ -190,7 +190,7 @@ std::map<int, std::vector<PlanDoor>> doorsByFloor() {
         for (auto [here, there] : {std::pair{from, to}, std::pair{to, from}}) {
             if (here < 1 || here > 100) continue;
             out[floorOf(here)].push_back({side, here, there});
-            if (here == there) break;
+            if (floorOf(here) == floorOf(there)) break;  // one icon between two rooms of a floor
         }
     }
     return out;

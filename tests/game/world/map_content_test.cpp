@@ -75,6 +75,8 @@ TEST_F(MapContentTest, EveryRoomAndDoorStandsOnItsFloorsPlan) {
             ++icons;
         }
         EXPECT_TRUE(plan->child(mp::kOutline) && plan->child(mp::kDetail) && plan->child(mp::kAimOverlay));
+        std::set<std::string> names;
+        for (const auto& child : plan->children()) EXPECT_TRUE(names.insert(child->name).second) << child->name;
     }
     EXPECT_EQ(markers, 85);
     EXPECT_EQ(icons, 134 + 25);  // every door once, a stair or a ride on both its floors

@@ -7,6 +7,7 @@
 #include "game/shell/main.h"
 #include "game/shell/title_harness.h"
 #include "game/world/door.h"
+#include "game/world/map.h"
 #include "game/world/room.h"
 
 namespace veskora::testing {
@@ -90,6 +91,33 @@ TEST(WorldScenario, AClickThatOpensADoorCrossesItUnlessItsSignIsUnlit) {
     EXPECT_EQ(run.states[3]["place"], place(1, 1, 4, 3));
     EXPECT_EQ(run.states[3]["crossed"], (nlohmann::json{1, 2}));
     expectShot(dir, "world_unlock_sign_door.png");
+}
+
+TEST(WorldScenario, TheBigMapWalksToAVisitedRoomOnAnotherFloor) {
+    TempDir dir;
+    RunResult run = runWorld("map_walk.txt", dir, [] {
+        GameObjects::_door->setState(81, kOpen);  // the walker's side; the far one stays locked
+        GameObjects::_map->visit(56);
+        GameObjects::_map->visit(55);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0]["map"]["open"], "big");
+    EXPECT_EQ(run.states[0]["map"]["floor"], 2);
+    EXPECT_EQ(run.states[0]["aim"]["title"], "探索房间");
+    EXPECT_EQ(run.states[0]["input"], 0);
+    EXPECT_EQ(run.states[1]["map"]["open"], "small");
+    EXPECT_EQ(run.states[1]["input"], 3);
+    EXPECT_EQ(run.states[1]["walk"], (nlohmann::json{32, 56, 55}));
+    EXPECT_EQ(run.states[1]["map"]["autoMove"], 1);
+    EXPECT_EQ(run.states[2]["walk"], (nlohmann::json{56, 55}));
+    EXPECT_EQ(run.states[2]["place"]["room"], 56);
+    EXPECT_EQ(run.states[3]["place"], place(1, 55, 1, 1));
+    EXPECT_EQ(run.states[3]["walk"], nullptr);
+    EXPECT_EQ(run.states[3]["input"], 1);
+    EXPECT_EQ(run.states[3]["message"], "已抵达目的地");
+    EXPECT_EQ(run.states[3]["doors"]["82"], kOpen);
+    expectShot(dir, "map_floor1.png");
 }
 
 }  // namespace
