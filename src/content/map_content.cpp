@@ -268,6 +268,7 @@ void buildBigMap(rt::Library& lib) {
                     box(kPlanX + kPlanW, kPlanY, 850 - kPlanX - kPlanW, kPlanH, kSkin, "")};
 
     rt::SymbolDef& preview = lib.define("MapPreview");  // shaped like the in-game screen
+    preview.drawing = {box(-12, -12, 624, 424, 0xFF8A8070, "")};  // a frame around the picture
     preview.place(1, 1, at("mc", "RoomView", 0, 0));
 
     button(lib, "MapUp", 45, 26, "上楼");

@@ -160,7 +160,7 @@ StateField flagCountField() {
             }};
 }
 
-std::string openFace(const Map&) {
+std::string openFace() {
     if (isOpen(bigMap())) return "big";
     auto small = Screen::child(ui::kSmallMap);
     return small && small->visible && small->alpha > 0 ? "small" : "none";
@@ -177,7 +177,7 @@ void snapshot(nlohmann::json& state) {
         if (map->room[size_t(r)]) visited.push_back(r);
     for (size_t i = 0; i < map->flag_x.size(); ++i)
         flags.push_back({snapshotNumber(map->flag_x[i]), snapshotNumber(map->flag_y[i]), map->flag_c[i], map->flag_f[i]});
-    state["map"] = {{"open", openFace(*map)},     {"visited", visited},           {"floor", map->floor},
+    state["map"] = {{"open", openFace()},     {"visited", visited},           {"floor", map->floor},
                     {"flags", flags},             {"canshow1", map->canshow1},    {"canshow2", map->canshow2},
                     {"autoMove", Map::autoMove}};
     state["aim"] = {{"aim", map->aim->aim}, {"s_aim", map->aim->s_aim}, {"title", map->aim->row().title}};

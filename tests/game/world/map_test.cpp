@@ -6,44 +6,30 @@
 #include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/juqing/line.h"
-#include "game/shell/main_fixture.h"
 #include "game/shell/shuangji.h"
 #include "game/world/aim.h"
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
+#include "game/world/map_fixture.h"
 #include "game/world/room.h"
 
 namespace veskora::testing {
 namespace {
 
-// A main game in free play, its map on the in-game screen.
-class MapTest : public InGame {
+class MapTest : public MapGame {
 protected:
-    void SetUp() override {
-        start(Mode::MainGame);
-        play();
-    }
-    Map& map() { return *gameMap(); }
-    Door& doors() { return *gameDoors(); }
-    rt::Clip& big() { return clip("map"); }
     rt::Clip& plan() { return clip("map.mc"); }
-    void open() { map().f_map(&big(), doors(), *gameRoom()); }
-    void close() { map().f_map(&big(), doors(), *gameRoom()); }
+    void open() { openOrClose(); }
+    void close() { openOrClose(); }
     rt::Clip& part(const std::string& path) { return clip("map." + path); }
     // The face of a door icon, not the sign glyph beside it.
     void clickIcon(int side) {
         const rt::Point at = part(clipName("mc.d", side)).localToGlobal({7, 6});
         clickAt(at.x, at.y);
     }
-    // A point of the plan clear of the rooms of every floor.
+    // A point of the plan, in its own coordinates at its normal place and size.
     void clickPlan(double x, double y) { clickAt(10 + x, 40 + y); }
-    void moveTo(int room, int floor, int cam) {
-        Room::room = room;
-        Room::floor = floor;
-        Room::cam = cam;
-        gameRoom()->turn();
-    }
 };
 
 TEST_F(MapTest, ANewGameHasItsStartRoomVisitedInEveryMode) {

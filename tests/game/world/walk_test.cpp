@@ -7,41 +7,31 @@
 #include "game/common/states.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
-#include "game/shell/main_fixture.h"
 #include "game/shell/time.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/map.h"
+#include "game/world/map_fixture.h"
 #include "game/world/move_ai.h"
 #include "game/world/room.h"
 
 namespace veskora::testing {
 namespace {
 
-// A main game in free play in room 32, view 1, whose door 81 leads to the east corridor 56.
-class WalkTest : public InGame {
+// Room 32's door 81 leads to the east corridor 56, which was visited.
+class WalkTest : public MapGame {
 protected:
     void SetUp() override {
-        start(Mode::MainGame);
-        play();
+        MapGame::SetUp();
         Time::startTime();
         map().visit(56);
     }
-    Map& map() { return *gameMap(); }
-    Door& doors() { return *gameDoors(); }
-    rt::Clip& big() { return clip("map"); }
     void walk(int to) { map().walk = std::make_unique<Move_Ai>(Room::room, to, *gameRoom(), doors()); }
-    // Opens the big map, chooses `room` and presses `go`.
+    // Opens the big map, chooses the room of `marker` and presses `go`.
     void goTo(const std::string& marker) {
-        map().f_map(&big(), doors(), *gameRoom());
+        openOrClose();
         clickOn("map.mc." + marker);
         clickOn("map.go");
-    }
-    void moveTo(int room, int floor, int cam) {
-        Room::room = room;
-        Room::floor = floor;
-        Room::cam = cam;
-        gameRoom()->turn();
     }
 };
 
@@ -122,7 +112,7 @@ TEST_F(WalkTest, ASituationThatRefusesTheWalkShowsTheNoticeAndChangesNothing) {
         play();
         map().visit(56);
         doors().setState(81, kOpen);
-        map().f_map(&big(), doors(), *gameRoom());
+        openOrClose();
         clickOn("map.mc.m56");
         set();
         clickOn("map.go");
@@ -138,7 +128,7 @@ TEST_F(WalkTest, ASituationThatRefusesTheWalkShowsTheNoticeAndChangesNothing) {
 TEST_F(WalkTest, TheFirstDestinationOfAMainGameShowsTheMoveTipUntilAWalkWasMade) {
     int tips = 0;
     Map::moveTips = [&] { ++tips; };
-    map().f_map(&big(), doors(), *gameRoom());
+    openOrClose();
     clickOn("map.mc.m56");
     clickOn("map.mc.m56");
     EXPECT_EQ(tips, 2);
