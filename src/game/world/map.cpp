@@ -202,6 +202,10 @@ Map::Map() : floor(Room::floor) {
     autoMove = 0;
     visit(Room::room);
     aim = std::make_unique<Aim>(Screen::child(ui::kBigMap));
+    // Every story event's end but the epilogue's may choose the running game's objective.
+    Plot::services.newAim = [](int event, int passage) {
+        if (Map* map = gameMap()) map->aim->f_newAim(event, passage);
+    };
     screen_ = Screen::MC;
     if (!screen_) return;
     // The small map shows, and takes clicks, only inside its window.

@@ -6,6 +6,7 @@
 #include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/juqing/line.h"
+#include "game/juqing/plot.h"
 #include "game/shell/shuangji.h"
 #include "game/world/aim.h"
 #include "game/world/clip_name.h"
@@ -266,9 +267,9 @@ TEST_F(MapTest, AMainGameAnnouncesItsFirstObjective) {
 
 TEST_F(MapTest, ChangesBeforeFreePlayAreAnnouncedOnceWithTheLast) {
     Main::zt = Input::Blocked;
-    map().aim->f_newAim(18, 1);
+    Plot::services.newAim(18, 1);  // what the end of a story event tells
     EXPECT_EQ(map().aim->aim, 10);
-    map().aim->f_newAim(18, 3);
+    Plot::services.newAim(18, 3);
     rt().runFrames(2);
     EXPECT_EQ(text("tt").text(), "");
     Main::zt = Input::Free;
