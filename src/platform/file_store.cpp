@@ -193,6 +193,7 @@ void FileStoreBackend::hold(const std::string& name, const std::string& why) {
 
 // Earlier damaged files stay: this one takes the first free name.
 void FileStoreBackend::moveAside(const std::string& name) {
+    damaged_.insert(name);
     const fs::path file = fileOf(name);
     std::string error = std::strerror(EEXIST);
     for (int n = 0; n < kMaxSetAside; ++n) {
@@ -252,8 +253,16 @@ bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
 }
 
 void FileStoreBackend::reportSaveFailure(const std::string& name, const std::string& reason) {
-    if (!failingSaves_.insert(name).second) return;
-    err_ << "veskora: could not write store " << name << " to " << fileOf(name).string() << ": " << reason << "\n";
+    const std::string error = fileOf(name).string() + ": " + reason;
+    const bool reported = failingSaves_.count(name) > 0;
+    failingSaves_[name] = error;
+    if (reported) return;
+    err_ << "veskora: could not write store " << name << " to " << error << "\n";
+}
+
+std::string FileStoreBackend::saveError(const std::string& name) const {
+    auto it = failingSaves_.find(name);
+    return it == failingSaves_.end() ? std::string() : it->second;
 }
 
 }  // namespace veskora::platform
