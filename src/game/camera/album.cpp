@@ -1,18 +1,19 @@
 #include "game/camera/album.h"
 
-#include "game/shell/main.h"
-#include "game/shell/sounds.h"
+#include "game/common/screen.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "runtime/bitmap.h"
 #include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
 
-bool freeOrCloseUp() { return Main::zt == 1 || Main::zt == 4; }
+bool freeOrCloseUp() { return inputState() == Input::Free || inputState() == Input::CloseUp; }
 
 }  // namespace
 
-std::shared_ptr<Album> Album::open() {
+void Album::open() {
     auto album = std::make_shared<Album>(rt::Runtime::current().library().find("Album"));
     album->name = album->symbol = "Album";
     album->init();
@@ -23,11 +24,11 @@ std::shared_ptr<Album> Album::open() {
         addPic = false;
         page = int(p.size() - 1) / pagePic;
     }
-    album->show(*Main::MC, *album);
+    album->show(*Screen::MC, *album);
     album->drawPage();
     Sounds::f_sound("on");
     album->addFrameListener(album.get(), [raw = album.get()] { raw->onFrame(); });
-    return album;
+    shown = std::move(album);
 }
 
 bool Album::covers(double x, double y) const { return onStage() && hitTestPoint(x, y, true); }
@@ -92,16 +93,16 @@ void Album::enlarge(size_t index) {
     big_ = std::make_shared<rt::BitmapView>(std::make_shared<rt::Bitmap>(std::move(*picture)));
     big_->y = 25;
     addChild(big_);
-    before_ = Main::zt;
-    Main::zt = 6;
+    before_ = inputState();
+    setInputState(Input::Photo);
     zt = 2;
     if (auto black = child("black")) black->alpha = 0.8;
 }
 
 void Album::shrink() {
     zt = 1;
-    if (before_ == 1) Main::zt = 0.9;
-    else if (before_ == 4) Main::zt = 3.9;
+    if (before_ == Input::Free) setInputState(Input::FreeNextFrame);
+    else if (before_ == Input::CloseUp) setInputState(Input::CloseUpNextFrame);
     if (auto black = child("black")) black->alpha = 0;
     if (big_) removeChild(big_.get());
     big_.reset();
@@ -110,7 +111,7 @@ void Album::shrink() {
 void Album::shut(bool sound) {
     auto keep = std::static_pointer_cast<Album>(self());
     zt = 0;
-    if (Main::album.get() == this) Main::album.reset();
+    if (shown.get() == this) shown.reset();
     if (sound) Sounds::f_sound("off");
     removeFrameListener(this);
     close();
@@ -118,7 +119,7 @@ void Album::shut(bool sound) {
 
 // A story event, a cut-scene or a dialog taking the input closes the album at once.
 void Album::onFrame() {
-    if (onStage() && Main::zt != 1 && Main::zt != 4 && Main::zt != 6) shut(false);
+    if (onStage() && !freeOrCloseUp() && inputState() != Input::Photo) shut(false);
 }
 
 }  // namespace veskora

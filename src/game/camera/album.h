@@ -23,10 +23,11 @@ public:
     inline static int page = 0;          // the page shown, kept between openings
     inline static bool addPic = false;   // a photo was taken: the next opening shows the last page
     inline static int zt = 0;            // 0 closed, 1 open, 2 a photo enlarged
+    inline static std::shared_ptr<Album> shown;  // the open album (`album` of Main), or none
 
     using Dialog::Dialog;
-    // Opens the album on the in-game screen (held by Main::album).
-    static std::shared_ptr<Album> open();
+    // Opens the album on the in-game screen.
+    static void open();
     // Whether the album lies under the point: such a click is the album's alone.
     bool covers(double x, double y) const;
 

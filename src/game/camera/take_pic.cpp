@@ -2,15 +2,16 @@
 
 #include "game/camera/album.h"
 #include "game/camera/photo.h"
-#include "game/shell/main.h"
-#include "game/shell/sounds.h"
+#include "game/common/screen.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
 
 namespace veskora {
 
-TakePic::TakePic() : screen_(Main::MC) {
+TakePic::TakePic() : screen_(Screen::MC) {
     Album::addPic = true;
     if (screen_) screen_->addFrameListener(this, [this] { onFrame(); });
 }
@@ -25,8 +26,8 @@ void TakePic::open() { current_.reset(new TakePic()); }
 void TakePic::onFrame() {
     if (zt == 0) {
         zt = 1;
-        before_ = Main::zt;
-        Main::zt = 0;
+        before_ = inputState();
+        setInputState(Input::Blocked);
         clip_ = rt::Runtime::current().library().create<rt::Clip>("TakePic");
         if (!clip_) return finish();
         clip_->name = "takePic";
@@ -41,7 +42,7 @@ void TakePic::onFrame() {
     } else if (zt == 1) {
         zt = 2;
         Album::Photo& photo = Album::p.emplace_back();
-        if (auto view = screen_->child("mc")) photo = takePhoto(*view);
+        if (auto view = screen_->child(ui::kView)) photo = takePhoto(*view);
         Sounds::f_sound("photo");
     } else if (clip_->currentFrame() == clip_->totalFrames()) {
         finish();
@@ -50,7 +51,7 @@ void TakePic::onFrame() {
 
 void TakePic::finish() {
     zt = 0;
-    if (Main::zt == 0) Main::zt = before_;
+    if (inputState() == Input::Blocked) setInputState(before_);
     auto self = std::move(current_);  // this object goes when the call returns
 }
 

@@ -13,6 +13,7 @@
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
+#include "game/camera/album.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/common/kuai_jin.h"
@@ -41,7 +42,7 @@ Game* Main::ROOT = nullptr;
 std::shared_ptr<rt::Clip>& Main::MC = Screen::MC;
 bool Main::mouse_down = false;
 bool Main::keepItem = false;
-std::shared_ptr<Album> Main::album;
+std::shared_ptr<Album>& Main::album = Album::shown;
 std::shared_ptr<Waiting> Main::waiting;
 double& Main::zt = GameFlags::input;
 std::string Main::ending;

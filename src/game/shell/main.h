@@ -36,7 +36,7 @@ public:
     static std::shared_ptr<rt::Clip>& MC; // content of the screen shown (Screen::MC)
     static bool mouse_down;
     static bool keepItem;  // set during a click: the held item survives the end of it
-    static std::shared_ptr<Album> album;      // the open photo album, or none
+    static std::shared_ptr<Album>& album;     // the open photo album (Album::shown), or none
     static std::shared_ptr<Waiting> waiting;  // the waiting screen while it is up
     static double& zt;                        // input state (legend in Input), set by setInputState
     static std::string ending;                // "结局达成" once an ending cut-scene ended
