@@ -18,12 +18,7 @@ bool overlap(const rt::Rect& a, const rt::Rect& b) {
 
 class ShellContent : public ::testing::Test {
 protected:
-    ShellContent() {
-        buildSaveContent(rt_.library());
-        buildCameraContent(rt_.library());
-        buildEndContent(rt_.library());
-        buildLibrary(rt_.library());
-    }
+    ShellContent() { buildLibrary(rt_.library()); }
 
     std::shared_ptr<rt::Clip> show(const std::string& symbol, double x = 0, double y = 0) {
         auto clip = rt_.library().create<rt::Clip>(symbol);

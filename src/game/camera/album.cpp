@@ -1,5 +1,8 @@
 #include "game/camera/album.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -11,12 +14,34 @@ namespace {
 
 bool freeOrCloseUp() { return inputState() == Input::Free || inputState() == Input::CloseUp; }
 
+void snapshot(nlohmann::json& state) {
+    state["photos"] = Album::p.size();
+    state["album"] = Album::zt == 0 ? nlohmann::json() : nlohmann::json{{"page", Album::page}, {"zt", Album::zt}};
+}
+
+// The photos belong to the game and are kept in the slot record as JPEG bytes; the page shown
+// is kept for the run.
+const bool registered =
+    GameState::add({"Album", Lifetime::Game,
+                    {{"p", [] { Album::p.clear(); },
+                      [] {
+                          rt::Value photos = rt::Value::array();
+                          for (const Album::Photo& photo : Album::p) photos.push(rt::Value::Bytes(photo));
+                          return photos;
+                      },
+                      [](const rt::Value& photos) {
+                          if (!photos.isArray()) return;
+                          Album::p.clear();
+                          for (const rt::Value& photo : photos.arr()) Album::p.push_back(photo.bytes());
+                      }}},
+                    {transient(Album::addPic), transient(Album::zt), transient(Album::shown)},
+                    snapshot}) &&
+    GameState::add({"Album.page", Lifetime::Run, {}, {transient(Album::page)}, {}});
+
 }  // namespace
 
 void Album::open() {
-    auto album = std::make_shared<Album>(rt::Runtime::current().library().find("Album"));
-    album->name = album->symbol = "Album";
-    album->init();
+    auto album = Dialog::make<Album>("Album");
     zt = 1;
     if (p.empty()) {
         page = 0;

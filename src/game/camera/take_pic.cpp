@@ -2,6 +2,7 @@
 
 #include "game/camera/album.h"
 #include "game/camera/photo.h"
+#include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -10,6 +11,11 @@
 #include "runtime/text.h"
 
 namespace veskora {
+namespace {
+
+const bool registered = GameState::add({"TakePic", Lifetime::Game, {}, {transient(TakePic::zt), [] { TakePic::cancel(); }}, {}});
+
+}  // namespace
 
 TakePic::TakePic() : screen_(Screen::MC) {
     Album::addPic = true;
@@ -22,6 +28,8 @@ TakePic::~TakePic() {
 }
 
 void TakePic::open() { current_.reset(new TakePic()); }
+
+void TakePic::cancel() { current_.reset(); }
 
 void TakePic::onFrame() {
     if (zt == 0) {

@@ -14,6 +14,8 @@ public:
 
     // Takes a photo (held until its clip has played).
     static void open();
+    // A photo under way goes with the game it was taken in.
+    static void cancel();
     ~TakePic();
 
 private:

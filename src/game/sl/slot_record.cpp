@@ -123,12 +123,14 @@ std::string twoDigits(int v) {
 
 }  // namespace
 
-bool slotRecordFits(const rt::Value& record, const SlotCounts& counts) {
+bool slotRecordFits(const rt::Value& record, const SlotCounts& counts, const std::set<std::string>& keys) {
     if (!record.isRecord() || record["saved"].asNumber() != 1) return false;
-    const rt::Value& flags = record["flag_lg"];
-    if (!isWhole(flags) || flags.asNumber() < 0) return false;
+    if (keys.count("flag_lg")) {
+        const rt::Value& flags = record["flag_lg"];
+        if (!isWhole(flags) || flags.asNumber() < 0) return false;
+    }
     for (const SlotKey& key : slotKeys())
-        if (!fits(key, record, counts)) return false;
+        if (keys.count(key.key) && !fits(key, record, counts)) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,10 @@ struct SlotCounts {
     size_t items, puzzles, events, doorSides, rooms, barCells, signs, photos;
 };
 
-// Whether a record holds a saved game (`saved` 1) of the shape a load can apply whole:
-// every key present, of its kind, no list shorter than the game. A record that fails is
-// damaged: the game never applies part of it.
-bool slotRecordFits(const rt::Value& record, const SlotCounts& counts);
+// Whether a record holds a saved game (`saved` 1) of the shape a load can apply whole: each
+// of `keys` (the keys the game writes) present, of its kind, no list shorter than the game.
+// A record that fails is damaged: the game never applies part of it.
+bool slotRecordFits(const rt::Value& record, const SlotCounts& counts, const std::set<std::string>& keys);
 
 // `b_d`: "2026.1.5  09:03:07" in local time.
 std::string slotDate(const rt::DateTime& at);

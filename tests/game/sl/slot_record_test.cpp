@@ -15,6 +15,14 @@ using rt::Value;
 const SlotCounts kCounts{.items = 3, .puzzles = 2, .events = 8, .doorSides = 4, .rooms = 5, .barCells = 6,
                          .signs = 2, .photos = 24};
 
+std::set<std::string> allKeys() {
+    std::set<std::string> keys;
+    for (const SlotKey& key : slotKeys()) keys.insert(key.key);
+    return keys;
+}
+
+bool fits(const Value& record) { return slotRecordFits(record, kCounts, allKeys()); }
+
 Value list(size_t n, Value entry) { return Value(Value::Array(n, entry)); }
 
 // A record of the shape a save writes, for the small game of kCounts.
@@ -66,13 +74,13 @@ TEST(SlotRecord, KeysAreTheRecordsFortySevenInOrder) {
 }
 
 TEST(SlotRecord, ARecordOfTheGamesShapeFits) {
-    EXPECT_TRUE(slotRecordFits(goodRecord(), kCounts));
+    EXPECT_TRUE(fits(goodRecord()));
     Value longer = goodRecord();
     longer["i_zt"].push(3);  // more than the game has is not short
-    EXPECT_TRUE(slotRecordFits(longer, kCounts));
+    EXPECT_TRUE(fits(longer));
     Value noPhotos = goodRecord();
     noPhotos["p"] = Value::array();
-    EXPECT_TRUE(slotRecordFits(noPhotos, kCounts));
+    EXPECT_TRUE(fits(noPhotos));
 }
 
 struct Damage {
@@ -85,7 +93,7 @@ class DamagedRecord : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedRecord, DoesNotFit) {
     Value r = goodRecord();
     GetParam().apply(r);
-    EXPECT_FALSE(slotRecordFits(r, kCounts)) << GetParam().what;
+    EXPECT_FALSE(fits(r)) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+TEST(SlotRecord, OnlyTheKeysTheGameWritesAreRequired) {
+    Value r = goodRecord();
+    r.erase("flag_lg");
+    r.erase("flag_x");
+    std::set<std::string> keys = allKeys();
+    keys.erase("flag_lg");
+    keys.erase("flag_x");
+    EXPECT_TRUE(slotRecordFits(r, kCounts, keys));
+    EXPECT_FALSE(slotRecordFits(r, kCounts, allKeys()));
+}
 
 TEST(SlotRecord, DateTextHasNoLeadingZerosInTheDate) {
     EXPECT_EQ(slotDate({2026, 1, 5, 9, 3, 7, 0}), "2026.1.5  09:03:07");
