@@ -40,17 +40,19 @@ rt::TextSpec textButton(double w, double h) {
 }
 
 void slotButton(rt::Library& lib) {
-    rt::SymbolDef& kuang = lib.define("SL_Kuang");  // the highlight of the slot under the pointer
-    kuang.drawing = {box(0, 0, 360, 70, 0x00000000)};
-    kuang.drawing[0].outline = true;
-    kuang.drawing[0].line = 0xFFFFD040;
+    rt::SymbolDef& highlight = lib.define("SL_Kuang");  // the highlight of the slot under the pointer
+    highlight.drawing = {box(0, 0, 360, 70, 0x00000000)};
+    highlight.drawing[0].outline = true;
+    highlight.drawing[0].line = 0xFFFFD040;
     rt::SymbolDef& slot = lib.define("SL_Slot");
     slot.drawing = {box(0, 0, 360, 70, 0xFF28303C)};
     slot.place(1, 1, textAt("num", 8, 20, centred(40, 30, 22)));
     slot.place(1, 1, textAt("m", 56, 8, textFormat(250, 26, 17)));
     slot.place(1, 1, textAt("d", 56, 38, textFormat(250, 24, 14)));
     slot.place(1, 1, textAt("l", 310, 18, centred(40, 34, 24)));
-    slot.place(1, 1, at("kuang", "SL_Kuang", 0, 0));
+    rt::Placement kuang = at("kuang", "SL_Kuang", 0, 0);
+    kuang.alpha = 0;  // lit by the dialog on the slots a click may choose
+    slot.place(1, 1, kuang);
 }
 
 // One page clip of help: `pages` texts, `go` and `back` between them, `ok` on the last, and
