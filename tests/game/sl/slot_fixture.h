@@ -2,6 +2,8 @@
 #include <string>
 
 #include "game/camera/album.h"
+#include "game/camera/photo.h"
+#include "game/common/screen.h"
 #include "game/common/catalogue.h"
 #include "game/common/game_state.h"
 #include "game/common/states.h"
@@ -69,7 +71,7 @@ protected:
         Plot::knowName = std::vector<int>(12, 1);
         Plot::susu_room = 12;
         SL::profile()["ID"] = "阿明";
-        Album::p = {{0xFF, 0xD8, 1, 2, 3}, {0xFF, 0xD8, 9}};
+        Album::p = {takePhoto(*Screen::child(ui::kView)), {0xFF, 0xD8, 9}};
     }
 
     // Through the options dialog: the save dialog, slot n, yes, then back to play.
