@@ -57,17 +57,18 @@ Staff::~Staff() {
     if (screen_ && rt::Runtime::exists()) screen_->removeFrameListener(this);
 }
 
+// The roll and the skip watcher run from the frame after the one that starts them.
 void Staff::onFrame() {
-    if (!rolling_ && ++frames_ == kStill + 1) {
+    if (frames_ <= kStill) {
+        if (++frames_ <= kStill) return;
         Sounds::f_bgm("m_片尾曲");
         if (rt::Clip* first = child(child(screen_.get(), "pic"), "p1")) first->play();
         if (auto skip = screen_->child("t_skip")) skip->alpha = 1;
         rolling_ = true;
+        return;
     }
-    if (frames_ > kStill) {
-        if (rolling_) roll();
-        skipWatcher();
-    }
+    if (rolling_) roll();
+    skipWatcher();
 }
 
 void Staff::roll() {

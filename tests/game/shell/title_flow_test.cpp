@@ -236,6 +236,19 @@ TEST(TitleFlow, LoadButtonOpensTheLoadDialogOverTheMenu) {
     EXPECT_EQ(run.states[3]["dialog"], "FirstTime");
 }
 
+TEST(TitleFlow, ANoticeThatCannotWriteTheSavesSaysWhereAndWhy) {
+    TempDir dir;
+    std::ofstream(dir.path / "blocker") << "";
+    LaunchOptions opts = options(dir, {});
+    opts.dataDir = (dir.path / "blocker" / "data").string();  // under a plain file: never a directory
+    std::istringstream in("click t_chinese\nclick ok\nframes 10\nstate\nprint err\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(runHeadless(opts, gameHooks(), in, out, err), 0) << err.str();
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("\"title\":-1"), std::string::npos) << "the notice keeps waiting";
+    EXPECT_NE(shown.find("无法写入存档：" + (dir.path / "blocker" / "data").string()), std::string::npos) << shown;
+}
+
 TEST(TitleFlow, PortalButtonsCallThePortalOncePerClick) {
     const std::string script = std::string(kToMenu) + "click showChart\nclick showChart\nclick moreGame\nstate\n";
     for (bool portal : {true, false}) {

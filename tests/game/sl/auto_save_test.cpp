@@ -42,6 +42,12 @@ TEST_F(AutoSaveTest, WritesSlotOneToDiskQuietlyAndShowsItsNotice) {
     rt().advanceMs(11 * 1000.0 / 60);
     EXPECT_FALSE(notice());
     EXPECT_EQ(AutoSave::notices(), 0u);
+
+    Room::room = 12;  // then slot 1 loads like any other
+    clickOn("b_option");
+    clickOn("Option.t_load");
+    loadSlot(1);
+    EXPECT_EQ(GameState::save(), before);
 }
 
 TEST_F(AutoSaveTest, AGameThatEndsTakesTheNoticeAway) {
