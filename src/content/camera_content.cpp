@@ -33,9 +33,9 @@ void album(rt::Library& lib) {
     }
 
     lib.define("Album_Black").drawing = {box(0, 25, 600, 425, 0xFF000000)};
-    lib.define("Album_Back").drawing = {box(0, 0, 110, 36, 0xFF2F5C8A, "返回", 16)};
-    lib.define("Album_Up").drawing = {box(0, 0, 110, 36, 0xFF2F5C8A, "上一页", 16)};
-    lib.define("Album_Down").drawing = {box(0, 0, 110, 36, 0xFF2F5C8A, "下一页", 16)};
+    content::button(lib, "Album_Back", "返回", 110, 36);
+    content::button(lib, "Album_Up", "上一页", 110, 36);
+    content::button(lib, "Album_Down", "下一页", 110, 36);
 
     // Over the room view and the message line: no click reaches the scene beneath.
     rt::SymbolDef& a = lib.define("Album");

@@ -15,14 +15,14 @@ using content::box;
 using content::textAt;
 using content::textFormat;
 
-constexpr uint32_t kScreen = 0xFF1E2430, kPanel = 0xFF3A3F4C, kButton = 0xFF2F5C8A;
+constexpr uint32_t kScreen = 0xFF1E2430, kPanel = 0xFF3A3F4C;
 constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
 constexpr int kEndings = 13, kGrades = 7, kPortraits = 10;
 const char* const kGradeNames[kGrades] = {"D", "C", "B", "A", "S", "SS", "SSS"};
 
 void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w = 140,
             double h = 40) {
-    lib.define(symbol).drawing = {box(0, 0, w, h, kButton, caption, 17)};
+    content::button(lib, symbol, caption, w, h, 17);
 }
 
 // A label drawn beside a field.

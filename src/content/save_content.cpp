@@ -15,15 +15,12 @@ namespace {
 
 using content::at;
 using content::box;
+using content::button;
 using content::textAt;
 using content::textFormat;
 
-constexpr uint32_t kPanel = 0xFF3A3F4C, kButton = 0xFF2F5C8A, kBackdrop = 0xC0000000;
+constexpr uint32_t kPanel = 0xFF3A3F4C, kBackdrop = 0xC0000000;
 constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
-
-void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w, double h) {
-    lib.define(symbol).drawing = {box(0, 0, w, h, kButton, caption, 16)};
-}
 
 rt::TextSpec centred(double w, double h, double size, const std::string& text = {}) {
     rt::TextSpec t = textFormat(w, h, size, text);
