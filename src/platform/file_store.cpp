@@ -178,6 +178,7 @@ std::optional<rt::Value> FileStoreBackend::load(const std::string& name) {
     }
     writeTarget(name);  // says so now when the store is a link
     if (auto data = parseStore(read.text)) return data;
+    damaged_.insert(name);
     if (readOnly_)
         err_ << "veskora: store " << name << " was damaged; left in place, starting empty\n";
     else
@@ -193,7 +194,6 @@ void FileStoreBackend::hold(const std::string& name, const std::string& why) {
 
 // Earlier damaged files stay: this one takes the first free name.
 void FileStoreBackend::moveAside(const std::string& name) {
-    damaged_.insert(name);
     const fs::path file = fileOf(name);
     std::string error = std::strerror(EEXIST);
     for (int n = 0; n < kMaxSetAside; ++n) {

@@ -57,7 +57,7 @@ private:
     std::set<std::string> held_;          // never written this run; reported once
     std::set<std::string> links_;         // reported as links already
     std::map<std::string, std::string> failingSaves_;  // why, reported already; a success clears the name
-    std::set<std::string> damaged_;                    // moved aside when loaded
+    std::set<std::string> damaged_;                    // held no store when loaded
 };
 
 }  // namespace veskora::platform

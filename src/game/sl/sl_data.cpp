@@ -157,8 +157,7 @@ const bool registered =
                              [](Map& map, const rt::Value& v) { map.canshow2 = v.asBool(); })},
                     {},
                     {}}) &&
-    // The name played under goes with the game; two lists of the bar that nothing reads stay
-    // at the values every game has.
+    // The name played under goes with the game.
     GameState::add({"SL_data", Lifetime::Game,
                     {{"ID", nothing, [] { return SL::s0 ? std::as_const(SL::profile())["ID"] : rt::Value(); },
                       [](const rt::Value& v) {
@@ -166,9 +165,7 @@ const bool registered =
                           SL::profile()["ID"] = v;
                           if (Plot::name.empty()) Plot::name.resize(1);
                           Plot::name[0] = v.asText();
-                      }},
-                     {"top", nothing, [] { return rt::Value(0); }, [](const rt::Value&) {}},
-                     {"bottom", nothing, [] { return rt::Value(9); }, [](const rt::Value&) {}}},
+                      }}},
                     {},
                     {}});
 

@@ -57,7 +57,8 @@ TEST_F(OptionTest, TheSwitchesTurnMusicEffectsAndTipsBoxes) {
     const bool tips = profileFlag("showTipsBox");
     clickOn("Option.b_tips");
     EXPECT_EQ(profileFlag("showTipsBox"), !tips);
-    platform::FileStoreBackend files(dir_.path);
+    std::ostringstream quiet;  // a second instance beside the running game
+    platform::FileStoreBackend files(dir_.path, quiet);
     EXPECT_EQ((*files.load("veskora0"))["showTipsBox"].asBool(), !tips) << "the tips switch holds across runs";
 }
 

@@ -238,15 +238,14 @@ TEST(TitleFlow, LoadButtonOpensTheLoadDialogOverTheMenu) {
 
 TEST(TitleFlow, ANoticeThatCannotWriteTheSavesSaysWhereAndWhy) {
     TempDir dir;
-    std::ofstream(dir.path / "blocker") << "";
     LaunchOptions opts = options(dir, {});
-    opts.dataDir = (dir.path / "blocker" / "data").string();  // under a plain file: never a directory
+    opts.dataDir = "/proc/self";  // there to read, never to write, even for root
     std::istringstream in("click t_chinese\nclick ok\nframes 10\nstate\nprint err\n");
     std::ostringstream out, err;
     ASSERT_EQ(runHeadless(opts, gameHooks(), in, out, err), 0) << err.str();
     const std::string shown = out.str();
     EXPECT_NE(shown.find("\"title\":-1"), std::string::npos) << "the notice keeps waiting";
-    EXPECT_NE(shown.find("无法写入存档：" + (dir.path / "blocker" / "data").string()), std::string::npos) << shown;
+    EXPECT_NE(shown.find("text=\"无法写入存档：/proc/self/veskora0.json: "), std::string::npos) << shown;
 }
 
 TEST(TitleFlow, PortalButtonsCallThePortalOncePerClick) {

@@ -20,7 +20,8 @@ TEST_F(AutoSaveTest, WritesSlotOneToDiskQuietlyAndShowsItsNotice) {
     AutoSave::create();
     EXPECT_TRUE(SL_data::fits(*SL::s1));
     EXPECT_EQ(std::as_const(SL::s1->data)["room"], rt::Value(31));
-    platform::FileStoreBackend files(dir_.path);
+    std::ostringstream quiet;  // a second instance beside the running game
+    platform::FileStoreBackend files(dir_.path, quiet);
     EXPECT_EQ(*files.load("veskora1"), SL::s1->data) << "an autosave survives a crash";
     EXPECT_EQ(snapshot()["effect"], nullptr) << "silent";
     EXPECT_EQ(Main::zt, 1);

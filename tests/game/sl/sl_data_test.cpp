@@ -123,7 +123,8 @@ TEST_F(SlotSave, ASaveIsOnDiskAtOnce) {
     startPlaying(Mode::MainGame);
     dress();
     saveInSlot(7);
-    platform::FileStoreBackend files(dir_.path);
+    std::ostringstream quiet;  // a second instance beside the running game
+    platform::FileStoreBackend files(dir_.path, quiet);
     auto onDisk = files.load("veskora7");
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(*onDisk, SL::s7->data);
@@ -170,14 +171,16 @@ TEST_F(DamagedSlots, AreMarkedAndRefusedWhileTheOthersLoad) {
     const rt::Value good = SL::s3->data;
     live_.reset();
 
-    platform::FileStoreBackend files(dir_.path);
-    std::ofstream(dir_.path / "veskora4.json") << "{\"format\":1,\"data\":{\"saved\":1,\"ro";  // cut off
-    rt::Value shape = good;
-    shape["i_path"] = 5;  // not a list of placements
-    files.save("veskora5", shape);
-    rt::Value shortRecord = good;
-    shortRecord["m_zt"].arr().resize(10);  // fewer puzzles than the game has
-    files.save("veskora6", shortRecord);
+    {
+        platform::FileStoreBackend files(dir_.path);  // the game's run is over: this is the only one
+        std::ofstream(dir_.path / "veskora4.json") << "{\"format\":1,\"data\":{\"saved\":1,\"ro";  // cut off
+        rt::Value shape = good;
+        shape["i_path"] = 5;  // not a list of placements
+        files.save("veskora5", shape);
+        rt::Value shortRecord = good;
+        shortRecord["m_zt"].arr().resize(10);  // fewer puzzles than the game has
+        files.save("veskora6", shortRecord);
+    }
 
     live_ = std::make_unique<LiveGame>(dir_);
     live().toMenu();
