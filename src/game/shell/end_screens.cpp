@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,7 +72,8 @@ const bool registered = GameState::add({"Game.end", Lifetime::Run, {}, {transien
 
 }  // namespace
 
-int Game::getEndingIndex() { return Line::endingIndex(); }
+// A path that ends on no ending's node counts as the first ending's.
+int Game::getEndingIndex() { return std::max(Line::endingIndex(), 0); }
 int Game::getEndingClass() { return Line::endingClass(); }
 
 void Game::showScore() {

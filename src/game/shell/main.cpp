@@ -505,7 +505,7 @@ void Main::gameOver() {
     if (!ending.empty() && row >= 0) {
         profile["huimu"] = profile["huimu"].asInt() + 1;
         if (profile["huimu"].asInt() == 2) profile["showTipsBox"] = false;
-        const int kind = Line::endingClass();
+        const int kind = Game::getEndingClass();
         if (kind != 3) {
             Game::zt = Title::Credits;
         } else if (Line::last() == 100) {
