@@ -12,6 +12,7 @@
 #include "game/common/states.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
+#include "game/shell/time.h"
 #include "game/sl/sl.h"
 #include "game/sl/sl_data.h"
 #include "platform/file_store.h"
@@ -38,9 +39,11 @@ public:
         setInputState(Input::Free);
         for (int k = 0; k < photos; ++k) Album::p.push_back(takePhoto(*Screen::child(ui::kView)));
     }
-    ~PlayingGame() { fs::remove_all(benchDirectory()); }
-
 private:
+    // Goes after the session, which writes its stores as it ends.
+    struct Gone {
+        ~Gone() { fs::remove_all(benchDirectory()); }
+    } gone_;
     void click(const char* path) {
         rt::Runtime& rt = session_.runtime();
         auto obj = rt.stage().childAt(0)->asContainer()->find(path);
@@ -63,6 +66,7 @@ private:
 void BM_SaveSlot(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
     for (auto _ : state) {
+        ++Time::s;  // a record that changed, as every save's does
         SL_data::write(*SL::s3);
         if (SL::s3->flush() != rt::FlushResult::Written) state.SkipWithError("save failed");
     }
@@ -71,8 +75,9 @@ void BM_SaveSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSlot)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// What a load in play costs the frame it happens in: the slot's flush, then the record
-// applied to the running game and the view redrawn.
+// What a load in play costs the frame it happens in: the slot's flush (the record is as it was
+// loaded, so nothing is written), then the record applied to the running game and the view
+// redrawn.
 void BM_LoadSlot(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
     SL_data::write(*SL::s3);
