@@ -89,6 +89,19 @@ void BM_LoadSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSlot)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// A load from the menu or the gallery: a new game built with no mode, then the record applied.
+void BM_LoadSlotIntoANewGame(benchmark::State& state) {
+    PlayingGame game(int(state.range(0)));
+    SL_data::write(*SL::s3);
+    const rt::Value record = SL::s3->data;
+    for (auto _ : state) {
+        Game::gameMode = Mode::None;
+        Game::buildGame();
+        SL_data::load(record);
+    }
+}
+BENCHMARK(BM_LoadSlotIntoANewGame)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // Reading a slot file back, as the run's start-up does for all eight.
 void BM_ReadSlotFile(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
