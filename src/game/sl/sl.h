@@ -38,7 +38,8 @@ public:
     // Opens the dialog in mode `sl_mode` on the screen shown.
     static std::shared_ptr<SL> openDialog();
 
-    // Opens the nine stores of the current runtime (once per run, at start-up).
+    // Opens the nine stores of the current runtime and takes the autosaves into slot 1 (once
+    // per run, at start-up).
     static void open();
     // The live profile record.
     static rt::Value& profile();

@@ -16,7 +16,6 @@
 #include "game/item/wpl.h"
 #include "game/juqing/events/plots.h"
 #include "game/juqing/plot.h"
-#include "game/miti/miti.h"
 #include "game/miti/mitis.h"
 #include "game/shell/time.h"
 #include "game/sl/sl.h"
@@ -99,15 +98,6 @@ const bool registered =
                                [](Item& i, const rt::Value& v) { i.re_arr = v; }),
                      perObject("i_zuheArr", GameObjects::_item, [](const Item& i) { return i.zuheArr; },
                                [](Item& i, const rt::Value& v) { i.zuheArr = v; })},
-                    {},
-                    {}}) &&
-    GameState::add({"Miti", Lifetime::Game,
-                    {perObject("m_zt", GameObjects::_miti, [](const Miti& m) { return rt::Value(m.zt); },
-                               [](Miti& m, const rt::Value& v) { m.zt = v.asNumber(); }),
-                     perObject("m_re", GameObjects::_miti, [](const Miti& m) { return m.re; },
-                               [](Miti& m, const rt::Value& v) { m.re = v; }),
-                     perObject("m_re_arr", GameObjects::_miti, [](const Miti& m) { return m.re_arr; },
-                               [](Miti& m, const rt::Value& v) { m.re_arr = v; })},
                     {},
                     {}}) &&
     GameState::add({"Plot", Lifetime::Game,
