@@ -35,6 +35,14 @@ inline rt::TextSpec textFormat(double w, double h, double size, const std::strin
     return t;
 }
 
+inline constexpr uint32_t kButtonFill = 0xFF2F5C8A;
+
+// A button symbol: a box drawing its caption.
+inline void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w, double h,
+                   double size = 16) {
+    lib.define(symbol).drawing = {box(0, 0, w, h, kButtonFill, caption, size)};
+}
+
 inline rt::Placement textAt(const std::string& name, double x, double y, const rt::TextSpec& format) {
     rt::Placement p = at(name, "", x, y);
     p.text = format;

@@ -4,6 +4,7 @@
 #include "content/item_content.h"
 #include "content/miti_content.h"
 #include "content/map_content.h"
+#include "content/shell_content.h"
 #include "content/world_content.h"
 
 namespace veskora {
@@ -14,6 +15,9 @@ void buildLibrary(rt::Library& lib) {
     buildItemContent(lib);  // after the world's: it adds spots to the view layers
     buildMitiContent(lib);  // into the views, beside what they already hold
     buildMapContent(lib);
+    buildSaveContent(lib);
+    buildCameraContent(lib);
+    buildEndContent(lib);
     // Last: it fills in the screens that no other area built.
     buildTitleContent(lib);
 }

@@ -10,8 +10,7 @@ namespace veskora {
 void buildLibrary(rt::Library& lib);
 
 // The root, the language screen, the top clip with its screens, the notice, the menu and
-// the title dialogs. Defines a top-clip screen ("GameScreen", "GalleryScreen",
-// "CreditsScreen", "ScoreScreen") only when no other area has.
+// the title dialogs.
 void buildTitleContent(rt::Library& lib);
 
 }  // namespace veskora

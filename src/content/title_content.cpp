@@ -90,6 +90,10 @@ void notice(rt::Library& lib) {
     clip.place(1, kTipsUntil, at("tips", "NoticeTips", 25, 40));
     button(lib, "NoticeOk", "OK", 120, 44);
     clip.place(1, 1, at("ok", "NoticeOk", 365, 420));
+    rt::TextSpec err = textFormat(800, 22, 14);  // why the saves cannot be written, when they cannot
+    err.color = 0xFF8080;
+    err.align = rt::Align::Center;
+    clip.place(1, 1, textAt("err", 25, 470, err));
     clip.stopAt(1);
     clip.stopAt(kFrames);
 
@@ -121,30 +125,6 @@ void menu(rt::Library& lib) {
         screen.place(1, 1, at(row.name, std::string("Menu_") + row.name, 335, y));
         y += 50;
     }
-}
-
-// Screens whose own areas come later: a title until then.
-void laterScreens(rt::Library& lib) {
-    struct Row {
-        const char* symbol;
-        const char* title;
-    };
-    const Row rows[] = {
-        {"GameScreen", "游戏"},
-        {"CreditsScreen", "制作人员"},
-        {"ScoreScreen", "成绩"},
-    };
-    for (const auto& row : rows)
-        if (!lib.has(row.symbol)) lib.define(row.symbol).drawing = {fullStage(kScreenFill, row.title)};
-}
-
-// The gallery until its endings are shown: a title and the way back to the menu.
-void gallery(rt::Library& lib) {
-    if (lib.has("GalleryScreen")) return;
-    rt::SymbolDef& screen = lib.define("GalleryScreen");
-    screen.drawing = {fullStage(kScreenFill, "结局回顾")};
-    button(lib, "Gallery_t_menu", "返回菜单");
-    screen.place(1, 1, at("t_menu", "Gallery_t_menu", 335, 420));
 }
 
 void dialogs(rt::Library& lib) {
@@ -194,8 +174,6 @@ void buildTitleContent(rt::Library& lib) {
     topClip(lib);
     notice(lib);
     menu(lib);
-    gallery(lib);
-    laterScreens(lib);
     dialogs(lib);
 }
 

@@ -178,6 +178,7 @@ std::optional<rt::Value> FileStoreBackend::load(const std::string& name) {
     }
     writeTarget(name);  // says so now when the store is a link
     if (auto data = parseStore(read.text)) return data;
+    damaged_.insert(name);
     if (readOnly_)
         err_ << "veskora: store " << name << " was damaged; left in place, starting empty\n";
     else
@@ -252,8 +253,16 @@ bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
 }
 
 void FileStoreBackend::reportSaveFailure(const std::string& name, const std::string& reason) {
-    if (!failingSaves_.insert(name).second) return;
-    err_ << "veskora: could not write store " << name << " to " << fileOf(name).string() << ": " << reason << "\n";
+    const std::string error = fileOf(name).string() + ": " + reason;
+    const bool reported = failingSaves_.count(name) > 0;
+    failingSaves_[name] = error;
+    if (reported) return;
+    err_ << "veskora: could not write store " << name << " to " << error << "\n";
+}
+
+std::string FileStoreBackend::saveError(const std::string& name) const {
+    auto it = failingSaves_.find(name);
+    return it == failingSaves_.end() ? std::string() : it->second;
 }
 
 }  // namespace veskora::platform

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -36,6 +37,8 @@ public:
     std::optional<rt::Value> load(const std::string& name) override;
     bool save(const std::string& name, const rt::Value& data) override;
     bool writesWithheld() const override { return readOnly_ || !held_.empty(); }
+    bool damaged(const std::string& name) const override { return damaged_.count(name) > 0; }
+    std::string saveError(const std::string& name) const override;
 
     std::filesystem::path fileOf(const std::string& name) const;
     bool readOnly() const { return readOnly_; }  // another instance holds the directory
@@ -53,7 +56,8 @@ private:
     bool readOnly_ = false;
     std::set<std::string> held_;          // never written this run; reported once
     std::set<std::string> links_;         // reported as links already
-    std::set<std::string> failingSaves_;  // reported already; a success clears the name
+    std::map<std::string, std::string> failingSaves_;  // why, reported already; a success clears the name
+    std::set<std::string> damaged_;                    // held no store when loaded
 };
 
 }  // namespace veskora::platform

@@ -323,6 +323,7 @@ Store& Runtime::store(const std::string& name) {
         auto loaded = storeBackend().load(name);
         slot = loaded && loaded->isRecord() ? std::make_unique<Store>(name, std::move(*loaded))
                                             : std::make_unique<Store>(name);
+        slot->damaged = storeBackend().damaged(name);
     }
     return *slot;
 }

@@ -31,4 +31,6 @@ bool Store::write() {
     return true;
 }
 
+std::string Store::saveError() const { return Runtime::current().storeBackend().saveError(name); }
+
 }  // namespace veskora::rt

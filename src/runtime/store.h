@@ -23,6 +23,10 @@ public:
     // Whether some store is kept from being written for the whole run (another instance holds
     // them, or a file could not be read and is kept as it is): the player is told once.
     virtual bool writesWithheld() const { return false; }
+    // Whether the stored record of `name` was found damaged when it was loaded.
+    virtual bool damaged(const std::string& name) const { return false; }
+    // Why the last save of `name` failed, naming where it went; empty after a success.
+    virtual std::string saveError(const std::string& name) const { return {}; }
 };
 
 class MemoryStoreBackend : public StoreBackend {
@@ -40,12 +44,15 @@ public:
 
     const std::string name;
     Value data;  // always a record
+    bool damaged = false;  // the stored record could not be read, and the store started empty
 
     // Asks for room and writes the record. Pending when the test switch says so.
     FlushResult flush(double minBytes = 0);
     // Writes the record unless the back end holds it already (as loaded or last written), so
     // that an unchanged store costs no write; false when the back end refused it.
     bool write();
+    // Why the last flush was refused, for the player to read; empty after a success.
+    std::string saveError() const;
 
     explicit Store(std::string n) : name(std::move(n)), data(Value::record()) {}
     // A store loaded with what the back end holds.

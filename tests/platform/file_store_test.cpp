@@ -207,7 +207,9 @@ TEST_F(FileStoreTest, DamagedFileIsMovedAsideAndReportedOnce) {
         writeText(dir / "profile.json", c.text);
         std::ostringstream errors;
         FileStoreBackend backend(dir, errors);
+        EXPECT_FALSE(backend.damaged("profile"));
         EXPECT_FALSE(backend.load("profile"));
+        EXPECT_TRUE(backend.damaged("profile"));
         EXPECT_FALSE(fs::exists(dir / "profile.json"));
         EXPECT_EQ(readText(dir / "profile.json.bad"), c.text);
         const std::string report =
@@ -247,9 +249,12 @@ TEST_F(FileStoreTest, UnwritableDirectoryRefusesAndReportsOnce) {
     EXPECT_FALSE(backend.save("slot", recordWith("a", 1)));
     EXPECT_FALSE(backend.save("slot", recordWith("a", 2)));
     const std::string report = err.str();
-    EXPECT_EQ(report.rfind("veskora: could not write store slot to " + (dir / "slot.json").string() + ": ", 0), 0u)
-        << report;
+    const std::string prefix = "veskora: could not write store slot to ";
+    EXPECT_EQ(report.rfind(prefix + (dir / "slot.json").string() + ": ", 0), 0u) << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
+    // The place and the reason stay, for the player to read, until a save succeeds.
+    EXPECT_EQ(backend.saveError("slot"), report.substr(prefix.size(), report.size() - prefix.size() - 1));
+    EXPECT_EQ(backend.saveError("other"), "");
 }
 
 TEST_F(FileStoreTest, BrokenUtf8TextDoesNotCostTheSave) {
@@ -277,6 +282,18 @@ TEST_F(FileStoreTest, StoresOfARuntimeGoThroughTheFiles) {
     }
     rt::Runtime runtime(services());
     EXPECT_EQ(rt::Store::local("profile").data["best"], Value(12));
+    EXPECT_FALSE(rt::Store::local("profile").damaged);
+}
+
+TEST_F(FileStoreTest, AStoreTellsThatItsFileWasDamaged) {
+    fs::create_directories(dir);
+    writeText(dir / "slot3.json", "{\"format\":1,\"da");
+    rt::Services services;
+    services.stores = std::make_shared<FileStoreBackend>(dir, err);
+    rt::Runtime runtime(services);
+    EXPECT_TRUE(rt::Store::local("slot3").damaged);
+    EXPECT_EQ(rt::Store::local("slot3").data, Value::record());
+    EXPECT_FALSE(rt::Store::local("slot4").damaged);
 }
 
 // Whatever stands under a store's name but a regular file of a sane size is never read to its

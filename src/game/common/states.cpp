@@ -6,7 +6,7 @@ double GameFlags::input = Input::Free;
 int GameFlags::gameMode = Mode::None;
 bool GameFlags::AND = false;
 bool GameFlags::begin = false;
-int GameFlags::keepMessage = 0;
+int GameFlags::t_t = 0;
 
 double inputState() { return GameFlags::input; }
 void setInputState(double state) { GameFlags::input = state; }

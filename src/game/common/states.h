@@ -58,7 +58,7 @@ struct GameFlags {
     static int gameMode;  // set by the title flow and the menu dialogs
     static bool AND;      // running on Android, told by the host at start-up
     static bool begin;    // play has begun in the game built last (`Main::begin`)
-    static int keepMessage;  // 1: the message line survives the next free-play click (`t_t` of Main)
+    static int t_t;       // 1: the message line survives the next free-play click (`t_t` of Main)
 };
 
 }  // namespace veskora

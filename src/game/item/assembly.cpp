@@ -16,9 +16,10 @@ Slots slotsOf(const rt::Value& zuheArr) {
     return slots;
 }
 
+// An empty slot is an entry never written, as a saved game reads it back.
 rt::Value slotsValue(const Slots& slots) {
     rt::Value out = rt::Value::array();
-    for (int id : slots) out.push(id == kNoBlock ? rt::Value::null() : rt::Value(id));
+    for (int id : slots) out.push(id == kNoBlock ? rt::Value() : rt::Value(id));
     return out;
 }
 

@@ -13,14 +13,6 @@
 namespace veskora {
 namespace {
 
-template <class T>
-std::shared_ptr<T> make(const char* symbol) {
-    auto dialog = std::make_shared<T>(rt::Runtime::current().library().find(symbol));
-    dialog->name = dialog->symbol = symbol;
-    dialog->init();
-    return dialog;
-}
-
 void setText(rt::Container& in, const char* name, const std::string& text) {
     if (auto field = in.child<rt::TextField>(name)) field->setText(text);
 }
@@ -28,7 +20,7 @@ void setText(rt::Container& in, const char* name, const std::string& text) {
 }  // namespace
 
 const std::vector<std::string>& titleDialogSymbols() {
-    static const std::vector<std::string> symbols = {"FirstTime", "ID", "TipsForHouRiTan", "ExitGame"};
+    static const std::vector<std::string> symbols = {"FirstTime", "ID", "TipsForHouRiTan", "ExitGame", "SL"};
     return symbols;
 }
 
@@ -59,7 +51,7 @@ bool Dialog::hit(const std::string& name, double x, double y, bool shape) const 
 // --- first play ---
 
 std::shared_ptr<FirstTime> FirstTime::open() {
-    auto dialog = make<FirstTime>("FirstTime");
+    auto dialog = Dialog::make<FirstTime>("FirstTime");
     setText(*dialog, "note", "您是初次进入游戏，建议先从简单玩起，挑战“新手试炼”。");
     setText(*dialog, "yes", "好的，开始“新手试炼”");
     setText(*dialog, "no", "不了，开始“正式游戏”");
@@ -89,7 +81,7 @@ void FirstTime::choose(int gameMode) {
 // --- player name ---
 
 std::shared_ptr<ID> ID::open() {
-    auto dialog = make<ID>("ID");
+    auto dialog = Dialog::make<ID>("ID");
     if (auto field = dialog->child<rt::TextField>("t")) {
         field->maxChars = kMaxChars;
         const rt::Value& profile = SL::profile();
@@ -115,7 +107,7 @@ void ID::click(double x, double y) {
 // --- epilogue locked ---
 
 std::shared_ptr<TipsForHouRiTan> TipsForHouRiTan::open() {
-    auto dialog = make<TipsForHouRiTan>("TipsForHouRiTan");
+    auto dialog = Dialog::make<TipsForHouRiTan>("TipsForHouRiTan");
     setText(*dialog, "note", "通关三个主线结局后可开启“后日谈”。");
     dialog->show(*Game::MC, *Game::MC);
     return dialog;
@@ -130,7 +122,7 @@ void TipsForHouRiTan::click(double x, double y) {
 // --- exit ---
 
 std::shared_ptr<ExitGame> ExitGame::open(int frame) {
-    auto dialog = make<ExitGame>("ExitGame");
+    auto dialog = Dialog::make<ExitGame>("ExitGame");
     dialog->show(*Main::ROOT, *dialog);
     dialog->gotoAndStop(frame);
     if (frame == 2 && !Main::begin) {

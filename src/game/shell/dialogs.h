@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "runtime/runtime.h"
 
 namespace veskora {
 
@@ -14,6 +15,15 @@ class Dialog : public rt::Clip {
 public:
     using rt::Clip::Clip;
     ~Dialog() override;
+
+    // A new dialog of class T from the library symbol `symbol`, not shown yet.
+    template <class T>
+    static std::shared_ptr<T> make(const char* symbol) {
+        auto dialog = std::make_shared<T>(rt::Runtime::current().library().find(symbol));
+        dialog->name = dialog->symbol = symbol;
+        dialog->init();
+        return dialog;
+    }
 
 protected:
     // Shows the dialog on top of `parent`, taking the mouse-ups that reach `listenOn`.
@@ -27,7 +37,8 @@ private:
     std::weak_ptr<rt::DisplayObject> listenOn_;
 };
 
-// The symbols of the dialogs that stand over title screens, for the state snapshot.
+// The symbols of the dialogs that stand over title screens (the save/load dialog also over
+// the in-game screen), for the state snapshot.
 const std::vector<std::string>& titleDialogSymbols();
 
 // Proposes the tutorial on a first play; sits on the top clip.

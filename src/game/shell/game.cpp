@@ -37,7 +37,8 @@ namespace {
 // The symbol of the title dialog open on the root or the top clip, if any.
 nlohmann::json openDialog() {
     const auto& symbols = titleDialogSymbols();
-    for (rt::Container* layer : {static_cast<rt::Container*>(Main::ROOT), static_cast<rt::Container*>(Game::MC.get())}) {
+    for (rt::Container* layer : {static_cast<rt::Container*>(Main::ROOT), static_cast<rt::Container*>(Game::MC.get()),
+                                 static_cast<rt::Container*>(Main::MC.get())}) {
         if (!layer) continue;
         for (const auto& obj : layer->children())
             if (std::find(symbols.begin(), symbols.end(), obj->symbol) != symbols.end()) return obj->symbol;
@@ -185,6 +186,8 @@ void Game::onMouseUp(const rt::Event& e) {
     else if (zt == Title::Notice) noticeClick(e.stageX, e.stageY);
     else if (zt == Title::Menu) menuClick(e.stageX, e.stageY);
     else if (zt == Title::Gallery) galleryClick(e.stageX, e.stageY);
+    else if (zt == Title::Credits) creditsClick(e.stageX, e.stageY);
+    else if (zt == Title::Score) scoreClick(e.stageX, e.stageY);
 }
 
 void Game::languageClick(double x, double y) {
@@ -202,9 +205,13 @@ void Game::noticeClick(double x, double y) {
     rt::Clip* notice = noticeClip();
     auto ok = notice ? notice->child("ok") : nullptr;
     if (!ok || !ok->hitTestPoint(x, y, false)) return;
-    // Pending or refused: the notice waits, and OK may be clicked again; but a store kept from
-    // being written for the run will not take a later click either, and the notice says so.
-    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) return;
+    // Pending or refused: the notice waits, and OK may be clicked again, and a refusal says why;
+    // but a store kept from being written for the run will not take a later click either, and
+    // the notice says so.
+    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) {
+        if (const std::string why = SL::s0->saveError(); !why.empty()) setText(*notice, "err", "无法写入存档：" + why);
+        return;
+    }
     notice->play();
     Sounds::f_bgm("m_menu");
 }
@@ -229,13 +236,50 @@ void Game::menuClick(double x, double y) {
     }
 }
 
-// Until the gallery shows the endings, its way back to the menu is all it offers.
 void Game::galleryClick(double x, double y) {
-    auto menu = Main::MC ? Main::MC->child("t_menu") : nullptr;
-    if (!menu || !menu->hitTestPoint(x, y, true)) return;
-    zt = Title::Menu;
-    showScreen(2);
-    Sounds::f_bgm("m_menu");
+    if (!Main::MC) return;
+    auto list = Main::MC->child<rt::Container>("endingList");
+    for (size_t i = 0; list && i < Line::ending.size(); ++i) {
+        auto tile = list->child("m" + std::to_string(i));
+        if (tile && tile->hitTestPoint(x, y, true)) {
+            showBest(int(i));
+            break;
+        }
+    }
+    auto load = Main::MC->child("t_load");
+    auto menu = Main::MC->child("t_menu");
+    if (load && load->hitTestPoint(x, y, true)) {
+        SL::sl_mode = 2;
+        zt = Title::Dialog;
+        SL::openDialog();
+    } else if (menu && menu->hitTestPoint(x, y, true)) {
+        zt = Title::Menu;
+        showScreen(2);
+        Sounds::f_bgm("m_menu");
+    }
+}
+
+// The skip button takes clicks once it is opaque.
+void Game::creditsClick(double x, double y) {
+    auto skip = Main::MC ? Main::MC->child("t_skip") : nullptr;
+    if (skip && skip->alpha == 1 && skip->hitTestPoint(x, y, true)) zt = Title::CreditsSkipped;
+}
+
+void Game::scoreClick(double x, double y) {
+    auto hits = [&](const char* name, bool shape) {
+        auto button = Main::MC ? Main::MC->child(name) : nullptr;
+        return button && button->hitTestPoint(x, y, shape);
+    };
+    if (hits("back", true)) {
+        zt = Title::Gallery;
+        showScreen(4);
+        showEnding();
+        showRw();
+    } else if (hits("addScore", false)) {
+        if (serviceHold) serviceHold->showRefer(std::as_const(SL::profile())["total"].asNumber());
+    } else if (hits("showChart", false)) {
+        if (serviceHold) serviceHold->showSort();
+    }
 }
 
 void Game::newGame() {
@@ -252,12 +296,17 @@ void Game::newGame() {
     }
 }
 
-// With no save/load dialog to show, the title state stays 0, so the menu stays in use.
-void Game::loadGame() { SL::sl_mode = 2; }
+void Game::loadGame() {
+    SL::sl_mode = 2;
+    zt = Title::Dialog;
+    SL::openDialog();
+}
 
 void Game::finish() {
     zt = Title::Gallery;
     showScreen("end");
+    showEnding();
+    showRw();
 }
 
 void Game::test() {
@@ -303,12 +352,15 @@ void Game::onFrame() {
             setText(*tips, "note", noticeNote());
         }
     }
-    if (zt == Title::StartsNextFrame) {
-        zt = Title::InGame;
-        showScreen(3);
-        main_.reset();
-        main_ = std::make_unique<Main>();
-    }
+    if (zt == Title::StartsNextFrame) buildGame();
+}
+
+void Game::buildGame() {
+    zt = Title::InGame;
+    showScreen(3);
+    if (!Main::ROOT) return;
+    Main::ROOT->main_.reset();
+    Main::ROOT->main_ = std::make_unique<Main>();
 }
 
 void Game::onDeactivate() {

@@ -40,6 +40,22 @@ public:
     static void showScreen(const std::string& label);
     // The start steps of a game played under the stored name (gameMode already set).
     static void startGame();
+    // Builds a new game now, for `gameMode`: title state 1, the in-game screen, a new Main.
+    static void buildGame();
+
+    // The end of a game. The ending of this play: the first row of the endings table whose
+    // node is the story line's last (row 0 when none is), and its class (0 when none is).
+    static int getEndingIndex();
+    static int getEndingClass();
+    // The score screen: score, grade and time of this play, kept as the ending's best result
+    // when it beats the stored one; the totals.
+    static void showScore();
+    // The gallery: the endings reached with their grades, the completion, the total score.
+    static void showEnding();
+    // The gallery's portraits of the characters ever met.
+    static void showRw();
+    // The best record of ending `index` in the gallery's panel.
+    static void showBest(int index);
 
 private:
     void initTavrix();
@@ -49,6 +65,8 @@ private:
     void noticeClick(double x, double y);
     void menuClick(double x, double y);
     void galleryClick(double x, double y);
+    void creditsClick(double x, double y);
+    void scoreClick(double x, double y);
     void onDeactivate();
     void onKey(rt::KeyEvent& e);
 

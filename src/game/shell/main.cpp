@@ -13,6 +13,8 @@
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
+#include "game/camera/album.h"
+#include "game/camera/take_pic.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/common/kuai_jin.h"
@@ -22,6 +24,8 @@
 #include "game/shell/click_mc.h"
 #include "game/shell/game.h"
 #include "game/shell/new_object.h"
+#include "game/shell/option.h"
+#include "game/shell/staff.h"
 #include "game/shell/shuangji.h"
 #include "game/common/sounds.h"
 #include "game/shell/time.h"
@@ -41,12 +45,20 @@ Game* Main::ROOT = nullptr;
 std::shared_ptr<rt::Clip>& Main::MC = Screen::MC;
 bool Main::mouse_down = false;
 bool Main::keepItem = false;
-std::shared_ptr<Album> Main::album;
+std::shared_ptr<Album>& Main::album = Album::shown;
 std::shared_ptr<Waiting> Main::waiting;
 double& Main::zt = GameFlags::input;
 std::string Main::ending;
-int& Main::t_t = GameFlags::keepMessage;
-Main::Openers Main::open;
+int& Main::t_t = GameFlags::t_t;
+Main::Openers Main::open = {
+    Album::open,
+    [] {
+        if (Album::p.size() < size_t(Album::totalPic)) TakePic::open();
+        else Screen::showMessage("相机内存已满");
+    },
+    [] { Ckgl::open(); },
+    [] { Option::open(); },
+};
 
 namespace {
 
@@ -287,6 +299,7 @@ void Main::removeGameHandlers() {
 
 void Main::mouseD(const rt::Event& e) {
     mouse_down = true;
+    if (album && album->covers(e.stageX, e.stageY)) return;
     if (zt != Input::Inspect) {
         forMitisInView([&](Miti& m) { m.mouseDown(e.stageX, e.stageY); });
     } else if (Item* item = inspectedItem()) {
@@ -323,7 +336,7 @@ void Main::screenButtons(const Click& click) {
     auto idle = [] { return !holding() && !album; };
     auto freeOrCloseUp = [] { return zt == Input::Free || zt == Input::CloseUp; };
     if (freeOrCloseUp() && idle() && hits(ui::kAlbumButton, click) && open.album) open.album();
-    if (freeOrCloseUp() && idle() && hits(ui::kCameraButton, click) && open.camera) open.camera();
+    if (freeOrCloseUp() && idle() && TakePic::zt == 0 && hits(ui::kCameraButton, click) && open.camera) open.camera();
     if (GameFlags::AND && zt == Input::Free && idle() && hits(ui::kGuideButton, click) && open.guide) open.guide();
     if (zt == Input::Free && idle() && hits(ui::kOptionsButton, click) && open.options) open.options();
 }
@@ -337,6 +350,8 @@ void Main::MouseUp(const rt::Event& e) {
     if (screen_) screen_->removeFrameListener(&Wpl::changePageKey);
     keepItem = false;
     forMitisInView([&](Miti& m) { m.mouseUp(click.x, click.y); });
+    // A click on the open album is the album's alone.
+    if (album && album->covers(click.x, click.y)) return;
 
     // 2. Free play: the ripple, and the message lines cleared unless marked to survive.
     if (zt == Input::Free) {
@@ -490,7 +505,7 @@ void Main::gameOver() {
     if (!ending.empty() && row >= 0) {
         profile["huimu"] = profile["huimu"].asInt() + 1;
         if (profile["huimu"].asInt() == 2) profile["showTipsBox"] = false;
-        const int kind = Line::endingClass();
+        const int kind = Game::getEndingClass();
         if (kind != 3) {
             Game::zt = Title::Credits;
         } else if (Line::last() == 100) {
@@ -505,6 +520,14 @@ void Main::gameOver() {
         Game::zt = Title::Menu;
     }
     Game::showScreen(int(Game::zt) + 2);
+    if (Game::zt == Title::Gallery) {
+        Game::showEnding();
+        Game::showRw();
+    } else if (Game::zt == Title::Score) {
+        Game::showScore();
+    } else if (Game::zt == Title::Credits) {
+        Staff::start();
+    }
     ending = "";
     if (Game::zt != Title::Gallery) showWaiting();
 }

@@ -31,17 +31,17 @@ public:
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
-    static bool& begin;                   // a game is being played
+    static bool& begin;                   // a game is being played (GameFlags::begin)
     static Game* ROOT;                    // the root screen
     static std::shared_ptr<rt::Clip>& MC; // content of the screen shown (Screen::MC)
     static bool mouse_down;
     static bool keepItem;  // set during a click: the held item survives the end of it
-    static std::shared_ptr<Album> album;      // the open photo album, or none
+    static std::shared_ptr<Album>& album;     // the open photo album (Album::shown), or none
     static std::shared_ptr<Waiting> waiting;  // the waiting screen while it is up
     static double& zt;                        // input state (legend in Input), set by setInputState
     static std::string ending;                // "结局达成" once an ending cut-scene ended
     static inline const std::string world = "一般";  // items of this world are drawn; never changes
-    static int& t_t;  // 1: the message survives the next free-play click (GameFlags::keepMessage)
+    static int& t_t;  // 1: the message survives the next free-play click (GameFlags::t_t)
 
     // What the screen buttons open; each popup's own code fills its entry.
     struct Openers {

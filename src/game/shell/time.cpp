@@ -19,9 +19,10 @@ namespace {
 std::unique_ptr<rt::Timer> g_timer;
 bool g_attached = false;
 std::shared_ptr<rt::Container> g_display;  // the fields the tick writes
+bool g_startAtPlay = false;                // a load asked for the clock once play begins
 
 const bool registered =
-    GameState::add({"Time", Lifetime::Game, {saved("time_s", Time::s)}, {},
+    GameState::add({"Time", Lifetime::Game, {saved("time_s", Time::s)}, {transient(g_startAtPlay)},
                     [](nlohmann::json& state) { state["clock"] = Time::s; }}) &&
     GameState::add({"Time.timer", Lifetime::Run, {},
                     {transient(g_display), transient(g_attached), [] { g_timer.reset(); }}, {}});
@@ -46,7 +47,7 @@ rt::Timer& Time::timer() {
 
 Time::Time(std::shared_ptr<rt::Container> display) {
     g_display = std::move(display);
-    timer();
+    timer().stop();
     g_attached = true;
 }
 
@@ -59,6 +60,14 @@ void Time::endTime() {
 }
 
 bool Time::running() { return g_timer && g_timer->running(); }
+
+void Time::startWhenPlayBegins() { g_startAtPlay = true; }
+
+void Time::playBegins() {
+    if (!g_startAtPlay) return;
+    g_startAtPlay = false;
+    startTime();
+}
 
 std::array<int, 3> Time::showTime(rt::Container* clip) {
     std::array<int, 3> hms{s / 3600, (s / 60) % 60, s % 60};

@@ -5,6 +5,7 @@
 #include "game/common/states.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
+#include "game/shell/time.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
@@ -40,6 +41,7 @@ void Waiting::onFrame() {
     if (Game::zt == Title::InGame) {
         if (Game::gameMode != Mode::Epilogue && gameRoom()) gameRoom()->bgm();
         Main::begin = true;
+        Time::playBegins();
     } else if (Game::zt == Title::Menu) {
         Sounds::f_bgm("m_menu");
     }

@@ -5,10 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/autosave.h"
 #include "game/common/game_state.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/juqing/story_tables.h"
+#include "game/sl/auto_save.h"
+#include "game/sl/slot_record.h"
 #include "runtime/store.h"
 #include "runtime/text.h"
 
@@ -40,15 +43,35 @@ std::vector<std::pair<std::string, rt::Value>> firstValues() {
 }
 
 // The stores are opened by each run's start-up, for its runtime; the dialog's mode lives for the run.
-const bool registered = GameState::add({"SL", Lifetime::Run, {}, {transient(SL::sl_mode)}, [](nlohmann::json& state) {
-                                            state["profile"] = SL::s0 ? snapshotValue(SL::s0->data) : nlohmann::json();
-                                        }});
+void snapshot(nlohmann::json& state) {
+    state["profile"] = SL::s0 ? snapshotValue(SL::s0->data) : nlohmann::json();
+    nlohmann::json slots = nlohmann::json::array();
+    for (int n = 1; n <= SL::kSlots; ++n) {
+        const rt::Store* store = SL::slot(n);
+        const rt::Value& record = store ? std::as_const(store->data) : rt::Value::absent();
+        const bool damaged = SL::damaged(n);
+        if (record["saved"].asNumber() != 1 && !damaged) {
+            slots.push_back(nullptr);
+            continue;
+        }
+        slots.push_back({{"room", snapshotValue(record["room"])},
+                         {"date", snapshotValue(record["b_d"])},
+                         {"letter", slotLetter(record)},
+                         {"damaged", damaged}});
+    }
+    state["slots"] = slots;
+}
+
+const bool registered =
+    GameState::add({"SL", Lifetime::Run, {}, {transient(SL::sl_mode), transient(SL::select)}, snapshot});
 
 }  // namespace
 
 void SL::open() {
     rt::Store** fields[] = {&s0, &s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8};
     for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = &rt::Store::local("veskora" + std::to_string(i));
+    // Puzzles and story events ask for autosaves through the common hook; slot 1 takes them.
+    AutoSaveHook::write = [] { AutoSave::create(); };
 }
 
 rt::Value& SL::profile() { return s0->data; }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/common/catalogue.h"
+#include "game/shell/dialogs.h"
 
 namespace veskora {
 namespace rt {
@@ -11,8 +12,10 @@ class Value;
 
 // The persistent stores: the profile (s0) and the eight save slots (s1..s8), opened together
 // and held for the run. Every part of the game reads and writes the profile record in place.
-class SL {
+// An SL object is the save/load dialog: eight slot buttons, a confirmation box, help pages.
+class SL : public Dialog {
 public:
+    static constexpr int kSlots = 8;
     inline static rt::Store* s0 = nullptr;  // "veskora0", the profile
     inline static rt::Store* s1 = nullptr;  // "veskora1" .. "veskora8", the slots
     inline static rt::Store* s2 = nullptr;
@@ -23,8 +26,20 @@ public:
     inline static rt::Store* s7 = nullptr;
     inline static rt::Store* s8 = nullptr;
     inline static int sl_mode = 0;  // the save/load dialog's mode: 1 save, 2 load
+    inline static int select = 0;   // the slot clicked last in the dialog
 
-    // Opens the nine stores of the current runtime (once per run, at start-up).
+    // The store of slot n (1..8), or null.
+    static rt::Store* slot(int n);
+    // Whether slot n holds a record that cannot be loaded: a file that could not be read, or
+    // a saved game of another shape than this game writes.
+    static bool damaged(int n);
+
+    using Dialog::Dialog;
+    // Opens the dialog in mode `sl_mode` on the screen shown.
+    static std::shared_ptr<SL> openDialog();
+
+    // Opens the nine stores of the current runtime and takes the autosaves into slot 1 (once
+    // per run, at start-up).
     static void open();
     // The live profile record.
     static rt::Value& profile();
@@ -38,6 +53,19 @@ public:
     // Writes the profile to disk; called after the game changes it, so that a crash loses
     // no ending, name or result. The flush the notice asks for stays the only size request.
     static void saveProfile();
+
+private:
+    void click(double x, double y) override;
+    void onFrame();
+    void showSlot(int n);
+    void choose(int n);
+    void confirm();
+    void help(double x, double y);
+    void loadSlot(const rt::Value& record);
+    void shut();
+
+    bool ignoreFirst_ = false;  // in play: the click on the options dialog that opened this one
+    std::weak_ptr<rt::DisplayObject> screen_;  // where the frame handler sits
 };
 
 // The player's name (the profile's `ID`), escaped for markup: a typed name shows as typed.

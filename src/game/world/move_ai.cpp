@@ -43,7 +43,7 @@ std::vector<int> Move_Ai::remaining() const { return zt ? search_.rooms(path) : 
 void Move_Ai::finish(const char* message) {
     zt = 0;
     path = -1;
-    GameFlags::keepMessage = 1;
+    GameFlags::t_t = 1;
     Screen::showMessage(message);
     setInputState(Input::Free);
 }

@@ -44,7 +44,8 @@ TEST(Assembly, AbsorbCountsTheBlocksThatCameIn) {
 
 TEST(Assembly, SlotsReadAndWriteThroughSavedValues) {
     rt::Value saved = slotsValue({_, 48, _});
-    EXPECT_TRUE(saved[0].isNull());
+    EXPECT_TRUE(saved[0].isAbsent()) << "as a saved game reads an empty slot back";
+    EXPECT_EQ(saved.size(), 3u);
     EXPECT_EQ(slotsOf(saved), (Slots{_, 48, _}));
     EXPECT_EQ(slotsOf(rt::Value::array()), (Slots{_, _, _}));  // an item without slots
 }

@@ -67,6 +67,20 @@ TEST(LiveTitle, AndroidBackgroundStopsMusicAndClockAndForegroundStartsOnlyTheClo
     EXPECT_EQ(Sounds::music(), std::nullopt);
 }
 
+TEST(LiveTitle, AClockTheHostStartedOnATitleScreenStandsInTheNextGame) {
+    TempDir dir;
+    LiveGame game(dir, {.android = true});
+    game.toMenu();
+    game.rt().host().activate();  // the app comes back while the menu shows
+    ASSERT_TRUE(Time::running());
+    Game::gameMode = 1;
+    Game::zt = 0.9;
+    game.rt().runFrames(1);
+    EXPECT_FALSE(Time::running()) << "a game's clock is not started by its build";
+    game.rt().advanceMs(3000);
+    EXPECT_EQ(Time::s, 0) << "nothing counts under the waiting screen";
+}
+
 TEST(LiveTitle, HostEventsAreIgnoredOnTheDesktop) {
     TempDir dir;
     LiveGame game(dir);

@@ -43,6 +43,7 @@ TEST_F(MainEnd, EachKindOfEndingLeadsToItsScreen) {
         play();
         SL::profile()["ID"] = "小明";
         reachEnding({1, 6, r.node});
+        const int index = Line::endingIndex();
         rt().runFrames(1);
         EXPECT_EQ(Game::zt, r.title);
         EXPECT_EQ(Game::MC->currentFrame(), int(r.title) + 2);
@@ -50,12 +51,14 @@ TEST_F(MainEnd, EachKindOfEndingLeadsToItsScreen) {
         EXPECT_EQ(Main::ending, "");
         EXPECT_EQ(Game::gameMode, -1);
         EXPECT_EQ(Main::zt, 0);
-        const rt::Value& player = SL::profile()["player"][Line::endingIndex()];
-        EXPECT_EQ(player.asText(), r.title == 2 ? "小明" : "") << "the name is kept for bad endings only";
+        // A bad ending keeps the name at once, the score screen with the best result.
+        const rt::Value& player = SL::profile()["player"][index];
+        EXPECT_EQ(player.asText(), r.title == 3 ? "" : "小明");
         rt().runFrames(60);
         EXPECT_FALSE(Main::waiting);
         EXPECT_FALSE(Main::begin);
-        EXPECT_FALSE(Sounds::music()) << "after an ending the waiting screen only goes";
+        // The waiting screen only goes; the credits' own music has begun under it.
+        EXPECT_EQ(Sounds::music(), r.title == 3 ? std::optional<std::string>("m_片尾曲") : std::nullopt);
     }
 }
 

@@ -220,12 +220,32 @@ TEST(TitleFlow, GalleryButtonGoesToTheGalleryAndItsMenuButtonBack) {
     EXPECT_NE(run.prints.at(1).find("frame=2 label=\"menu\""), std::string::npos) << run.prints.at(1);
 }
 
-TEST(TitleFlow, LoadButtonLeavesTheMenuInUse) {
+TEST(TitleFlow, LoadButtonOpensTheLoadDialogOverTheMenu) {
     TempDir dir;
-    RunResult run = runScript(std::string(kToMenu) + "click t_loadGame\nstate\nclick t_newGame\nstate\n", dir);
+    const std::string script = std::string(kToMenu) +
+                               "click t_loadGame\nstate\nclick t_newGame\nstate\n"  // the dialog has the click
+                               "click SL.tips.mc.go\nclick SL.tips.mc.ok\nclick SL.back_btn\nstate\n"
+                               "click t_newGame\nstate\n";
+    RunResult run = runScript(script, dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.states[0]["title"], 0);
-    EXPECT_EQ(run.states[1]["dialog"], "FirstTime");
+    EXPECT_EQ(run.states[0]["title"], -2);
+    EXPECT_EQ(run.states[0]["dialog"], "SL");
+    EXPECT_EQ(run.states[1]["dialog"], "SL");
+    EXPECT_EQ(run.states[2]["title"], 0);
+    EXPECT_EQ(run.states[2]["dialog"], nullptr);
+    EXPECT_EQ(run.states[3]["dialog"], "FirstTime");
+}
+
+TEST(TitleFlow, ANoticeThatCannotWriteTheSavesSaysWhereAndWhy) {
+    TempDir dir;
+    LaunchOptions opts = options(dir, {});
+    opts.dataDir = "/proc/self";  // there to read, never to write, even for root
+    std::istringstream in("click t_chinese\nclick ok\nframes 10\nstate\nprint err\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(runHeadless(opts, gameHooks(), in, out, err), 0) << err.str();
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("\"title\":-1"), std::string::npos) << "the notice keeps waiting";
+    EXPECT_NE(shown.find("text=\"无法写入存档：/proc/self/veskora0.json: "), std::string::npos) << shown;
 }
 
 TEST(TitleFlow, PortalButtonsCallThePortalOncePerClick) {

@@ -132,22 +132,20 @@ inline void moveTo(int room, int floor, int cam) {
     GameObjects::_room->turn();
 }
 
+// A script run with freePlayHooks from the data directory, where its shots go.
+inline RunResult runFreePlay(const std::string& script, const TempDir& dir, std::function<void()> setUp = [] {},
+                             Flags flags = {}) {
+    const auto cwd = fs::current_path();
+    fs::current_path(dir.path);
+    RunResult run = runWith(freePlayHooks(std::move(setUp)), script, dir, flags);
+    fs::current_path(cwd);
+    return run;
+}
+
 // Runs a scenario in a fresh data dir (also the directory shots go to). Once play has begun,
 // `setUp` puts the world where the scenario starts and the input is freed.
 inline RunResult runScenarioFrom(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
-    GameHooks hooks = freePlayHooks(std::move(setUp));
-    const auto cwd = fs::current_path();
-    fs::current_path(dir.path);
-    std::istringstream in(scenario(name));
-    std::ostringstream out, err;
-    RunResult run;
-    run.status = runHeadless(options(dir, {}), hooks, in, out, err);
-    fs::current_path(cwd);
-    run.err = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
-    return run;
+    return runFreePlay(scenario(name), dir, std::move(setUp));
 }
 
 // Scripts that bring a first run to the menu.

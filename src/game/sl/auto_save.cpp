@@ -1,0 +1,75 @@
+#include "game/sl/auto_save.h"
+
+#include <algorithm>
+
+#include "game/common/game_state.h"
+#include "game/common/states.h"
+#include "game/shell/game.h"
+#include "game/sl/sl.h"
+#include "game/sl/sl_data.h"
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+#include "runtime/store.h"
+#include "runtime/timer.h"
+
+namespace veskora {
+namespace {
+
+constexpr double kTickMs = 10;
+constexpr int kHold = 80, kGone = 90;  // ticks at full opacity before fading, and until gone
+
+std::vector<std::unique_ptr<AutoSave>> g_notices;
+
+const bool registered = GameState::add({"AutoSave", Lifetime::Game, {}, {[] { g_notices.clear(); }}, {}});
+
+}  // namespace
+
+void AutoSave::create() {
+    if (!SL::s1) return;
+    SL_data::write(*SL::s1);
+    // An autosave must survive a crash: it goes to disk at once.
+    SL::s1->flush();
+    g_notices.push_back(std::unique_ptr<AutoSave>(new AutoSave()));
+}
+
+size_t AutoSave::notices() { return g_notices.size(); }
+
+AutoSave::AutoSave() : timer_(std::make_unique<rt::Timer>(kTickMs)) {
+    timer_->onTick = [this] { tick(); };
+    timer_->start();
+}
+
+AutoSave::~AutoSave() {
+    if (notice_ && notice_->parent() && rt::Runtime::exists()) notice_->parent()->removeChild(notice_.get());
+}
+
+void AutoSave::tick() {
+    if (!GameFlags::begin) return finish();
+    if (!notice_) {
+        notice_ = rt::Runtime::current().library().create<rt::Clip>("AutoSave");
+        if (!notice_ || !Game::MC) return finish();
+        notice_->name = "autoSave";
+        notice_->mouseEnabled = notice_->mouseChildren = false;  // it takes no clicks
+        notice_->x = -100;
+        notice_->y = 80;
+        notice_->scaleX = notice_->scaleY = 0.5;
+        Game::MC->addChild(notice_);
+    }
+    if (notice_->x < 0) {
+        notice_->x += 20;
+        return;
+    }
+    ++count_;
+    if (count_ >= kHold) notice_->alpha -= 0.1;
+    if (count_ >= kGone) finish();
+}
+
+void AutoSave::finish() {
+    timer_->stop();
+    auto it = std::find_if(g_notices.begin(), g_notices.end(), [this](const auto& n) { return n.get() == this; });
+    if (it == g_notices.end()) return;
+    auto self = std::move(*it);  // this notice goes when the call returns
+    g_notices.erase(it);
+}
+
+}  // namespace veskora
