@@ -130,23 +130,6 @@ const bool registered =
                   })},
          {},
          {}}) &&
-    GameState::add({"Map", Lifetime::Game,
-                    {ofWorld("r_room", GameObjects::_map,
-                             [](const Map& map) {
-                                 rt::Value rooms = rt::Value::array();
-                                 for (size_t r = 1; r <= size_t(Room::total); ++r) rooms[r] = map.room[r];
-                                 return rooms;
-                             },
-                             [](Map& map, const rt::Value& rooms) {
-                                 map.room.fill(0);
-                                 for (size_t r = 1; r <= size_t(Room::total); ++r) map.room[r] = rooms[r].asInt();
-                             }),
-                     ofWorld("canshow1", GameObjects::_map, [](const Map& map) { return rt::Value(map.canshow1); },
-                             [](Map& map, const rt::Value& v) { map.canshow1 = v.asBool(); }),
-                     ofWorld("canshow2", GameObjects::_map, [](const Map& map) { return rt::Value(map.canshow2); },
-                             [](Map& map, const rt::Value& v) { map.canshow2 = v.asBool(); })},
-                    {},
-                    {}}) &&
     // The name played under goes with the game.
     GameState::add({"SL_data", Lifetime::Game,
                     {{"ID", nothing, [] { return SL::s0 ? std::as_const(SL::profile())["ID"] : rt::Value(); },
