@@ -9,7 +9,7 @@ const std::string kUnknown = "不详";
 
 const std::vector<Record> kRecords = {
     {},
-    {"林小琪", kFemale, {17, kNoNote}, {7, 14}, 162, 48},    // 1
+    {"林小琪", kFemale, {17, kNoNote}, {3, 21}, 162, 48},    // 1
     {"冷如心", kFemale, {19, kAtDeath}, {11, 2}, 160, 0},    // 2 died five years ago
     {"冷如意", kFemale, {22, kNoNote}, {5, 9}, 165, 0},      // 3
     {"白珍弓", kFemale, {24, kNoNote}, {8, 23}, 168, 52},    // 4
