@@ -18,8 +18,8 @@ using content::textFormat;
 constexpr uint32_t kBoxFill = 0xEE1E3A1E, kArrowFill = 0xFF60C060;
 
 // Where each state's box stands on the in-game screen, and the glyph pointing from it at the
-// control to use. Boxes on a bar cell are drawn beside cell 0; the code moves them to the
-// part's cell.
+// control to use. A box on a bar cell rings cell 0 instead, from far enough to the left that,
+// moved to the part's cell in the second column, it still covers no cell.
 struct BoxFrame {
     int zt;
     double x, y;
@@ -30,11 +30,11 @@ const BoxFrame kBoxFrames[] = {
     {2, 328, 340, "▶", 578, 345},       // at the small map
     {3, 190, 60, "▼", 300, 98},         // over the big map's plan
     {4, 378, 420, "▶", 628, 425},       // at the big map's go button
-    {6, 328, 55, "▶", 578, 60},         // beside a bar cell
-    {7, 328, 55, "▶", 578, 60},
+    {6, 300, 58, nullptr, 0, 0},        // at a bar cell
+    {7, 300, 58, nullptr, 0, 0},
     {8, 110, 60, "▼", 160, 98},         // over the inspected picture
     {9, 190, 300, "▼", 280, 338},       // over the part lying in the view
-    {10, 328, 55, "▶", 578, 60},
+    {10, 300, 58, nullptr, 0, 0},
     {11, 200, 150, "▼", 330, 188},      // over the eye mechanism
     {12, 328, 340, "▶", 578, 345},      // at the small map
     {13, 378, 420, "▶", 628, 425},      // at the big map's go button
@@ -42,6 +42,7 @@ const BoxFrame kBoxFrames[] = {
     {15, 328, 8, "▶", 578, 13},         // beside the album button
 };
 constexpr double kBoxW = 250, kBoxH = 36;
+const rt::Rect kCellRing = rt::Rect::of(603, 48, 56, 56);  // around cell 0 of the bar
 
 
 void buildHintButtons(rt::Library& lib) {
@@ -53,8 +54,13 @@ void buildTipsBox(rt::Library& lib) {
     rt::SymbolDef& tips = lib.define("TipsBox");
     tips.frame(kTipsStates);
     for (const BoxFrame& f : kBoxFrames) {
-        tips.frame(f.zt).drawing = {box(f.x, f.y, kBoxW, kBoxH, kBoxFill),
-                                    box(f.arrowX, f.arrowY, 24, 24, kArrowFill, f.arrow)};
+        rt::Box pointer = box(f.arrowX, f.arrowY, 24, 24, kArrowFill, f.arrow ? f.arrow : "");
+        if (!f.arrow) {
+            pointer = box(kCellRing.x, kCellRing.y, kCellRing.w, kCellRing.h, 0);
+            pointer.outline = true;
+            pointer.line = kArrowFill;
+        }
+        tips.frame(f.zt).drawing = {box(f.x, f.y, kBoxW, kBoxH, kBoxFill), pointer};
         rt::TextSpec format = textFormat(kBoxW - 10, kBoxH - 8, 15);
         format.color = 0xFFFFA0;
         tips.place(f.zt, f.zt, textAt("t", f.x + 5, f.y + 6, format));
