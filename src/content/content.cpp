@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/game_screen_content.h"
+#include "content/hint_content.h"
 #include "content/item_content.h"
 #include "content/miti_content.h"
 #include "content/map_content.h"
@@ -18,6 +19,7 @@ void buildLibrary(rt::Library& lib) {
     buildSaveContent(lib);
     buildCameraContent(lib);
     buildEndContent(lib);
+    buildHintContent(lib);
     // Last: it fills in the screens that no other area built.
     buildTitleContent(lib);
 }

@@ -11,6 +11,7 @@
 #include "game/common/states.h"
 #include "game/item/assembly.h"
 #include "game/item/item.h"
+#include "game/juqing/events/_7_MitiPlot.h"
 #include "game/shell/shuangji.h"
 #include "game/world/clip_name.h"
 #include "runtime/clip.h"
@@ -296,6 +297,7 @@ void Wpl::f_ck() {
         setText(ui::kInspectBack, "返回");
     } else if (in == Input::Inspect) {
         setInputState(Input::FreeNextFrame);
+        if (_7_MitiPlot* hints = hintEvent()) hints->ck_item = ck_item;  // its remark, or its hint's button
         ck_item = -1;
         if (rt::Clip* ck = Screen::clip(ui::kInspect)) ck->gotoAndStop(1);
         sub_now_item();

@@ -17,7 +17,10 @@
 #include "game/camera/take_pic.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
+#include "game/juqing/common/get_tips.h"
 #include "game/juqing/common/kuai_jin.h"
+#include "game/juqing/common/ren_wu_jian_jie.h"
+#include "game/juqing/common/tips_box.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
@@ -224,8 +227,10 @@ void Main::init() {
     Room& room = *GameObjects::_room;
     room.f_lift(3);
     NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
-    // The hint buttons, the map's references, the autosave's references, the tips boxes, the
-    // album and the fast-forward button join the build with their own code.
+    getTips_ = std::make_unique<GetTips>(MC);
+    Plot::services.tips = [](int state) { TipsBox::open(state); };
+    // The map's references, the autosave's references, the album and the fast-forward button
+    // join the build with their own code.
     room.turn();
     if (auto* xz = Screen::clip(ui::kBarMark)) xz->gotoAndStop(1);
     applyModeStart(Game::gameMode);
@@ -341,6 +346,24 @@ void Main::screenButtons(const Click& click) {
     if (zt == Input::Free && idle() && hits(ui::kOptionsButton, click) && open.options) open.options();
 }
 
+// A click on a shown portrait closes the card open, whosever it is, or opens this one's.
+void Main::partyPortraits(const Click& click) {
+    if (album || holding()) return;
+    for (int k = 1; k <= Plot::ranks_total; ++k) {
+        rt::Clip* place = Screen::clip(std::string(ui::kRanks) + ".mc" + std::to_string(k));
+        if (!place || place->currentFrame() == 1 || !place->hitTestPoint(click.x, click.y, true)) continue;
+        if (card_ && card_->shown()) {
+            card_->close();
+            card_.reset();
+            setInputState(Input::Free);
+            Sounds::f_sound("off");
+        } else if (zt == Input::Free && MC) {
+            card_ = RenWuJianJie::open(place->currentFrame() - 1, *MC);
+        }
+        return;
+    }
+}
+
 void Main::MouseUp(const rt::Event& e) {
     if (!begin) return;
     const Click click{e.stageX, e.stageY, e.target};
@@ -360,8 +383,9 @@ void Main::MouseUp(const rt::Event& e) {
         else t_t = 0;
     }
 
-    // 3-6. Album, camera, guide panel, options. 7, the party portraits, comes with the cards.
+    // 3-7. Album, camera, guide panel, options, the party portraits.
     screenButtons(click);
+    partyPortraits(click);
 
     // 8. The inspect view's split and back buttons.
     mouse_down = false;
@@ -415,7 +439,10 @@ void Main::MouseUp(const rt::Event& e) {
     // 16. Second story pass.
     if (!holding() && Plot::now_plot == -1 && samePlace()) offerToPlots(click);
 
-    // 17-18. The new-objective notice and the hint buttons come with their own code.
+    // 17. The new-objective notice comes with the map.
+
+    // 18. The hint buttons.
+    if (getTips_) getTips_->show(click);
 
     // 19. The double-click window.
     if (ShuangJi::zt == 0 && (hits(ui::kBar, click) || hits(ui::kSmallMap, click))) ShuangJi::open();
@@ -495,6 +522,7 @@ void Main::gameOver() {
     Plot::now_plot = -1;
     Plot::zt = Story::Idle;
     Time::endTime();
+    TipsBox::clearAll();
     removeGameHandlers();
     Sounds::f_bgm("clear");
     Sounds::f_sound("clear");

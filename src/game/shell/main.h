@@ -17,6 +17,8 @@ class Game;
 class Album;
 class Waiting;
 class KuaiJin;
+class GetTips;
+class RenWuJianJie;
 struct Click;
 
 // The in-game controller: builds a game, gates every click by the input state `zt`
@@ -66,11 +68,14 @@ private:
     void gameOver();
 
     void screenButtons(const Click& click);
+    void partyPortraits(const Click& click);
     void offerToPlots(const Click& click);
     void offerToMitis(const Click& click);
 
     std::shared_ptr<rt::Clip> screen_;  // the MC the handlers sit on
     std::unique_ptr<KuaiJin> kuaiJin_;  // the fast-forward button
+    std::unique_ptr<GetTips> getTips_;  // the hint buttons
+    std::shared_ptr<RenWuJianJie> card_;  // the character card a party portrait opened
     std::vector<std::pair<int, const void*>> topListenersBefore_;  // the top clip's, at the build
     bool over_ = false;
     // Listener keys: this game's own, so a later game's handlers are never taken for ours.

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "game/juqing/events/_15_MeetXuer.h"
+#include "game/juqing/events/_7_MitiPlot.h"
 #include "game/juqing/note_check.h"
 
 namespace veskora {
@@ -26,7 +27,7 @@ const std::vector<PlotRow> kPlots = {
     {5, "_5_XingZuoMen", 2},
     {6, "_6_Lift", 3},
     // Replays its hints; may start on the click that closes a close-up or the inspect view.
-    {7, "_7_MitiPlot", 25, nullptr, {.replay = -1, .gate = Gate::FreeOrSoon}},
+    {7, "_7_MitiPlot", 25, &make<_7_MitiPlot>, {.replay = -1, .gate = Gate::FreeOrSoon}},
     {8, "_8_ManWC", 1},
     {9, "_9_MeetXuer", 2, nullptr, {.replay = -1}},  // replayed through the story-hint button
     {10, "_10_Liu", 3},
