@@ -3,6 +3,7 @@
 #include "content/game_screen_content.h"
 #include "content/item_content.h"
 #include "content/miti_content.h"
+#include "content/movie_content.h"
 #include "content/world_content.h"
 
 namespace veskora {
@@ -12,6 +13,7 @@ void buildLibrary(rt::Library& lib) {
     buildGameScreenContent(lib);
     buildItemContent(lib);  // after the world's: it adds spots to the view layers
     buildMitiContent(lib);  // into the views, beside what they already hold
+    buildMovieContent(lib);
     // Last: it fills in the screens that no other area built.
     buildTitleContent(lib);
 }

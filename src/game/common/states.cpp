@@ -6,6 +6,7 @@ double GameFlags::input = Input::Free;
 int GameFlags::gameMode = Mode::None;
 bool GameFlags::AND = false;
 bool GameFlags::begin = false;
+std::string GameFlags::ending;
 
 double inputState() { return GameFlags::input; }
 void setInputState(double state) { GameFlags::input = state; }

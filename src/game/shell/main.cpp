@@ -44,7 +44,7 @@ bool Main::keepItem = false;
 std::shared_ptr<Album> Main::album;
 std::shared_ptr<Waiting> Main::waiting;
 double& Main::zt = GameFlags::input;
-std::string Main::ending;
+std::string& Main::ending = GameFlags::ending;
 int Main::t_t = 0;
 Main::Openers Main::open;
 
