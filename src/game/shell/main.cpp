@@ -17,6 +17,7 @@
 #include "game/item/wpl.h"
 #include "game/juqing/common/kuai_jin.h"
 #include "game/juqing/line.h"
+#include "game/juqing/movie/movie.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
 #include "game/shell/click_mc.h"
@@ -211,6 +212,7 @@ void Main::init() {
     GameObjects::_room = std::make_shared<Room>();
     Room& room = *GameObjects::_room;
     room.f_lift(3);
+    Plot::services.movie = [](const std::string& cutScene) { return Movie::play(cutScene); };
     NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
     // The hint buttons, the map's references, the autosave's references, the tips boxes, the
     // album and the fast-forward button join the build with their own code.

@@ -10,6 +10,7 @@
 #include "game/sl/sl.h"
 #include "game/world/room.h"
 #include "game/juqing/movie_fixture.h"
+#include "game/juqing/story_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -174,6 +175,31 @@ TEST_F(MoviePlayer, ItTakesTheHeldItemAndLaysItsClipUnderTheTextLines) {
     for (const std::string name : {ui::kDialogue, ui::kMessage, "s1", "s4"})
         EXPECT_GT(screen.childIndex(screen.child(name).get()), clip) << name;
     EXPECT_LT(screen.childIndex(screen.child(ui::kTextEnd).get()), clip);
+}
+
+using MovieInAnEvent = StoryTest;
+
+TEST_F(MovieInAnEvent, ItsEndHandsTheNextClickToTheEventsNextStep) {
+    using namespace note;
+    run(passage({cmd("movie", "Zhang_3"), say(1, "回去吧。")}));
+    step();
+    ASSERT_TRUE(Movie::playing());
+    EXPECT_EQ(Plot::zt, Story::Busy);
+    int lines = 0;
+    for (int i = 0; i < 2000 && Movie::playing(); ++i) {
+        rt().runFrames(1);
+        if (Movie::playing() && Movie::playing()->player()->waiting()) {
+            ++lines;
+            click();
+        }
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(Plot::zt, Story::WaitsForClick);
+    EXPECT_EQ(Plot::now_plot, 0);
+    EXPECT_EQ(Main::zt, Input::Blocked) << "the event still has the input";
+    EXPECT_EQ(dialogue(), "");
+    step();
+    EXPECT_EQ(dialogue(), "小琪：回去吧。");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/sl/sl.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
+#include "game/world/room_table.h"
 #include "game/juqing/movie_fixture.h"
 #include "platform/file_store.h"
 
@@ -45,7 +46,18 @@ TEST_F(MovieScenes, TheTeleportLandsWhereThePictureChosenLeads) {
         EXPECT_EQ(eyes.re_arr[r.picture].asInt(), 0) << "the mark is cleared";
         if (r.keyInRoom16) {
             EXPECT_EQ(item(63)->p, (rt::Value::Array{16, 1}));
-            EXPECT_EQ(item(63)->getNeedOther, -1) << "taken with an empty hand";
+            // Taken by hand where it lies now.
+            Room::room = 16;
+            Room::floor = roomInfo(16)->floor;
+            for (int v = 1; v <= roomViewCount(16) && !item(63)->getPath(false); ++v) {
+                Room::cam = v;
+                gameRoom()->turn();
+            }
+            auto spot = item(63)->getPath(false);
+            ASSERT_TRUE(spot) << "no view of room 16 shows it";
+            const rt::Rect b = spot->bounds();
+            clickAt(b.x + b.w / 2, b.y + b.h / 2);
+            EXPECT_EQ(item(63)->get, 1);
         } else {
             EXPECT_EQ(item(63)->p, keyPlace);
         }

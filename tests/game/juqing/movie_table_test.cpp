@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/content.h"
-#include "content/movie_content.h"
 #include "game/juqing/movie/movie_table.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
@@ -100,10 +99,7 @@ TEST(MovieTable, EveryLineTableHasTheNumberAndFormOfLinesItsSceneFixes) {
 // that the test gives.
 class MovieClips : public ::testing::Test {
 protected:
-    MovieClips() {
-        buildLibrary(rt_.library());
-        buildMovieContent(rt_.library());
-    }
+    MovieClips() { buildLibrary(rt_.library()); }
     std::shared_ptr<rt::Clip> place(const std::string& name) {
         auto clip = rt_.library().create<rt::Clip>(name);
         rt_.stage().addChild(clip);
