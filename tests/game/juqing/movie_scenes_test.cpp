@@ -10,6 +10,7 @@
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
 #include "game/sl/sl.h"
+#include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
@@ -83,6 +84,28 @@ TEST_F(MovieScenes, TheEarthquakeSwingsTheRoomViewAndLeavesItAt50) {
     EXPECT_EQ(view->y, 50);
     frames(20);
     EXPECT_EQ(view->y, 50) << "the quake is over";
+}
+
+TEST_F(MovieScenes, TheAftershockOnlyChangesTheMusic) {
+    ASSERT_TRUE(Movie::play("DiZhen2"));
+    auto view = Screen::child(ui::kView);
+    untilLabel("地震");
+    EXPECT_EQ(Sounds::music(), "m_危险2");
+    playUntil([&](rt::Clip& c) { return view->y != 50 || c.currentLabel() == "黑屏"; });
+    EXPECT_EQ(view->y, 50) << "nothing shakes";
+    EXPECT_FALSE(Sounds::music());
+}
+
+TEST_F(MovieScenes, TheTrapDropsThePlayerIntoTheRoomBelowAsItStarts) {
+    ASSERT_TRUE(Movie::play("XianJing"));
+    EXPECT_EQ(Room::floor, 1);
+    EXPECT_EQ(Room::room, 10);
+    EXPECT_EQ(Room::cam, 2);
+    EXPECT_EQ(gameMap()->room[10], 1);
+    EXPECT_EQ(gameDoors()->state(229), kOpen);
+    EXPECT_EQ(gameDoors()->state(230), kOpen);
+    EXPECT_EQ(Sounds::music(), "m_危险1");
+    EXPECT_EQ(playThrough().size(), 6u);
 }
 
 TEST_F(MovieScenes, TheEarthquakeSpeaksByTheStoryLine) {
