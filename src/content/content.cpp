@@ -6,6 +6,7 @@
 #include "content/miti_content.h"
 #include "content/map_content.h"
 #include "content/shell_content.h"
+#include "content/movie_content.h"
 #include "content/world_content.h"
 
 namespace veskora {
@@ -20,6 +21,7 @@ void buildLibrary(rt::Library& lib) {
     buildCameraContent(lib);
     buildEndContent(lib);
     buildHintContent(lib);
+    buildMovieContent(lib);
     // Last: it fills in the screens that no other area built.
     buildTitleContent(lib);
 }

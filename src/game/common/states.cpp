@@ -7,6 +7,7 @@ int GameFlags::gameMode = Mode::None;
 bool GameFlags::AND = false;
 bool GameFlags::begin = false;
 int GameFlags::t_t = 0;
+std::string GameFlags::ending;
 
 double inputState() { return GameFlags::input; }
 void setInputState(double state) { GameFlags::input = state; }

@@ -130,6 +130,8 @@ public:
     static void crossingEnded();
     // Whether a story step is waiting for a crossing.
     static bool crossing();
+    // The profile's seen counter of passage `passage` of this event goes up by one.
+    void countSeen(int passage) const;
 
 protected:
     // --- what an event class fills ---
@@ -147,7 +149,6 @@ private:
     // --- lifecycle (plot.cpp) ---
     bool gateOpen() const;
     void countStart(int passage, bool setsOne);
-    void countSeen(int passage) const;
     void replayLabel();
     void end();
     void f_movie(const std::string& movie);

@@ -119,6 +119,12 @@ const std::vector<MovieRow>& movieRows() {
         {"凌紫线结局", "LingZiXian"},
         {"素素线结局", "SuSuXian"},
         {"新手线结局", "XinShouXian"},   // the tutorial's ending
+        // Named by no script, but taken all the same.
+        {"DiZhen2", "DiZhen2"},
+        {"HelpLingZi", "HelpLingZi"},
+        {"XuerLeave", "XuerLeave"},
+        {"ChuanSong", "ChuanSong"},
+        {"XianJing", "XianJing"},
     };
     return rows;
 }

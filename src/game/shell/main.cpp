@@ -22,6 +22,7 @@
 #include "game/juqing/common/ren_wu_jian_jie.h"
 #include "game/juqing/common/tips_box.h"
 #include "game/juqing/line.h"
+#include "game/juqing/movie/movie.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
 #include "game/shell/click_mc.h"
@@ -51,7 +52,7 @@ bool Main::keepItem = false;
 std::shared_ptr<Album>& Main::album = Album::shown;
 std::shared_ptr<Waiting> Main::waiting;
 double& Main::zt = GameFlags::input;
-std::string Main::ending;
+std::string& Main::ending = GameFlags::ending;
 int& Main::t_t = GameFlags::t_t;
 Main::Openers Main::open = {
     Album::open,
@@ -226,6 +227,7 @@ void Main::init() {
     GameObjects::_room = std::make_shared<Room>();
     Room& room = *GameObjects::_room;
     room.f_lift(3);
+    Plot::services.movie = [](const std::string& cutScene) { return Movie::play(cutScene); };
     NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
     getTips_ = std::make_unique<GetTips>(MC);
     Plot::services.tips = [](int state) { TipsBox::open(state); };

@@ -41,7 +41,7 @@ public:
     static std::shared_ptr<Album>& album;     // the open photo album (Album::shown), or none
     static std::shared_ptr<Waiting> waiting;  // the waiting screen while it is up
     static double& zt;                        // input state (legend in Input), set by setInputState
-    static std::string ending;                // "结局达成" once an ending cut-scene ended
+    static std::string& ending;               // "结局达成" once an ending cut-scene ended (GameFlags)
     static inline const std::string world = "一般";  // items of this world are drawn; never changes
     static int& t_t;  // 1: the message survives the next free-play click (GameFlags::t_t)
 

@@ -3,6 +3,7 @@
 #include "game/common/catalogue.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
+#include "game/juqing/movie/movie.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
 #include "game/shell/time.h"
@@ -39,7 +40,8 @@ void Waiting::onFrame() {
     // handing over now would leave the title state at -2 under a game that never begins.
     if (Game::zt == Title::Dialog) return;
     if (Game::zt == Title::InGame) {
-        if (Game::gameMode != Mode::Epilogue && gameRoom()) gameRoom()->bgm();
+        // The opening plays under the waiting screen and starts the music at its own end.
+        if (Game::gameMode != Mode::Epilogue && !Movie::playing() && gameRoom()) gameRoom()->bgm();
         Main::begin = true;
         Time::playBegins();
     } else if (Game::zt == Title::Menu) {
