@@ -18,116 +18,113 @@ protected:
         it(26).zt = 1;
         for (int id : {4, 5, 26, 27}) carry(id);  // the halves in the second row of cells
     }
-    TipsBox& open(int zt) {
-        TipsBox::open(zt);
-        return *TipsBox::mc_arr.back();
-    }
+    std::shared_ptr<TipsBox> open(int zt) { return TipsBox::open(zt); }
     void switchTo(bool on) { SL::profile()["showTipsBox"] = on; }
     nlohmann::json tips() { return GameState::snapshot()["tips"]; }
 };
 
 TEST_F(TipsBoxes, TheCombiningBoxWalksThePlayerThroughAndStandsOnTheCells) {
-    TipsBox& box = open(6);
+    auto box = open(6);
     EXPECT_EQ(tips(), nlohmann::json::parse(R"([{"state":6,"text":"物品组合方法：1.双击一个物品","visible":true}])"));
-    EXPECT_EQ(box.x, 0);  // item 26 in cell 2: the first column,
-    EXPECT_EQ(box.y, 55);  // the second row
+    EXPECT_EQ(box->x, 0);  // item 26 in cell 2: the first column,
+    EXPECT_EQ(box->y, 55);  // the second row
     inspect(26);
-    EXPECT_EQ(box.state(), 7);
-    EXPECT_EQ(box.x, 55);  // pointing at part 27
-    EXPECT_TRUE(box.parent());  // over the inspect view
+    EXPECT_EQ(box->state(), 7);
+    EXPECT_EQ(box->x, 55);  // pointing at part 27
+    EXPECT_TRUE(box->parent());  // over the inspect view
     hold(27);
     rt().runFrames(1);
-    EXPECT_EQ(box.state(), 8);
-    EXPECT_EQ(box.x, 0);
-    EXPECT_EQ(box.y, 0);
-    EXPECT_EQ(box.text(), "3.点击或拖动到此处，完成组合");
+    EXPECT_EQ(box->state(), 8);
+    EXPECT_EQ(box->x, 0);
+    EXPECT_EQ(box->y, 0);
+    EXPECT_EQ(box->text(), "3.点击或拖动到此处，完成组合");
     clickOn("ck.mc");  // joined: the inspected part shows the big eye
     EXPECT_EQ(it(26).zt, 2);
-    EXPECT_EQ(box.state(), kTipsClosed);
-    EXPECT_FALSE(box.parent());
+    EXPECT_EQ(box->state(), kTipsClosed);
+    EXPECT_FALSE(box->parent());
     EXPECT_TRUE(tips().empty());
 }
 
 TEST_F(TipsBoxes, WithTheSwitchOffABoxRunsInvisiblyAndNeverSitsOnACell) {
     switchTo(false);
     Wpl::showItem(2);
-    TipsBox& box = open(6);
+    auto box = open(6);
     rt().runFrames(1);
-    EXPECT_EQ(box.alpha, 0);
+    EXPECT_EQ(box->alpha, 0);
     EXPECT_EQ(Wpl::page, 2);  // the bar was not turned to the part's page
-    EXPECT_EQ(box.x, 0);
-    EXPECT_EQ(box.y, 0);
+    EXPECT_EQ(box->x, 0);
+    EXPECT_EQ(box->y, 0);
     inspect(26);
-    EXPECT_EQ(box.state(), 7);
-    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(box->state(), 7);
+    EXPECT_EQ(box->x, 0);
     switchTo(true);  // the options dialog's switch shows it from the next frame
     rt().runFrames(1);
-    EXPECT_EQ(box.alpha, 1);
+    EXPECT_EQ(box->alpha, 1);
 }
 
 TEST_F(TipsBoxes, TheUsingBoxFollowsTheHeldPartAndClosesOnTheMechanism) {
     goTo(32, 2, 4);
-    TipsBox& box = open(10);
-    EXPECT_EQ(box.x, 55);  // part 27: the joined part 26 is not there yet
+    auto box = open(10);
+    EXPECT_EQ(box->x, 55);  // part 27: the joined part 26 is not there yet
     hold(26);
     rt().runFrames(1);
-    EXPECT_EQ(box.state(), 11);
-    EXPECT_EQ(box.alpha, 1);
+    EXPECT_EQ(box->state(), 11);
+    EXPECT_EQ(box->alpha, 1);
     goTo(32, 2, 3);
     rt().runFrames(1);
-    EXPECT_EQ(box.alpha, 0);  // only at the mechanism's view
+    EXPECT_EQ(box->alpha, 0);  // only at the mechanism's view
     miti(13)->zt = 3;
     clickAt(kSceneX, kSceneY);
-    EXPECT_EQ(box.state(), kTipsClosed);
+    EXPECT_EQ(box->state(), kTipsClosed);
 }
 
 TEST_F(TipsBoxes, ThePickUpBoxShowsInView2AndClosesWhereverThePartIsTaken) {
     it(26).get = 0;
-    TipsBox& box = open(9);
+    auto box = open(9);
     goTo(32, 2, 1);
     rt().runFrames(1);
-    EXPECT_EQ(box.alpha, 0);
+    EXPECT_EQ(box->alpha, 0);
     goTo(32, 2, 2);
     rt().runFrames(1);
-    EXPECT_EQ(box.alpha, 1);
+    EXPECT_EQ(box->alpha, 1);
     goTo(32, 2, 3);
     it(26).get = 1;
     clickAt(kSceneX, kSceneY);
-    EXPECT_EQ(box.state(), kTipsClosed);
+    EXPECT_EQ(box->state(), kTipsClosed);
 }
 
 TEST_F(TipsBoxes, TheCameraBoxAdvancesOnTheCameraButtonAndTheQuickMoveBoxOnAnyClick) {
     goTo(24, 2, 4);
-    TipsBox& camera = open(14);
-    TipsBox& quick = open(13);
+    auto camera = open(14);
+    auto quick = open(13);
     clickAt(kBlankX, kBlankY);
-    EXPECT_EQ(camera.state(), 14);
-    EXPECT_EQ(quick.state(), kTipsClosed);
+    EXPECT_EQ(camera->state(), 14);
+    EXPECT_EQ(quick->state(), kTipsClosed);
     clickOn("b_takePic");
-    EXPECT_EQ(camera.state(), 15);
-    EXPECT_EQ(camera.text(), "进入相册可查看拍下的照片");
+    EXPECT_EQ(camera->state(), 15);
+    EXPECT_EQ(camera->text(), "进入相册可查看拍下的照片");
 }
 
 TEST_F(TipsBoxes, BoxesLeaveTheScreenWhileTheInputIsBlockedAndComeBack) {
-    TipsBox& box = open(12);
+    auto box = open(12);
     Main::zt = 0;
     rt().runFrames(1);
-    EXPECT_FALSE(box.parent());
+    EXPECT_FALSE(box->parent());
     Main::zt = 1;
     rt().runFrames(1);
-    EXPECT_TRUE(box.parent());
+    EXPECT_TRUE(box->parent());
 }
 
 // Every box goes with its game, with its handlers, whoever opened it.
 TEST_F(TipsBoxes, NoBoxOutlivesItsGame) {
-    TipsBox& story = open(2);
-    TipsBox& map = open(13);
+    auto story = open(2);
+    auto map = open(13);
     auto screen = Main::MC;
     Main::begin = false;
     rt().runFrames(2);
-    for (TipsBox* box : {&story, &map}) {
+    for (const auto& box : {story, map}) {
         EXPECT_FALSE(box->parent());
-        EXPECT_FALSE(screen->hasListener(rt::EventType::MouseUp, box));
+        EXPECT_FALSE(screen->hasListener(rt::EventType::MouseUp, box.get()));
     }
     EXPECT_TRUE(TipsBox::mc_arr.empty());
 }
