@@ -1,6 +1,17 @@
 #include "game/miti/move_wall.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/common/click.h"
+#include "game/common/game_state.h"
+#include "game/common/sounds.h"
+#include "game/common/states.h"
+#include "game/item/wpl.h"
+#include "game/juqing/line.h"
+#include "game/miti/parts.h"
 #include "game/world/door.h"
+#include "game/world/room.h"
+#include "runtime/clip.h"
 
 namespace veskora {
 namespace {
@@ -8,6 +19,16 @@ namespace {
 constexpr int kRedirected = 189;        // room 84's door to the kitchen
 constexpr int kKitchen = 4, kPassage = 89;
 constexpr NavPair kToView4{2, 4};       // hotspot 2 of room 1's third view
+constexpr int kWallRoom = 1, kWallView = 3;
+constexpr int kBattery = 9;
+constexpr int kTutorialNode = 100;
+enum Info { kSaysNoPower, kSaysGroove, kSaysPowered };
+
+// Whether the wall stands aside, for the runner's `state`.
+const bool registered = GameState::add({"MoveWall", Lifetime::Game, {}, {}, [](nlohmann::json& state) {
+                                            const Miti* wall = miti(30);
+                                            state["wall"] = wall && wall->zt == 2;
+                                        }});
 
 const std::vector<WallSide> kSides = {
     {3, kNotYetOpen},    // room 1 view 3, to room 3
@@ -27,7 +48,14 @@ void leadTo(Door& doors, int room) {
     doors.f_room();
 }
 
+void slideAtOnce(const std::string&, int) {
+    Sounds::f_sound("wall");
+    setInputState(Input::FreeNextFrame);
+}
+
 }  // namespace
+
+std::function<void(const std::string&, int)> _30_MoveWall::movie = slideAtOnce;
 
 const std::vector<WallSide>& wallSides() { return kSides; }
 
@@ -51,6 +79,68 @@ void moveWallBack(Door& doors, const rt::Value& stored, std::vector<NavPair>& ro
         if (stored[k].isNumber()) doors.setState(kSides[k].side, DoorState(stored[k].asInt()));
     leadTo(doors, kKitchen);
     roomOneView3 = roomOneView3Hotspots(false);
+}
+
+_30_MoveWall::_30_MoveWall() {
+    re = 0;
+    info = {"电力不足。", "一个凹槽。", "装入蓄电池，电力恢复。"};
+}
+
+void _30_MoveWall::showMiti(const ViewDraw& drawing) {
+    rt::DisplayObject* clip = drawnClip(drawing, "m");
+    if (!clip) return;
+    if (drawing.room == kWallRoom) {
+        if (Room* room = gameRoom()) room->h[kWallRoom][kWallView - 1] = roomOneView3Hotspots(zt == 2);
+        showFrame(clip, int(zt) + 1);
+        return;
+    }
+    const int frame = re.asInt() == drawing.room ? int(zt) + 1 : 1;
+    showFrame(clip, frame);
+    showFrame(partOf(clip, "btn"), frame);
+}
+
+void _30_MoveWall::move(bool aside) {
+    Door* doors = gameDoors();
+    Room* room = gameRoom();
+    if (!doors || !room) return;
+    auto& hotspots = room->h[kWallRoom][kWallView - 1];
+    if (aside)
+        moveWallAside(*doors, re_arr, hotspots);
+    else
+        moveWallBack(*doors, re_arr, hotspots);
+    zt = aside ? 2 : 1;
+}
+
+void _30_MoveWall::solve(const Click& click, bool) {
+    if (zt != 2 && Line::got({kTutorialNode})) move(true);
+    rt::DisplayObject* panel = viewClip("m");
+    if (inputState() != Input::Free || Room::room == kWallRoom || !panel) return;
+    rt::Clip* button = partOf(panel, "btn");
+    if (zt == 0) {
+        if (hit(partOf(panel, "ao"), click, true)) {
+            if (Wpl::now_item == kBattery) {
+                zt = 1;
+                Screen::showMessage(info[kSaysPowered]);
+                Wpl::subItem(kBattery);
+                re = Room::room;
+                Sounds::f_sound("on");
+                showFrame(panel, 2);
+                showFrame(button, 2);
+            } else {
+                Screen::showMessage(info[kSaysGroove]);
+            }
+        }
+        if (hit(button, click, true)) Screen::showMessage(info[kSaysNoPower]);
+        return;
+    }
+    if (re.asInt() != Room::room || !hit(button, click, true)) return;
+    const bool aside = zt == 1;
+    move(aside);
+    setInputState(Input::Blocked);
+    if (movie) movie(aside ? "WallGo" : "WallBack", Room::room);
+    Sounds::f_sound("on");
+    showFrame(panel, int(zt) + 1);
+    showFrame(button, int(zt) + 1);
 }
 
 }  // namespace veskora

@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "game/miti/miti.h"
 
 #include "game/world/door_table.h"
 #include "game/world/room_table.h"
@@ -26,5 +30,23 @@ void moveWallAside(Door& doors, rt::Value& stored, std::vector<NavPair>& roomOne
 void moveWallBack(Door& doors, const rt::Value& stored, std::vector<NavPair>& roomOneView3);
 // The hotspot list of room 1's third view for a wall moved aside or not.
 std::vector<NavPair> roomOneView3Hotspots(bool moved);
+
+// The moving wall: its panel `m30` in room 84 (groove `ao`, button `btn`) takes the battery and
+// then moves the wall `m30` of room 1 aside and back. State: 0 no power, 1 powered, 2 moved;
+// `re` the room whose panel holds the battery; `re_arr` the ten sides' states from before the
+// move. In the tutorial the wall is moved silently at the first click the puzzles are offered.
+class _30_MoveWall : public Miti {
+public:
+    _30_MoveWall();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+
+    // Starts the cut-scene of the wall sliding ("WallGo", "WallBack") for the panel's room; it
+    // gives the input back at its end. Without a cut-scene player the wall slides at once.
+    static std::function<void(const std::string& name, int room)> movie;
+
+private:
+    void move(bool aside);
+};
 
 }  // namespace veskora
