@@ -24,7 +24,7 @@ constexpr double kTop = 28;  // below the title strip of an outer clip
 // The close-ups open at a fixed box; their title sits across its middle.
 constexpr double kCloseW = 520, kCloseRowY = 130;
 // Where the open zodiac clue stands in its view, and its size.
-constexpr double kClueX = 80, kClueY = 40, kClueW = 440, kClueH = 240;
+constexpr double kClueX = 80, kClueY = 54, kClueW = 440, kClueH = 230;
 constexpr int kInsertFrames = 8;   // an eye sliding into its socket
 constexpr int kPictureFrames = 8;  // a picture being completed, "end" last
 
@@ -197,15 +197,15 @@ void buildBlockSockets(rt::Library& lib) {
     }
 
     rt::SymbolDef& groove = lib.define("BlockGroove");  // frame 2 holds a block, its picture in mc
-    groove.drawing = {box(0, 0, 100, 100, kEmpty, "")};
-    groove.frame(1).drawing = {box(10, 40, 80, 20, kEmpty, "空槽", 11)};
-    groove.place(2, 2, scaled(at("mc", "BlockPicture", 26, 17), 3));
+    groove.drawing = {box(0, 0, 90, 90, kEmpty, "")};
+    groove.frame(1).drawing = {box(5, 35, 80, 20, kEmpty, "空槽", 11)};
+    groove.place(2, 2, scaled(at("mc", "BlockPicture", 21, 12), 3));
     groove.stopAt(1);
     rt::SymbolDef& closeUp = lib.define("m34");
     rt::SymbolDef& mirror = lib.define("s_m34");
     for (int k = 0; k < 2; ++k) {
-        closeUp.place(1, 1, at(clipName("ge", k), "BlockGroove", 150 + 160.0 * k, kCloseRowY - 20));
-        mirror.place(1, 1, scaled(at(clipName("ge", k), "BlockGroove", 30 + 40.0 * k, 25), 0.26));
+        closeUp.place(1, 1, at(clipName("ge", k), "BlockGroove", 150 + 160.0 * k, kCloseRowY));
+        mirror.place(1, 1, scaled(at(clipName("ge", k), "BlockGroove", 30 + 40.0 * k, 25), 0.28));
     }
 }
 
