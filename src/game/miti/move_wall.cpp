@@ -8,6 +8,7 @@
 #include "game/common/states.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
+#include "game/juqing/movie/movie.h"
 #include "game/miti/parts.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
@@ -48,14 +49,7 @@ void leadTo(Door& doors, int room) {
     doors.f_room();
 }
 
-void slideAtOnce(const std::string&, int) {
-    Sounds::f_sound("wall");
-    setInputState(Input::FreeNextFrame);
-}
-
 }  // namespace
-
-std::function<void(const std::string&, int)> _30_MoveWall::movie = slideAtOnce;
 
 const std::vector<WallSide>& wallSides() { return kSides; }
 
@@ -136,8 +130,8 @@ void _30_MoveWall::solve(const Click& click, bool) {
     if (re.asInt() != Room::room || !hit(button, click, true)) return;
     const bool aside = zt == 1;
     move(aside);
-    setInputState(Input::Blocked);
-    if (movie) movie(aside ? "WallGo" : "WallBack", Room::room);
+    setInputState(Input::Blocked);  // until the cut-scene of the sliding wall ends
+    Movie::play(aside ? "WallGo" : "WallBack");
     Sounds::f_sound("on");
     showFrame(panel, int(zt) + 1);
     showFrame(button, int(zt) + 1);

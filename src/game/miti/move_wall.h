@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/miti/miti.h"
@@ -40,10 +38,6 @@ public:
     _30_MoveWall();
     void showMiti(const ViewDraw& drawing) override;
     void solve(const Click& click, bool third = true) override;
-
-    // Starts the cut-scene of the wall sliding ("WallGo", "WallBack") for the panel's room; it
-    // gives the input back at its end. Without a cut-scene player the wall slides at once.
-    static std::function<void(const std::string& name, int room)> movie;
 
 private:
     void move(bool aside);

@@ -1,6 +1,7 @@
-#include <functional>
+#include <algorithm>
+#include <string>
 
-#include "game/miti/move_wall.h"
+#include "game/juqing/movie/movie.h"
 #include "lock_fixture.h"
 
 namespace veskora::testing {
@@ -8,16 +9,6 @@ namespace {
 
 class PowerAndWall : public LockGame {
 protected:
-    std::vector<std::string> movies;
-    void SetUp() override {
-        LockGame::SetUp();
-        saved_ = _30_MoveWall::movie;
-        _30_MoveWall::movie = [this](const std::string& name, int room) {
-            movies.push_back(name + " " + std::to_string(room));
-            setInputState(Input::FreeNextFrame);  // as the cut-scene frees the input at its end
-        };
-    }
-    void TearDown() override { _30_MoveWall::movie = saved_; }
     void powerLift() {
         go(9, 2);
         hold(9);
@@ -28,9 +19,18 @@ protected:
         hold(9);
         click("m30.ao");
     }
-    void pressWall() {
+    // Presses the button; the cut-scene of the sliding wall plays to its end.
+    void pressWall(const std::string& movie) {
+        clearSounds();
         click("m30.btn");
-        rt().runFrames(1);
+        ASSERT_TRUE(Movie::playing());
+        EXPECT_EQ(std::string(Movie::playing()->scene.name), movie);
+        EXPECT_EQ(inputState(), Input::Blocked);
+        rt().advanceMs(12000);
+        EXPECT_FALSE(Movie::playing());
+        EXPECT_EQ(inputState(), Input::Free);
+        const auto played = sounds();
+        EXPECT_NE(std::find(played.begin(), played.end(), "S_wall"), played.end());
     }
     // Crosses door 189 from room 84, whose key and sign are taken care of.
     void cross189() {
@@ -40,9 +40,6 @@ protected:
         click("d189");
         rt().advanceMs(3000);
     }
-
-private:
-    std::function<void(const std::string&, int)> saved_;
 };
 
 TEST_F(PowerAndWall, TheBatteryInTheLiftLeavesTheWallWithoutPower) {
@@ -83,8 +80,7 @@ TEST_F(PowerAndWall, TheLiftPanelLightsTheFloorThePlayerStandsOn) {
 
 TEST_F(PowerAndWall, TheWallMovesAsideAndBackAndDoor189FollowsIt) {
     powerWall();
-    pressWall();
-    EXPECT_EQ(movies, std::vector<std::string>{"WallGo 84"});
+    pressWall("WallGo");
     EXPECT_EQ(puzzle(30).zt, 2);
     EXPECT_TRUE(gameRoom()->h[1][2].empty()) << "room 1's third view loses its hotspot";
     cross189();
@@ -92,8 +88,7 @@ TEST_F(PowerAndWall, TheWallMovesAsideAndBackAndDoor189FollowsIt) {
     EXPECT_EQ(Room::cam, 1);
 
     go(84, 4);
-    pressWall();
-    EXPECT_EQ(movies.back(), "WallBack 84");
+    pressWall("WallBack");
     EXPECT_EQ(puzzle(30).zt, 1);
     EXPECT_EQ(gameRoom()->h[1][2], (std::vector<NavPair>{{2, 4}}));
     cross189();
@@ -108,7 +103,7 @@ TEST_F(PowerAndWall, APanelInAnotherRoomThanThePoweredOneShowsNoPower) {
     EXPECT_EQ(view("m30").currentFrame(), 1);
     click("m30.btn");
     EXPECT_EQ(puzzle(30).zt, 1);
-    EXPECT_TRUE(movies.empty());
+    EXPECT_FALSE(Movie::playing());
 }
 
 TEST_F(PowerAndWall, TheHandleOpensTheSecretDoorOnTheClickAfterItIsFitted) {
