@@ -3,6 +3,7 @@
 #include "content/game_screen_content.h"
 #include "content/hint_content.h"
 #include "content/item_content.h"
+#include "content/lock_parts_content.h"
 #include "content/miti_content.h"
 #include "content/map_content.h"
 #include "content/shell_content.h"
@@ -15,7 +16,9 @@ void buildLibrary(rt::Library& lib) {
     buildWorldContent(lib);
     buildGameScreenContent(lib);
     buildItemContent(lib);  // after the world's: it adds spots to the view layers
+    buildLockParts(lib);    // before the puzzles' outer clips, which are drawn around them
     buildMitiContent(lib);  // into the views, beside what they already hold
+    fitLockParts(lib);
     buildMapContent(lib);
     buildSaveContent(lib);
     buildCameraContent(lib);

@@ -16,7 +16,7 @@ TEST(PuzzleScenario, ACloseUpOpensUnselectedAndIsSelectedByTheClicksWhileOpen) {
     ASSERT_EQ(run.states.size(), 5u);
     EXPECT_EQ(run.states[0]["puzzle"], selection(-1, -1, -1));
     EXPECT_EQ(run.states[0]["puzzles"].size(), 63u);
-    EXPECT_EQ(run.states[0]["puzzles"][34], (nlohmann::json{{"zt", 0}, {"re", nullptr}, {"re_arr", nlohmann::json::array()}}));
+    EXPECT_EQ(run.states[0]["puzzles"][34], (nlohmann::json{{"zt", 0}, {"re", nullptr}, {"re_arr", {0, 0}}}));
 
     EXPECT_EQ(run.states[1]["input"], 4);
     EXPECT_EQ(run.states[1]["puzzle"], selection(-1, -1, 34));
