@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/item/item.h"
+#include "game/miti/code_locks.h"
 #include "game/miti/test_puzzles.h"
 #include "runtime/runtime.h"
 
@@ -42,7 +43,7 @@ const std::vector<MitiRow> kMitis = {
     {15, "_15_XianJing", "教室陷阱", Form::Scene, Prompt::None, false},  // a click while zodiac sign 11 is unlit
     {16, "_16_Draw", "黑板谜题", Form::Scene, Prompt::None, false},  // press and drag; eraser item 30
     {17, "_17_LiShiHua", "历史画顺序谜题", Form::Scene, Prompt::Direct, false},  // paintings moved left or right
-    {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false},  // keypad
+    {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false, own<_18_YuanZhouLv>},  // keypad
     {19, "_19_Poker", "扑克牌谜题", Form::CloseUp, Prompt::None, true},  // card toggles
     {20, "_20_ChuiZi", "砸玻璃暗门", Form::Scene, Prompt::None, false},  // hammer item 32
     {21, "_21_Keys", "钥匙机关", Form::Scene, Prompt::None, false},  // six small keys (family "小钥匙")
@@ -81,10 +82,10 @@ const std::vector<MitiRow> kMitis = {
     {54, "_54_Coin", "钱币机关", Form::CloseUp, Prompt::None, false},  // three coins
     {55, "_55_Coin", "钱币机关（金币）", Form::CloseUp, Prompt::None, true},  // gold coin 73
     {56, "_56_Coin", "钱币机关", Form::CloseUp, Prompt::None, false},  // two coins
-    {57, "_57_Password", "三位数密码", Form::Scene, Prompt::None, false},  // three digits, item 14 taken
+    {57, "_57_Password", "三位数密码", Form::Scene, Prompt::None, false, own<_57_Password>},  // three digits, item 14 taken
     {58, "_58_HandWheel", "平台暗格", Form::Scene, Prompt::Stepper, false},  // hand wheels
     {59, "_59_DiaoXiang", "挡路的雕像", Form::Scene, Prompt::None, false},  // a click after story event 38
-    {60, "_60_Password", "101门密码", Form::CloseUp, Prompt::None, false},  // four digits (after story event 4)
+    {60, "_60_Password", "101门密码", Form::CloseUp, Prompt::None, false, own<_60_Password>},  // four digits (after story event 4)
     {61, "_61_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false},  // block 47
     {62, "_62_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false},  // block 51
 };
