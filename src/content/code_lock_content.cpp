@@ -20,6 +20,16 @@ void key(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const 
     placeEverywhere(owner, content::at(name, def.name, x, y));
 }
 
+// A clip of two pictures, stopped at the first: the state of a lock's part.
+void twoFrames(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const std::string& first,
+               const std::string& second, double x, double y, double w, double h) {
+    rt::SymbolDef& def = lib.define(owner.name + "_" + name);
+    def.frame(1).drawing = {content::box(0, 0, w, h, kKeyFill, first, h * 0.5)};
+    def.frame(2).drawing = {content::box(0, 0, w, h, kOkFill, second, h * 0.5)};
+    def.stopAt(1);
+    placeEverywhere(owner, content::at(name, def.name, x, y));
+}
+
 // A digit wheel: a text field showing one digit.
 void wheel(rt::SymbolDef& owner, const std::string& name, double x, double y, double size, const std::string& shown = "0") {
     rt::TextSpec t = content::textFormat(size, size, size * 0.7, shown);
@@ -48,10 +58,50 @@ void pi(rt::Library& lib) {
     key(lib, pad, "btn", "确定", kLeft + (kW + 2) * 2, kTop + (kH + 2) * 2, 2 * kW + 2, kH, kOkFill);
 }
 
+// The five wheels beside the climbing wall: frame 1 while Aquarius is lit, the wheels on 2.
+void wall(rt::Library& lib) {
+    rt::SymbolDef& lock = lib.define("m0");
+    lock.frame(1).drawing = {content::box(150, 90, 220, 40, kKeyFill, "水瓶座亮着，无法操作", 16)};
+    for (int k = 0; k < 5; ++k) {
+        rt::TextSpec t = content::textFormat(44, 44, 30, "0");
+        t.background = true;
+        t.backgroundColor = kWheelBack;
+        t.align = rt::Align::Center;
+        lock.place(2, 2, content::textAt("b" + std::to_string(k), 80 + 56 * k, 90, t));
+    }
+    rt::SymbolDef& ok = lib.define("m0_ok");
+    ok.drawing = {content::box(0, 0, 80, 40, kOkFill, "确定", 18)};
+    lock.place(2, 2, content::at("ok", ok.name, 380, 92));
+    rt::SymbolDef& pic = lib.define("m0_pic");
+    pic.frame(1).drawing = {content::box(0, 0, 120, 24, kKeyFill, "锁着", 12)};
+    pic.frame(2).drawing = {content::box(0, 0, 120, 24, kOkFill, "已解开", 12)};
+    pic.stopAt(1);
+    lock.place(2, 2, content::at("pic", pic.name, 200, 160));
+}
+
+// The nine-key pad: keys 1 to 9 in three rows, then the enter key; a key lights under the
+// pointer.
+void pad(rt::Library& lib) {
+    constexpr double kW = 26, kH = 20, kLeft = 4, kTop = 28;
+    rt::SymbolDef& pad = lib.define("m3");
+    for (int k = 1; k <= 9; ++k)
+        twoFrames(lib, pad, "b" + std::to_string(k), std::to_string(k), std::to_string(k),
+                  kLeft + (kW + 2) * ((k - 1) % 3), kTop + (kH + 2) * ((k - 1) / 3), kW, kH);
+    twoFrames(lib, pad, "b10", "输入", "输入", kLeft + (kW + 2) * 3, kTop, kW + 10, kH);
+}
+
 }  // namespace
 
 void buildCodeLockParts(rt::Library& lib) {
     pi(lib);
+    wall(lib);
+    pad(lib);
+    wheels(lib.define("s_m0"), 5, 4, 28, 18);
+    // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes below.
+    rt::SymbolDef& lock48 = lib.define("m37_p5");
+    wheels(lock48, 3, 4, 28, 22);
+    key(lib, lock48, "m37", "图5", 96, 28, 40, 22, kOkFill);
+    key(lib, lock48, "mc", "拼图槽", 4, 56, 60, 22);
     // Clue picture 2 carries lock 57: three wheels, and the picture itself confirms.
     rt::SymbolDef& lock57 = lib.define("m37_p2");
     wheels(lock57, 3, 4, 28, 22);

@@ -6,6 +6,7 @@
 #include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
+#include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/parts.h"
 #include "game/world/door.h"
@@ -23,6 +24,12 @@ constexpr int kRoom57 = 36;
 constexpr char kLock57[] = "m37_p2";
 constexpr int kCodeEvent60 = 4;  // its first passage finds the code of doors 81/82
 constexpr int kDoor60 = 81;
+constexpr int kWall = 7;          // the climbing wall, whose clue holds lock 0's code
+constexpr int kAries = 1, kAquarius = 11;
+constexpr int kCodeEvent48 = 3;   // its fourth passage tells lock 48's code
+constexpr int kPiece = 28;        // the jigsaw piece lock 48 takes
+constexpr int kEndingPath = 10, kEndingNode = 80;
+constexpr char kLock48[] = "m37_p5";
 
 rt::Value zeros(int n) {
     rt::Value wheels = rt::Value::array();
@@ -39,6 +46,11 @@ rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name) {
     return layer ? layer->child(name).get() : nullptr;
 }
 
+bool signLit(int k) {
+    const Door* doors = gameDoors();
+    return doors && k < int(doors->letter.size()) && doors->letter[size_t(k)].active != 0;
+}
+
 bool passagePlayed(int event, int passage) {
     const Plot* p = plot(event);
     return p && p->doneCount(passage) > 0;
@@ -52,6 +64,89 @@ void openDoor(int side) {
 }
 
 }  // namespace
+
+Miti0::Miti0() { re_arr[0] = zeros(5); }
+
+std::string Miti0::code() const {
+    const rt::Value &marked = re_arr[1], &digits = re_arr[2];
+    if (marked[0].isAbsent()) return "";
+    std::string wanted;
+    for (size_t k = 0; k < 5; ++k) wanted += std::to_string(digits[size_t(marked[k].asInt())].asInt());
+    return wanted;
+}
+
+void Miti0::showMiti(const ViewDraw& drawing) {
+    for (const char* prefix : {"m", "s_m"}) {
+        rt::DisplayObject* clip = drawnClip(drawing, prefix);
+        if (!clip) continue;
+        if (const Miti* wall = miti(kWall)) {
+            rt::Value marked = rt::Value::array();
+            for (size_t k = 0; k < wall->re_arr[1].size(); ++k) marked.push(wall->re_arr[1][k]);
+            re_arr[1] = marked;
+            re_arr[2] = wall->re_arr[0];
+        }
+        re = signLit(kAquarius) ? 0 : 1;
+        showFrame(clip, re.asInt() + 1);
+        if (re.asInt() != 1) continue;
+        showWheels(clip, re_arr[0], "b");
+        showFrame(part(clip, "pic"), int(zt) + 1);
+    }
+}
+
+void Miti0::solve(const Click& click, bool) {
+    if (closeUp(click) != CloseUpClick::Inside) return;
+    rt::DisplayObject* lock = viewClip("m");
+    Screen::showMessage("");
+    if (re.asInt() != 1) return;
+    if (zt != 0) {
+        Screen::showMessage("已解开。");
+        return;
+    }
+    turnWheel(lock, re_arr[0], click.x, click.y, false, "b");
+    if (!hit(part(lock, "ok"), click.x, click.y, true)) return;
+    const std::string wanted = code();
+    if (wanted.empty() || joined(re_arr[0]) != wanted) {
+        Screen::showMessage("密码错误。");
+        return;
+    }
+    zt = 1;
+    Screen::showMessage("密码正确。");
+    if (Door* doors = gameDoors(); doors && kAries < int(doors->letter.size())) {
+        doors->letter[kAries].active = 1;
+        doors->withLetter(kAries);
+    }
+    Sounds::f_sound("on");
+    showFrame(part(lock, "pic"), int(zt) + 1);
+    showFrame(part(viewClip("s_m"), "pic"), int(zt) + 1);
+}
+
+void Miti3::showMiti(const ViewDraw& drawing) {
+    if (drawnClip(drawing, "m") || drawnClip(drawing, "s_m")) note.fill(0);
+}
+
+void Miti3::solve(const Click& click, bool) {
+    rt::DisplayObject* pad = viewClip("m");
+    if (inputState() != Input::Free || !hit(pad, click.x, click.y, true)) return;
+    if (zt == 1) Screen::showMessage("已解开。");
+    if (zt != 0) return;
+    if (hit(part(pad, "b" + std::to_string(kEnter)), click.x, click.y, true)) {
+        if (note == note_1) zt = 1;
+        else if (note == note_2) zt = 2;
+        if (zt != 0) Screen::showMessage("已解开。");
+        return;
+    }
+    for (int k = 1; k <= kKeys; ++k)
+        if (hit(part(pad, "b" + std::to_string(k)), click.x, click.y, true)) note[size_t(k - 1)] = 1;
+}
+
+void Miti3::mouseMove(double x, double y) {
+    rt::DisplayObject* pad = viewClip("m");
+    if (zt != 0 || !hit(pad, x, y, true)) return;
+    for (int k = 1; k <= kEnter; ++k) {
+        rt::DisplayObject* key = part(pad, "b" + std::to_string(k));
+        showFrame(key, hit(key, x, y, true) ? 2 : 1);
+    }
+}
 
 void _18_YuanZhouLv::showMiti(const ViewDraw& drawing) {
     rt::DisplayObject* pad = drawnClip(drawing, "m");
@@ -117,6 +212,38 @@ void _57_Password::solve(const Click& click, bool) {
                 Sounds::f_sound("lock");
             }
         }
+    }
+    showFrame(lock, int(zt) + 1);
+    showItem();
+}
+
+_48_Password::_48_Password() { re_arr = zeros(3); }
+
+void _48_Password::showMiti(const ViewDraw& drawing) {
+    rt::DisplayObject* lock = onDrawn(drawing, kLock48);
+    showFrame(lock, int(zt) + 1);
+    showWheels(lock, re_arr);
+}
+
+void _48_Password::solve(const Click& click, bool) {
+    rt::DisplayObject* lock = onView(kLock48);
+    if (inputState() != Input::Free || !hit(lock, click.x, click.y, true)) return;
+    if (zt == 0) {
+        turnWheel(lock, re_arr, click.x, click.y, false);
+        if (hit(part(lock, "m37"), click.x, click.y, true)) {
+            if (joined(re_arr) == pw && passagePlayed(kCodeEvent48, 4)) {
+                zt = 1;
+                Sounds::f_sound("on");
+            } else {
+                Screen::showMessage("密码错误。");
+                Sounds::f_sound("lock");
+            }
+        }
+    } else if (zt == 1 && Wpl::now_item == kPiece && hit(part(lock, "mc"), click.x, click.y, true)) {
+        Wpl::subItem(kPiece);
+        zt = 2;
+        if (Line::got({kEndingPath})) Line::arr.push_back(kEndingNode);
+        Sounds::f_sound("on");
     }
     showFrame(lock, int(zt) + 1);
     showItem();

@@ -1,9 +1,37 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "game/miti/miti.h"
 
 namespace veskora {
+
+// Five wheels beside the climbing wall: the digits the wall's clue shows enlarged. Works only
+// while Aquarius is unlit.
+class Miti0 : public Miti {
+public:
+    Miti0();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+
+private:
+    std::string code() const;  // empty while the wall never showed its clue
+};
+
+// A nine-key pad: which of two patterns was entered is all it records.
+class Miti3 : public Miti {
+public:
+    static constexpr int kKeys = 9, kEnter = 10;
+    using Pattern = std::array<int, kKeys>;
+    static constexpr Pattern note_1 = {1, 0, 1, 0, 0, 0, 1, 0, 1};  // the four corners
+    static constexpr Pattern note_2 = {0, 1, 0, 1, 1, 1, 0, 1, 0};  // the cross through the middle
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+    void mouseMove(double x, double y) override;
+
+private:
+    Pattern note{};  // the marked keys, 1 to 9; cleared whenever the pad is shown
+};
 
 // The keypad of room 26: the digits of pi to as many decimals as the soaked note says.
 class _18_YuanZhouLv : public Miti {
@@ -31,6 +59,15 @@ class _60_Password : public Miti {
 public:
     static constexpr char pw[] = "0531";
     _60_Password();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+};
+
+// Three wheels on clue picture 5 (after story event 3's fourth passage), then the jigsaw piece.
+class _48_Password : public Miti {
+public:
+    static constexpr char pw[] = "573";
+    _48_Password();
     void showMiti(const ViewDraw& drawing) override;
     void solve(const Click& click, bool third = true) override;
 };

@@ -25,10 +25,10 @@ std::unique_ptr<Miti> own(ItemArray& items) {
 
 // {id, class, title, form, prompt, closes straight to 1}; then what the player does.
 const std::vector<MitiRow> kMitis = {
-    {0, "Miti0", "需要输密码的谜题", Form::CloseUp, Prompt::None, true},  // five digit wheels, `ok`
+    {0, "Miti0", "需要输密码的谜题", Form::CloseUp, Prompt::None, true, own<Miti0>},  // five digit wheels, `ok`
     {1, "Miti1", "需要物品的谜题", Form::Scene, Prompt::None, false, own<Miti1>},  // item 3
     {2, "_2_Lift", "电梯", Form::Scene, Prompt::None, false},  // battery item 9
-    {3, "Miti3", "密码器谜题", Form::Scene, Prompt::None, false},  // nine keys and an enter key
+    {3, "Miti3", "密码器谜题", Form::Scene, Prompt::None, false, own<Miti3>},  // nine keys and an enter key
     {4, "_4_Cloud", "云彩谜题", Form::Scene, Prompt::None, false},  // tiles 11 to 16 into six slots
     {5, "Miti5", "算术谜题", Form::Display, Prompt::None, false, own<Miti5>},  // shows the target of puzzle 6
     {6, "Miti6", "颜色按钮谜题", Form::Scene, Prompt::None, false, own<Miti6>},  // eight colour buttons, `ok`
@@ -73,7 +73,7 @@ const std::vector<MitiRow> kMitis = {
     {45, "_45_LiftAnMen", "电梯暗门", Form::Scene, Prompt::None, false},  // clicks
     {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false},  // lighter item 67, water from a beaker, metal item 68
     {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false},  // shapes and digits from puzzle 23's answer
-    {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false},  // three digits (after story event 3's passage 4), then piece 28
+    {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false, own<_48_Password>},  // three digits (after story event 3's passage 4), then piece 28
     {49, "_49_ColorKey", "颜色钥匙六芒星机关", Form::Scene, Prompt::None, false},  // white block 51, small keys in colour order
     {50, "_50_BlockAndNumber", "方块与密码", Form::CloseUp, Prompt::None, false},  // two single blocks, five digits, item 68 above state 1
     {51, "_51_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false},  // block 45

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/common/sounds.h"
 #include "game/item/item.h"
+#include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/code_locks.h"
 #include "game/miti/miti_fixture.h"
@@ -19,6 +22,10 @@ protected:
         for (size_t k = 0; k < code.size(); ++k)
             for (int n = 0; n < code[k] - '0'; ++n) clickOn(clip + ".t" + std::to_string(k));
     }
+    void dialWheels(const std::string& code) {
+        for (size_t k = 0; k < code.size(); ++k)
+            for (int n = 0; n < code[k] - '0'; ++n) clickOn(at("m0.b") + std::to_string(k));
+    }
     static std::string at(const std::string& clip) { return std::string(ui::kViewLayer) + "." + clip; }
 };
 
@@ -27,6 +34,8 @@ struct PiCase {
     const char* typed;
     bool right;
 };
+
+void PrintTo(const PiCase& c, std::ostream* os) { *os << (c.decimals < 0 ? "unset" : "decimals" + std::to_string(c.decimals)) << "_" << std::string(c.typed).size() << "typed"; }
 
 class PiKeypad : public CodeLocks, public ::testing::WithParamInterface<PiCase> {};
 
@@ -48,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, PiKeypad,
                                            PiCase{19, "3.141592653589793238", false},  // one decimal short
                                            PiCase{6, "3.141592", true},
                                            PiCase{6, "3.1415926", false},  // one decimal too many
-                                           PiCase{-1, "3.141592", false}));
+                                           PiCase{-1, "3.141592", false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(CodeLocks, ThePiEntryStopsAtItsRoomAndTheDeleteKeyStillWorks) {
     moveTo(26, 2, 3);
@@ -102,6 +112,113 @@ TEST_F(CodeLocks, TheDoorCodeWorksOnlyAfterTheStoryFoundIt) {
     clickOn(at("s_m60"));
     EXPECT_EQ(message(), "门锁已解除。");
     EXPECT_EQ(Main::zt, Input::Free) << "an opened lock no longer opens its close-up";
+}
+
+// The wall's clue: row k of five digits 0 to 3, with the digit at `marked`[k] enlarged.
+void giveTheWallAClue(Miti& wall) {
+    rt::Value digits = rt::Value::array();
+    for (int k = 0; k < 25; ++k) digits.push(k % 4);
+    wall.re_arr[0] = digits;
+    wall.re_arr[1] = rt::Value::Array{0, 6, 12, 18, 21};  // the code reads 0, 2, 0, 2, 1
+}
+
+TEST_F(CodeLocks, TheFiveWheelsAreAlwaysWrongBeforeTheWallShowedItsClue) {
+    Miti& lock = *miti(0);
+    moveTo(29, 2, 1);
+    clickOn(at("s_m0"));
+    ASSERT_EQ(Main::zt, Input::CloseUp);
+    for (const char* code : {"00000", "02021"}) {
+        lock.re_arr[0] = rt::Value::Array{0, 0, 0, 0, 0};
+        dialWheels(code);
+        clickOn(at("m0.ok"));
+        EXPECT_EQ(message(), "密码错误。") << code;
+    }
+    EXPECT_EQ(lock.zt, 0);
+}
+
+TEST_F(CodeLocks, TheFiveWheelsReadTheMarkedDigitsAndLightAries) {
+    Miti& lock = *miti(0);
+    giveTheWallAClue(*miti(7));
+    moveTo(29, 2, 1);
+    clickOn(at("s_m0"));
+    dialWheels("02021");
+    EXPECT_EQ(text(at("m0.b3")).text(), "2");
+    clickOn(at("m0.ok"));
+    EXPECT_EQ(message(), "密码正确。");
+    EXPECT_EQ(lock.zt, 1);
+    EXPECT_EQ(gameDoors()->letter[1].active, 1);
+    EXPECT_EQ(clip(at("m0.pic")).currentFrame(), 2);
+    clickOn(at("m0.b0"));
+    EXPECT_EQ(message(), "已解开。");
+}
+
+TEST_F(CodeLocks, WhileAquariusIsLitTheWheelsIgnoreClicksAndKeepTheirDigits) {
+    Miti& lock = *miti(0);
+    moveTo(29, 2, 1);
+    clickOn(at("s_m0"));
+    clickOn(at("m0.b2"));
+    gameDoors()->letter[11].active = 1;
+    moveTo(29, 2, 1);
+    EXPECT_EQ(clip(at("m0")).currentFrame(), 1);
+    EXPECT_EQ(lock.re.asInt(), 0);
+    clickOn(at("s_m0"));
+    clickAt(300, 150);  // inside the shut close-up
+    EXPECT_EQ(lock.re_arr[0], rt::Value(rt::Value::Array{0, 0, 1, 0, 0}));
+    gameDoors()->letter[11].active = 0;
+    moveTo(29, 2, 1);
+    EXPECT_EQ(clip(at("m0")).currentFrame(), 2);
+    EXPECT_EQ(text(at("m0.b2")).text(), "1");
+}
+
+struct PadCase {
+    std::vector<int> keys;
+    double zt;
+};
+
+void PrintTo(const PadCase& c, std::ostream* os) {
+    *os << "keys";
+    for (int k : c.keys) *os << k;
+}
+
+class NineKeys : public CodeLocks, public ::testing::WithParamInterface<PadCase> {};
+
+TEST_P(NineKeys, RecordWhichPatternWasEntered) {
+    moveTo(54, 3, 2);
+    for (int k : GetParam().keys) clickOn(at("m3.b") + std::to_string(k));
+    clickOn(at("m3.b10"));
+    EXPECT_EQ(miti(3)->zt, GetParam().zt);
+    EXPECT_EQ(message(), GetParam().zt != 0 ? "已解开。" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, NineKeys,
+                         ::testing::Values(PadCase{{1, 3, 7, 9}, 1}, PadCase{{8, 2, 4, 6, 5, 2}, 2},
+                                           PadCase{{1, 3, 7}, 0},
+                                           PadCase{{1, 3, 7, 9, 5}, 0}),  // a mark is never taken back
+                         ::testing::PrintToStringParamName());
+
+TEST_F(CodeLocks, TheLockOnPictureFiveWaitsForTheStoryThenTakesThePiece) {
+    Miti& lock = *miti(48);
+    const std::vector<int> line = Line::arr;
+    moveTo(21, 2, 5);
+    dial(at("m37_p5"), "573");
+    clickOn(at("m37_p5.m37"));
+    EXPECT_EQ(message(), "密码错误。");
+    EXPECT_EQ(Sounds::effect(), "lock");
+    Wpl::now_item = 28;
+    clickOn(at("m37_p5.mc"));
+    EXPECT_EQ(lock.zt, 0) << "a shut lock takes no piece";
+
+    plot(3)->done[4] = 1;
+    Wpl::now_item = -1;
+    clickOn(at("m37_p5.m37"));
+    EXPECT_EQ(lock.zt, 1);
+    Line::arr = {1, 10};
+    Wpl::now_item = 28;
+    clickOn(at("m37_p5.mc"));
+    EXPECT_EQ(lock.zt, 2);
+    EXPECT_EQ(Line::arr, (std::vector<int>{1, 10, 80}));
+    EXPECT_EQ(clip(at("m37_p5")).currentFrame(), 3);
+    Line::arr = line;
 }
 
 }  // namespace
