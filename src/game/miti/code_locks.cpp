@@ -30,6 +30,10 @@ constexpr int kCodeEvent48 = 3;   // its fourth passage tells lock 48's code
 constexpr int kPiece = 28;        // the jigsaw piece lock 48 takes
 constexpr int kEndingPath = 10, kEndingNode = 80;
 constexpr char kLock48[] = "m37_p5";
+constexpr int kDoor50 = 65;
+constexpr int kPlate = 68;           // soaked (state above 1), it shows lock 50's code
+constexpr int kFirstBlockFrame = 43;  // socket picture = block id - 43, for blocks 44 to 55
+constexpr char kBlockFamily[] = "组合方块";
 
 rt::Value zeros(int n) {
     rt::Value wheels = rt::Value::array();
@@ -277,6 +281,65 @@ void _60_Password::solve(const Click& click, bool) {
     openDoor(kDoor60);
     Screen::showMessage("门锁解除。");
     Sounds::f_sound("unlock");
+}
+
+_50_BlockAndNumber::_50_BlockAndNumber() { re_arr = rt::Value::Array{zeros(total), zeros(5)}; }
+
+void _50_BlockAndNumber::showSockets(rt::DisplayObject* clip) const {
+    for (int k = 0; k < total; ++k) {
+        rt::DisplayObject* socket = part(clip, "ge" + std::to_string(k));
+        const int block = re_arr[0][size_t(k)].asInt();
+        showFrame(socket, block == 0 ? 1 : 2);
+        if (block != 0) showFrame(part(socket, "mc"), block - kFirstBlockFrame);
+    }
+    showWheels(clip, re_arr[1]);
+}
+
+void _50_BlockAndNumber::showMiti(const ViewDraw& drawing) {
+    showSockets(drawnClip(drawing, "m"));
+    showSockets(drawnClip(drawing, "s_m"));
+}
+
+// The first socket under the click gives back its block and takes a single block held.
+void _50_BlockAndNumber::takeBlock(rt::DisplayObject* lock, const Click& click) {
+    for (int k = 0; k < total; ++k) {
+        if (!hit(part(lock, "ge" + std::to_string(k)), click.x, click.y, true)) continue;
+        rt::Value& socket = re_arr[0][size_t(k)];
+        Item* held = item(Wpl::now_item);  // before the bar takes the block given back
+        if (Item* inside = socket.asInt() != 0 ? item(socket.asInt()) : nullptr) {
+            inside->gt();
+            socket = 0;
+            zt -= 1;
+        }
+        if (held && held->link == kBlockFamily && held->zt == 1) {
+            socket = held->index;
+            zt += 1;
+            Sounds::f_sound("on");
+            Wpl::subItemAtOnce(held->index);
+        }
+        showSockets(lock);
+        showSockets(viewClip("s_m"));
+        return;
+    }
+}
+
+void _50_BlockAndNumber::solve(const Click& click, bool) {
+    if (closeUp(click) != CloseUpClick::Inside) return;
+    rt::DisplayObject* lock = viewClip("m");
+    takeBlock(lock, click);
+    if (turnWheel(lock, re_arr[1], click.x, click.y, true)) showWheels(viewClip("s_m"), re_arr[1]);
+    if (!hit(part(lock, "ok"), click.x, click.y, true)) return;
+    const Item* plate = item(kPlate);
+    if (zt == total && joined(re_arr[1]) == pw && plate && plate->zt > 1) {
+        zt = 3;
+        lock->alpha = 0;
+        setInputState(Input::Free);
+        openDoor(kDoor50);
+        Screen::showMessage("门锁解除。");
+        Sounds::f_sound("unlock");
+    } else if (zt <= total) {
+        Screen::showMessage("密码错误。");
+    }
 }
 
 }  // namespace veskora

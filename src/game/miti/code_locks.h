@@ -72,4 +72,19 @@ public:
     void solve(const Click& click, bool third = true) override;
 };
 
+// Two block sockets and five wheels on doors 65/66; the code is on the paper hidden in the
+// metal plate, which hot water uncovers.
+class _50_BlockAndNumber : public Miti {
+public:
+    static constexpr char pw[] = "39175";
+    static constexpr int total = 2;  // sockets
+    _50_BlockAndNumber();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+
+private:
+    void showSockets(rt::DisplayObject* clip) const;
+    void takeBlock(rt::DisplayObject* lock, const Click& click);
+};
+
 }  // namespace veskora

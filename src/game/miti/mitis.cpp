@@ -75,7 +75,7 @@ const std::vector<MitiRow> kMitis = {
     {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false},  // shapes and digits from puzzle 23's answer
     {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false, own<_48_Password>},  // three digits (after story event 3's passage 4), then piece 28
     {49, "_49_ColorKey", "颜色钥匙六芒星机关", Form::Scene, Prompt::None, false},  // white block 51, small keys in colour order
-    {50, "_50_BlockAndNumber", "方块与密码", Form::CloseUp, Prompt::None, false},  // two single blocks, five digits, item 68 above state 1
+    {50, "_50_BlockAndNumber", "方块与密码", Form::CloseUp, Prompt::None, false, own<_50_BlockAndNumber>},  // two single blocks, five digits, item 68 above state 1
     {51, "_51_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false},  // block 45
     {52, "_52_XingZuo", "星座机关", Form::Scene, Prompt::Direct, false},  // coins, sign buttons
     {53, "_53_DoorControl", "电门控制机关", Form::Scene, Prompt::None, false},  // a switch

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -219,6 +220,66 @@ TEST_F(CodeLocks, TheLockOnPictureFiveWaitsForTheStoryThenTakesThePiece) {
     EXPECT_EQ(Line::arr, (std::vector<int>{1, 10, 80}));
     EXPECT_EQ(clip(at("m37_p5")).currentFrame(), 3);
     Line::arr = line;
+}
+
+class BlockLock : public CodeLocks {
+protected:
+    void SetUp() override {
+        CodeLocks::SetUp();
+        moveTo(23, 2, 2);
+        clickOn(at("s_m50"));
+        ASSERT_EQ(Main::zt, Input::CloseUp);
+    }
+    // Block `id`, taken and held, clicked onto socket `k`.
+    void putBlock(int id, int k) {
+        item(id)->gt();
+        Wpl::now_item = id;
+        clickOn(at("m50.ge") + std::to_string(k));
+    }
+    void dialFive(const std::string& code) {
+        for (size_t k = 0; k < code.size(); ++k)
+            for (int n = 0; n < code[k] - '0'; ++n) clickOn(at("m50.t") + std::to_string(k));
+    }
+};
+
+TEST_F(BlockLock, OpensWithTwoSingleBlocksTheCodeAndTheSoakedPlate) {
+    Miti& lock = *miti(50);
+    putBlock(44, 0);
+    putBlock(45, 1);
+    EXPECT_EQ(lock.zt, 2);
+    EXPECT_EQ(Wpl::now_item, -1) << "a single block leaves the bar at once";
+    EXPECT_EQ(clip(at("m50.ge1")).currentFrame(), 2);
+    EXPECT_EQ(clip(at("m50.ge1.mc")).currentFrame(), 2);
+    dialFive("39175");
+    clickOn(at("m50.ok"));
+    EXPECT_EQ(message(), "密码错误。") << "the plate was never soaked";
+    item(68)->zt = 2;
+    clickOn(at("m50.ok"));
+    EXPECT_EQ(message(), "门锁解除。");
+    EXPECT_EQ(lock.zt, 3);
+    EXPECT_EQ(gameDoors()->state(65), kOpen);
+    EXPECT_EQ(gameDoors()->state(66), kOpen);
+    EXPECT_EQ(Main::zt, Input::Free);
+
+    clickOn(at("s_m50"));
+    clickOn(at("m50.ge0"));
+    EXPECT_EQ(lock.zt, 2) << "its block given back, from the solved state";
+    EXPECT_EQ(lock.re_arr[0], rt::Value(rt::Value::Array{0, 45}));
+    EXPECT_EQ(gameDoors()->state(65), kOpen) << "the doors stay open";
+}
+
+TEST_F(BlockLock, AnAssemblyIsRefusedAndABlockOnAFilledSocketSwaps) {
+    Miti& lock = *miti(50);
+    item(46)->zt = 2;  // two blocks joined
+    putBlock(46, 0);
+    EXPECT_EQ(lock.zt, 0);
+    EXPECT_EQ(Main::zt, Input::CloseUp);
+    putBlock(44, 0);
+    putBlock(47, 0);
+    EXPECT_EQ(lock.zt, 1);
+    EXPECT_EQ(lock.re_arr[0][0].asInt(), 47);
+    EXPECT_EQ(item(44)->get, 1);
+    EXPECT_NE(std::find(Wpl::get.begin(), Wpl::get.end(), 44), Wpl::get.end()) << "back in the bar";
 }
 
 }  // namespace
