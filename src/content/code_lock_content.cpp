@@ -109,6 +109,53 @@ void socket(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, dou
     placeEverywhere(owner, at);
 }
 
+// What a dial shows by position: eight marks, and 8, where it starts, which matches none.
+std::string dialLabel(int position) { return position < 8 ? std::to_string(position) : "?"; }
+
+// A clip of one labelled picture per frame, stopped at the first.
+rt::SymbolDef& pictures(rt::Library& lib, const std::string& name, int frames, double w, double h, uint32_t fill,
+                        std::string (*label)(int)) {
+    rt::SymbolDef& def = lib.define(name);
+    for (int k = 0; k < frames; ++k) def.frame(k + 1).drawing = {content::box(0, 0, w, h, fill, label(k), h * 0.5)};
+    def.stopAt(1);
+    return def;
+}
+
+// The eight dials in a row: the child mc of the clips that carry them.
+void dialRow(rt::Library& lib, double size) {
+    pictures(lib, "Dial", 9, size, size, kKeyFill, dialLabel);
+    rt::SymbolDef& row = lib.define("Dials");
+    for (int k = 0; k < 8; ++k) row.place(1, 1, content::at("d" + std::to_string(k), "Dial", (size + 6) * k, 0));
+}
+
+// A clue picture: picture i on frame i + 1, its child mc marking the position its dial wants.
+void cluePicture(rt::Library& lib, const std::string& name, int frames) {
+    constexpr double kW = 60, kH = 26;
+    rt::SymbolDef& def = pictures(lib, name, frames, kW + 32, kH, 0xFF6A5A3A, [](int k) { return "图" + std::to_string(k + 1); });
+    for (rt::FrameDef& frame : def.frames) frame.children.push_back(content::at("mc", "ClueMark", kW + 4, 2));
+}
+
+void pictureDials(rt::Library& lib) {
+    dialRow(lib, 30);
+    pictures(lib, "ClueMark", 8, 26, 22, 0xFF2A6A6A, dialLabel);
+    // The dial panel at doors 267/268: a locking animation that ends on its frame "end".
+    for (const char* panel : {"m37", "m37_closeup"}) placeEverywhere(lib.define(panel), content::at("mc", "Dials", 8, 28));
+    lib.define("m37").label(50, "end");
+    cluePicture(lib, "CluePicture", 8);  // the picture inside the wheel locks 57 and 48
+    for (int i : {0, 1, 3, 4, 6, 7}) cluePicture(lib, "m37_p" + std::to_string(i), 8);
+    cluePicture(lib, "m37_p2_gallery", 8);
+    for (int i = 0; i < 4; ++i) cluePicture(lib, "m37_pp" + std::to_string(i), 4);
+    // The direction disc of room 88 stops on "end" once solved; its clues show a target each,
+    // the first in the order with the start mark n.
+    rt::SymbolDef& disc = lib.define("m42");
+    placeEverywhere(disc, content::at("mc", "Dials", 4, 28));
+    disc.label(2, "end").stopAt(2);
+    rt::SymbolDef& clue = pictures(lib, "t_m42", 8, 60, 26, 0xFF3A6A4A, dialLabel);
+    rt::SymbolDef& start = lib.define("t_m42_n");
+    start.drawing = {content::box(0, 0, 36, 20, kOkFill, "起点", 12)};
+    placeEverywhere(clue, content::at("n", start.name, 64, 3));
+}
+
 }  // namespace
 
 void buildCodeLockParts(rt::Library& lib) {
@@ -119,12 +166,13 @@ void buildCodeLockParts(rt::Library& lib) {
     // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes below.
     rt::SymbolDef& lock48 = lib.define("m37_p5");
     wheels(lock48, 3, 4, 28, 22);
-    key(lib, lock48, "m37", "图5", 96, 28, 40, 22, kOkFill);
+    placeEverywhere(lock48, content::at("m37", "CluePicture", 96, 28));
     key(lib, lock48, "mc", "拼图槽", 4, 56, 60, 22);
     // Clue picture 2 carries lock 57: three wheels, and the picture itself confirms.
     rt::SymbolDef& lock57 = lib.define("m37_p2");
     wheels(lock57, 3, 4, 28, 22);
-    key(lib, lock57, "m37", "图2", 96, 28, 40, 22, kOkFill);
+    pictureDials(lib);
+    lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", 96, 28));
     // Doors 81/82: the close-up's four wheels, mirrored small on the lock outside.
     rt::SymbolDef& lock60 = lib.define("m60");
     wheels(lock60, 4, 120, 90, 50);

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/miti/dial_puzzles.h"
+#include "game/miti/miti_fixture.h"
+#include "game/world/door.h"
+
+namespace veskora::testing {
+namespace {
+
+class DialPuzzles : public PuzzleGame {
+protected:
+    static std::string at(const std::string& clip) { return std::string(ui::kViewLayer) + "." + clip; }
+    static rt::Value same(int target) { return rt::Value::Array{target, target, target, target, target, target, target, target}; }
+    void turn(const std::string& dials, int k, int times) {
+        for (int n = 0; n < times; ++n) clickOn(dials + ".mc.d" + std::to_string(k));
+    }
+};
+
+TEST_F(DialPuzzles, TargetsAreDrawnOnceFromTheEightMarksAndDialsStartOnNone) {
+    for (int id : {37, 42}) {
+        const Miti& m = *miti(id);
+        EXPECT_EQ(m.re_arr[0], same(8)) << id;
+        for (size_t k = 0; k < 8; ++k) {
+            EXPECT_GE(m.re_arr[1][k].asInt(), 0);
+            EXPECT_LE(m.re_arr[1][k].asInt(), 7) << "8, where the dials start, answers nothing";
+        }
+    }
+}
+
+TEST_F(DialPuzzles, ThePictureDialsOpenDoors267AndOnlyWhenAllEightAreRight) {
+    Miti& lock = *miti(37);
+    lock.re_arr[1] = same(3);  // all eight alike
+    moveTo(63, 4, 3);
+    clickOn(at("s_m37"));
+    ASSERT_EQ(Main::zt, Input::CloseUp);
+    turn(at("m37"), 7, 9);  // all the way round, back to 8
+    EXPECT_EQ(clip(at("s_m37.mc.d7")).currentFrame(), 9);
+    for (int k = 0; k < 7; ++k) turn(at("m37"), k, 4);
+    EXPECT_EQ(lock.zt, 0) << "a dial at 8 matches nothing";
+    turn(at("m37"), 7, 4);
+    EXPECT_EQ(lock.zt, 1);
+    EXPECT_EQ(message(), "答案正确。");
+    EXPECT_EQ(gameDoors()->state(267), kOpen);
+    EXPECT_EQ(gameDoors()->state(268), kOpen);
+    EXPECT_EQ(onView("m37").alpha, 0);
+    EXPECT_TRUE(clip(at("s_m37")).isPlaying()) << "the panel locks up as it opens";
+}
+
+TEST_F(DialPuzzles, EachCluePictureShowsItsNumberAndTheMarkItsDialWants) {
+    Miti& lock = *miti(37);
+    lock.re_arr[1] = rt::Value::Array{5, 1, 6, 0, 2, 7, 3, 4};
+    moveTo(21, 2, 1);
+    EXPECT_EQ(clip(at("m37_p0")).currentFrame(), 1);
+    EXPECT_EQ(clip(at("m37_p0.mc")).currentFrame(), 6);
+    EXPECT_EQ(clip(at("m37_pp0.mc")).currentFrame(), _37_Picture::otherPic[0]);
+    moveTo(21, 2, 5);
+    EXPECT_EQ(clip(at("m37_p5.m37")).currentFrame(), 6) << "inside the wheel lock, the picture is its child";
+    EXPECT_EQ(clip(at("m37_p5.m37.mc")).currentFrame(), 8);
+}
+
+TEST_F(DialPuzzles, TheDirectionCluesStartAtTheDrawnRoomAndTheDiscLowersThePlatform) {
+    Miti& disc = *miti(42);
+    disc.re_arr[1] = same(0);
+    disc.re_arr[2] = rt::Value::Array{18, 31, 83, 55, 51, 82, 17, 88};
+    moveTo(18, 1, 2);
+    EXPECT_TRUE(screen(at("t_m42.n")).visible) << "the first clue room carries the start mark";
+    moveTo(31, 2, 4);
+    EXPECT_FALSE(screen(at("t_m42.n")).visible);
+    EXPECT_EQ(clip(at("t_m42")).currentFrame(), 1);
+
+    moveTo(88, 2, 6);
+    for (int k = 0; k < 7; ++k) turn(at("m42"), k, 1);
+    EXPECT_EQ(disc.zt, 0);
+    turn(at("m42"), 7, 1);
+    EXPECT_EQ(disc.zt, 1);
+    EXPECT_EQ(message(), "答案正确。");
+    EXPECT_EQ(gameDoors()->state(213), kOpen);
+    EXPECT_EQ(miti(58)->zt, -1);
+    EXPECT_EQ(Main::zt, Input::Free);
+}
+
+}  // namespace
+}  // namespace veskora::testing
