@@ -156,6 +156,35 @@ void pictureDials(rt::Library& lib) {
     placeEverywhere(clue, content::at("n", start.name, 64, 3));
 }
 
+// Room 31's panel: a picture per electric screen, its overlay until lowered, and the code pad
+// that a picture opens. The screens stand in their doors: sparking on frame 2, lowered on 3.
+void screens(rt::Library& lib) {
+    rt::SymbolDef& overlay = lib.define("m35_overlay");
+    overlay.drawing = {content::box(0, 0, 56, 40, 0xFF000000, "", 10)};
+    rt::SymbolDef& pic = pictures(lib, "m35_pic", 3, 56, 40, 0xFF2A4A8A, [](int k) { return "电网" + std::to_string(k + 1); });
+    for (rt::FrameDef& frame : pic.frames) frame.children.push_back(content::at("mc", overlay.name, 0, 0));
+    rt::SymbolDef& panel = lib.define("m35");
+    for (int k = 0; k < 3; ++k) placeEverywhere(panel, content::at("pic" + std::to_string(k), pic.name, 4 + 62 * k, 28));
+    rt::SymbolDef& pad = pictures(lib, "m35_mm", 3, 184, 40, 0xFF404040, [](int) { return std::string(); });
+    wheels(pad, 4, 4, 8, 24);
+    key(lib, pad, "ok", "确定", 130, 10, 48, 22, kOkFill);
+    rt::Placement hidden = content::at("mm", pad.name, 4, 74);
+    hidden.visible = false;
+    placeEverywhere(panel, hidden);
+    rt::SymbolDef& spark = lib.define("dm_spark");
+    spark.frame(1).drawing = {content::box(0, 0, 40, 12, 0xFFFFFF66, "滋滋", 10)};
+    spark.frame(6).drawing = {};
+    spark.stopAt(6);  // one burst, then nothing
+    rt::SymbolDef& screen = pictures(lib, "ElectricScreen", 3, 80, 60, 0xFF2A6AAA,
+                                     [](int k) { return std::string(k == 2 ? "电网降下" : "电网"); });
+    screen.frames[1].children.push_back(content::at("mc", spark.name, 20, 40));
+    for (const char* door : {"dm139", "dm163", "dm57"}) {
+        rt::SymbolDef& copy = lib.define(door);
+        copy = screen;
+        copy.name = door;
+    }
+}
+
 }  // namespace
 
 void buildCodeLockParts(rt::Library& lib) {
@@ -172,6 +201,7 @@ void buildCodeLockParts(rt::Library& lib) {
     rt::SymbolDef& lock57 = lib.define("m37_p2");
     wheels(lock57, 3, 4, 28, 22);
     pictureDials(lib);
+    screens(lib);
     lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", 96, 28));
     // Doors 81/82: the close-up's four wheels, mirrored small on the lock outside.
     rt::SymbolDef& lock60 = lib.define("m60");

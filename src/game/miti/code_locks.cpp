@@ -8,8 +8,10 @@
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
+#include "game/miti/cut_scenes.h"
 #include "game/miti/parts.h"
 #include "game/world/door.h"
+#include "game/world/map.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
@@ -34,6 +36,9 @@ constexpr int kDoor50 = 65;
 constexpr int kPlate = 68;           // soaked (state above 1), it shows lock 50's code
 constexpr int kFirstBlockFrame = 43;  // socket picture = block id - 43, for blocks 44 to 55
 constexpr char kBlockFamily[] = "组合方块";
+constexpr double kNotDone = 0.3;   // the overlay on a screen's picture until it is lowered
+constexpr int kFirstSidePlace = 74;  // screen 0 needs room 74 seen
+constexpr int kEyes = 13, kEyesOpen = 4, kPiecePlaced = 2, kTileLockOpen = 1;
 
 rt::Value zeros(int n) {
     rt::Value wheels = rt::Value::array();
@@ -43,13 +48,6 @@ rt::Value zeros(int n) {
 
 bool holding() { return Wpl::now_item != -1; }
 
-rt::DisplayObject* onView(const std::string& name) { return Screen::child(std::string(ui::kViewLayer) + "." + name).get(); }
-
-rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name) {
-    rt::Clip* layer = viewLayerOf(drawing.screen);
-    return layer ? layer->child(name).get() : nullptr;
-}
-
 bool signLit(int k) {
     const Door* doors = gameDoors();
     return doors && k < int(doors->letter.size()) && doors->letter[size_t(k)].active != 0;
@@ -58,13 +56,6 @@ bool signLit(int k) {
 bool passagePlayed(int event, int passage) {
     const Plot* p = plot(event);
     return p && p->doneCount(passage) > 0;
-}
-
-void openDoor(int side) {
-    if (Door* doors = gameDoors()) {
-        doors->setState(side, kOpen);
-        doors->setState(Door::partner(side), kOpen);
-    }
 }
 
 }  // namespace
@@ -340,6 +331,91 @@ void _50_BlockAndNumber::solve(const Click& click, bool) {
     } else if (zt <= total) {
         Screen::showMessage("密码错误。");
     }
+}
+
+_35_DoorControlSystem::_35_DoorControlSystem() {
+    re_arr = rt::Value::Array{zeros(kScreens), rt::Value::Array{"6428", "5093", "8136"}};
+}
+
+void _35_DoorControlSystem::showMiti(const ViewDraw& drawing) {
+    rt::DisplayObject* panel = drawnClip(drawing, "m");
+    if (!panel) panel = drawnClip(drawing, "s_m");
+    for (int k = 0; panel && k < kScreens; ++k) {
+        rt::DisplayObject* pic = part(panel, "pic" + std::to_string(k));
+        showFrame(pic, k + 1);
+        if (rt::DisplayObject* overlay = part(pic, "mc")) overlay->alpha = re_arr[0][size_t(k)].asInt() ? 0 : kNotDone;
+    }
+    const Door* doors = gameDoors();
+    for (int id = 0; doors && id < Door::kSides; ++id)
+        if (rt::DisplayObject* screen = onDrawn(drawing, "dm" + std::to_string(id)))
+            screen->visible = doors->state(id) != kOpen;
+}
+
+bool _35_DoorControlSystem::allowed(int screen) const {
+    switch (screen) {
+        case 0: return gameMap() && gameMap()->room[kFirstSidePlace] != 0;
+        case 1: return (miti(kEyes) && miti(kEyes)->zt == kEyesOpen) || (miti(48) && miti(48)->zt == kPiecePlaced);
+        case 2: return miti(57) && miti(57)->zt == kTileLockOpen;
+        default: return false;
+    }
+}
+
+void _35_DoorControlSystem::confirm(rt::DisplayObject* pad) {
+    if (joined(arr) != re_arr[1][size_t(s)].asText() || !allowed(s)) {
+        Screen::showMessage("密码错误。");
+        return;
+    }
+    const int door = d[size_t(s)];
+    openDoor(door);
+    re_arr[0][size_t(s)] = 1;
+    if (auto* overlay = part(part(viewClip("m"), "pic" + std::to_string(s)), "mc")) overlay->alpha = 0;
+    pad->visible = false;
+    Screen::showMessage("密码正确。");
+    Sounds::f_sound("on");
+    const auto& place = p[size_t(s)];
+    if (CutScenes::DoorControlSystem) CutScenes::DoorControlSystem(place[0], place[1], place[2], door);
+}
+
+// A click on a screen still standing: it sparks and does not let the player by.
+void _35_DoorControlSystem::touchScreen(const Click& click) {
+    const Door* doors = gameDoors();
+    for (int id = 0; doors && id < Door::kSides; ++id) {
+        rt::DisplayObject* screen = onView("dm" + std::to_string(id));
+        if (!screen || doors->state(id) == kOpen || !hit(screen, click.x, click.y, true)) continue;
+        showFrame(screen, 2);
+        if (auto* spark = dynamic_cast<rt::Clip*>(part(screen, "mc"))) spark->gotoAndPlay(1);
+        Screen::showMessage("电网挡住了道路，无法通过……");
+        Sounds::f_sound("door3");
+        return;
+    }
+}
+
+void _35_DoorControlSystem::solve(const Click& click, bool) {
+    if (inputState() != Input::Free) return;
+    touchScreen(click);
+    rt::DisplayObject* panel = viewClip("m");
+    if (!hit(panel, click.x, click.y, true)) return;
+    rt::DisplayObject* pad = part(panel, "mm");
+    if (!pad) return;
+    if (!pad->visible) {
+        for (int k = 0; k < kScreens; ++k) {
+            if (re_arr[0][size_t(k)].asInt() || !hit(part(panel, "pic" + std::to_string(k)), click.x, click.y, true))
+                continue;
+            s = k;
+            arr = zeros(4);
+            pad->visible = true;
+            showFrame(pad, k + 1);
+            showWheels(pad, arr);
+            return;
+        }
+        return;
+    }
+    if (!hit(pad, click.x, click.y, true)) {
+        pad->visible = false;
+        return;
+    }
+    turnWheel(pad, arr, click.x, click.y, true);
+    if (hit(part(pad, "ok"), click.x, click.y, true)) confirm(pad);
 }
 
 }  // namespace veskora

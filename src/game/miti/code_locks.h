@@ -87,4 +87,24 @@ private:
     void takeBlock(rt::DisplayObject* lock, const Click& click);
 };
 
+// The panel of room 31 that lowers three electric screens, each with its code and its
+// condition.
+class _35_DoorControlSystem : public Miti {
+public:
+    static constexpr int kScreens = 3;
+    static constexpr std::array<int, kScreens> d = {139, 163, 57};  // the door behind each screen
+    // Where each of those doors stands: floor, room, view.
+    static constexpr std::array<std::array<int, 3>, kScreens> p = {{{1, 18, 1}, {2, 56, 1}, {2, 21, 2}}};
+    _35_DoorControlSystem();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+
+private:
+    bool allowed(int screen) const;
+    void confirm(rt::DisplayObject* pad);
+    void touchScreen(const Click& click);
+    int s = -1;                   // the screen whose pad is open
+    rt::Value arr = rt::Value::array();  // its four digits
+};
+
 }  // namespace veskora

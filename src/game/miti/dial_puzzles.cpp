@@ -57,18 +57,6 @@ bool turnDial(rt::DisplayObject* clip, rt::Value& dials, const Click& click) {
     return false;
 }
 
-void openDoor(int side) {
-    if (Door* doors = gameDoors()) {
-        doors->setState(side, kOpen);
-        doors->setState(Door::partner(side), kOpen);
-    }
-}
-
-rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name) {
-    rt::Clip* layer = viewLayerOf(drawing.screen);
-    return layer ? layer->child(name).get() : nullptr;
-}
-
 }  // namespace
 
 _37_Picture::_37_Picture() { re_arr = rt::Value::Array{startDials(), drawTargets()}; }

@@ -65,6 +65,9 @@ const std::vector<MitiPlace> kPlaces = {
     {34, "s_m34", 18, {1}},  // not in 18:2, where unbolting the door would redraw it shut
     {34, "m34", 18, {1}},
     {35, "m35", 31, {5}},
+    {35, "dm139", 18, {1}},  // the electric screens, in the doors they bar
+    {35, "dm163", 56, {1}},
+    {35, "dm57", 21, {2}},
     {36, "s_m36", 42, {1}},  // room 42's side of doors 123/124 only
     {36, "m36", 42, {1}},
     {36, "t_m36", 1, {1}},  // the loudspeaker, passed before the lock

@@ -61,7 +61,7 @@ const std::vector<MitiRow> kMitis = {
     {32, "_32_FindDifferent_1", "宿舍找不同", Form::Scene, Prompt::None, false},  // light switch
     {33, "_33_FindDifferent_2", "宿舍找不同", Form::Scene, Prompt::None, false},  // five glowing pieces dragged in the dark
     {34, "_34_DoubleBlock", "两个方块机关", Form::CloseUp, Prompt::None, false},  // two single blocks
-    {35, "_35_DoorControlSystem", "电门控制系统", Form::Scene, Prompt::None, false},  // a four-digit code per screen door, with preconditions
+    {35, "_35_DoorControlSystem", "电门控制系统", Form::Scene, Prompt::None, false, own<_35_DoorControlSystem>},  // a four-digit code per screen door, with preconditions
     {36, "_36_XiaoXingXing", "音乐谜题", Form::CloseUp, Prompt::None, false},  // four single blocks, note buttons
     {37, "_37_Picture", "图片谜题", Form::CloseUp, Prompt::None, false, own<_37_Picture>},  // eight dials
     {38, "_38_Morse", "摩斯密码门禁", Form::Display, Prompt::None, false},  // lamps beside the Morse doors

@@ -1,5 +1,8 @@
 #include "game/miti/parts.h"
 
+#include "game/common/catalogue.h"
+#include "game/common/screen.h"
+#include "game/world/door.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
@@ -19,6 +22,20 @@ bool hit(rt::DisplayObject* obj, double x, double y, bool shape) { return obj &&
 
 void showFrame(rt::DisplayObject* obj, int frame) {
     if (auto* c = dynamic_cast<rt::Clip*>(obj)) c->gotoAndStop(frame);
+}
+
+rt::DisplayObject* onView(const std::string& name) { return Screen::child(std::string(ui::kViewLayer) + "." + name).get(); }
+
+rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name) {
+    rt::Clip* layer = viewLayerOf(drawing.screen);
+    return layer ? layer->child(name).get() : nullptr;
+}
+
+void openDoor(int side) {
+    if (Door* doors = gameDoors()) {
+        doors->setState(side, kOpen);
+        doors->setState(Door::partner(side), kOpen);
+    }
 }
 
 int nextDigit(int digit) { return (digit + 1) % 10; }

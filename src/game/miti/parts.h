@@ -2,6 +2,7 @@
 #include <string>
 
 namespace veskora {
+struct ViewDraw;
 namespace rt {
 class DisplayObject;
 class TextField;
@@ -14,6 +15,12 @@ rt::TextField* textPart(rt::DisplayObject* clip, const std::string& name);
 bool hit(rt::DisplayObject* obj, double x, double y, bool shape);
 // Shows frame `frame` of `obj` when it is a clip.
 void showFrame(rt::DisplayObject* obj, int frame);
+
+// A clip on the view layer of the screen shown, or of the view being drawn, by name.
+rt::DisplayObject* onView(const std::string& name);
+rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name);
+// Door `side` and its partner open.
+void openDoor(int side);
 
 // A digit wheel: one click adds one, 9 is followed by 0.
 int nextDigit(int digit);
