@@ -185,6 +185,39 @@ void screens(rt::Library& lib) {
     }
 }
 
+// Room 55's tap panel: in its child mc five taps (closed, open), the code's first digit and
+// four wheels, and the button; the washrooms' basin views hold faucets w2 to w9.
+void taps(rt::Library& lib) {
+    rt::SymbolDef& inner = lib.define("m8_mc");
+    rt::SymbolDef& tap = lib.define("m8_tap");
+    tap.frame(1).drawing = {content::box(0, 0, 40, 30, 0xFF404040, "不可用", 10)};
+    tap.frame(2).drawing = {content::box(0, 0, 40, 30, kKeyFill, "关", 14)};
+    tap.frame(3).drawing = {content::box(0, 0, 40, 30, 0xFF2A6AAA, "开", 14)};
+    tap.stopAt(1);
+    for (int k = 0; k < 5; ++k) {
+        inner.place(1, 1, content::at("d" + std::to_string(k), tap.name, 48 * k, 0));
+        wheel(inner, "t" + std::to_string(k), 48 * k + 6, 36, 28);
+    }
+    rt::SymbolDef& button = lib.define("m8_btn");
+    button.drawing = {content::box(0, 0, 60, 28, kOkFill, "确定", 14)};
+    inner.place(1, 1, content::at("btn", button.name, 250, 36));
+    placeEverywhere(lib.define("m8_closeup"), content::at("mc", inner.name, 100, 80));
+    rt::SymbolDef& panel = lib.define("m8");  // the locking animation outside: small, ends on "end"
+    rt::Placement small = content::at("mc", inner.name, 4, 28);
+    small.scaleX = small.scaleY = 0.35;
+    placeEverywhere(panel, small);
+    panel.label(50, "end");
+    for (int digit = 2; digit <= 9; ++digit) {
+        rt::SymbolDef& faucet = lib.define("w" + std::to_string(digit));
+        faucet.drawing = {content::box(0, 0, 34, 26, 0xFF2A8ACA, "水" + std::to_string(digit), 11)};
+        for (int washroom : {14, 15, 33, 34, 52, 53}) {
+            rt::Placement at = content::at(faucet.name, faucet.name, 160 + 40 * (digit - 2), 250);
+            at.visible = false;
+            lib.define("RoomView_" + std::to_string(washroom)).place(2, 2, at);
+        }
+    }
+}
+
 }  // namespace
 
 void buildCodeLockParts(rt::Library& lib) {
@@ -202,6 +235,7 @@ void buildCodeLockParts(rt::Library& lib) {
     wheels(lock57, 3, 4, 28, 22);
     pictureDials(lib);
     screens(lib);
+    taps(lib);
     lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", 96, 28));
     // Doors 81/82: the close-up's four wheels, mirrored small on the lock outside.
     rt::SymbolDef& lock60 = lib.define("m60");

@@ -1,17 +1,21 @@
 #include "game/miti/dial_puzzles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/common/click.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
+#include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/miti/parts.h"
 #include "game/world/door.h"
+#include "game/world/map.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
+#include "runtime/text.h"
 
 namespace veskora {
 namespace {
@@ -56,6 +60,11 @@ bool turnDial(rt::DisplayObject* clip, rt::Value& dials, const Click& click) {
     }
     return false;
 }
+
+constexpr int kFaucets[] = {2, 3, 4, 5, 6, 7, 8, 9};  // w2 to w9, by the digit they answer
+enum Tap { kUnusable = 0, kClosed = 1, kRunning = 2 };
+
+int randomIn(int low, int high) { return low + int(rt::Runtime::current().random() * (high - low + 1)); }
 
 }  // namespace
 
@@ -125,6 +134,99 @@ void _42_FangWei::solve(const Click& click, bool) {
     Sounds::f_sound("on");
     Screen::showMessage("答案正确。");
     if (Miti* platform = miti(kPlatform)) platform->zt = -1;
+}
+
+_8_WaterTap::_8_WaterTap() { re_arr = rt::Value::Array{rt::Value::Array{0, 0, 0, 0, 0}}; }
+
+void _8_WaterTap::drawCode() {
+    if (!re_arr[1].isAbsent()) return;
+    rt::Value code = rt::Value::Array{randomIn(4, 7)};
+    for (int k = 1; k < kTaps; ++k) code.push(randomIn(2, 9));
+    re_arr[1] = code;
+}
+
+bool _8_WaterTap::usable() const {
+    for (int k = 0; k < kTaps; ++k)
+        if (re_arr[0][size_t(k)].asInt() == kUnusable) return false;
+    return true;
+}
+
+void _8_WaterTap::showPanel(rt::DisplayObject* clip) {
+    rt::DisplayObject* inner = part(clip, "mc");
+    for (int k = 0; k < kTaps; ++k) {
+        showFrame(part(inner, "d" + std::to_string(k)), re_arr[0][size_t(k)].asInt() + 1);
+        if (auto* t = textPart(inner, "t" + std::to_string(k))) t->setText(std::to_string(arr[size_t(k)].asInt()));
+    }
+}
+
+void _8_WaterTap::runFaucets(const ViewDraw& drawing) const {
+    if (drawing.preview || std::find(room.begin(), room.end(), drawing.room) == room.end()) return;
+    Sounds::f_bgm("s_clear");
+    for (int digit : kFaucets) {
+        rt::DisplayObject* faucet = onDrawn(drawing, "w" + std::to_string(digit));
+        if (!faucet) continue;
+        bool running = false;
+        for (int k = 0; k < kTaps; ++k)
+            running = running || (re_arr[0][size_t(k)].asInt() == kRunning && re_arr[1][size_t(k)].asInt() == digit);
+        faucet->visible = running;
+        if (running) Sounds::f_bgm("water");
+    }
+}
+
+void _8_WaterTap::showMiti(const ViewDraw& drawing) {
+    for (const char* prefix : {"m", "s_m"}) {
+        rt::DisplayObject* clip = drawnClip(drawing, prefix);
+        if (!part(clip, "mc")) continue;
+        drawCode();
+        // Tap k is usable once k + 1 washrooms have been seen; counted afresh at every showing.
+        const Map* map = gameMap();
+        int seen = 0;
+        for (int washroom : room) seen += map && map->room[size_t(washroom)] ? 1 : 0;
+        for (int k = 0; k < kTaps && k < seen; ++k)
+            if (re_arr[0][size_t(k)].asInt() == kUnusable) re_arr[0][size_t(k)] = kClosed;
+        arr = rt::Value::Array{re_arr[1][0].asInt(), 0, 0, 0, 0};
+        showPanel(clip);
+        if (auto* c = dynamic_cast<rt::Clip*>(clip)) {
+            if (zt == 0) c->gotoAndStop(1);
+            else c->gotoAndStop("end");
+        }
+    }
+    runFaucets(drawing);
+}
+
+void _8_WaterTap::solve(const Click& click, bool) {
+    if (zt != 0 && inputState() == Input::Free) return;  // a solved panel no longer opens
+    if (closeUp(click) != CloseUpClick::Inside) return;
+    rt::DisplayObject* lock = viewClip("m");
+    rt::DisplayObject* inner = part(lock, "mc");
+    if (!hit(inner, click.x, click.y, true)) return;
+    for (int k = 0; k < kTaps; ++k) {
+        rt::Value& tap = re_arr[0][size_t(k)];
+        if (tap.asInt() == kUnusable || !hit(part(inner, "d" + std::to_string(k)), click.x, click.y, true)) continue;
+        tap = tap.asInt() == kClosed ? kRunning : kClosed;
+        Screen::showMessage(tap.asInt() == kRunning ? "打开开关。" : "关闭开关。");
+        break;
+    }
+    if (zt != 0) {
+        showPanel(lock);
+        return;
+    }
+    for (int k = 1; k < kTaps; ++k)
+        if (hit(part(inner, "t" + std::to_string(k)), click.x, click.y, true)) {
+            arr[size_t(k)] = (arr[size_t(k)].asInt() + 1) % 10;
+            break;
+        }
+    showPanel(lock);
+    if (!hit(part(inner, "btn"), click.x, click.y, true)) return;
+    Screen::showMessage("密码错误。");
+    if (arr != re_arr[1] || !usable()) return;
+    zt = 1;
+    setInputState(Input::Free);
+    lock->alpha = 0;
+    if (auto* outside = dynamic_cast<rt::Clip*>(viewClip("s_m"))) outside->gotoAndPlay(2);
+    showItem();
+    Sounds::f_sound("on");
+    Screen::showMessage("密码正确。");
 }
 
 }  // namespace veskora

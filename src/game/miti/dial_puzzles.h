@@ -25,4 +25,22 @@ public:
     void solve(const Click& click, bool third = true) override;
 };
 
+// Five taps in room 55; each becomes usable with a washroom visited, and an open tap runs the
+// faucet of its code digit in every washroom.
+class _8_WaterTap : public Miti {
+public:
+    static constexpr int kTaps = 5;
+    static constexpr std::array<int, 6> room = {14, 15, 33, 34, 52, 53};  // the washrooms, in order
+    _8_WaterTap();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+
+private:
+    void drawCode();
+    void showPanel(rt::DisplayObject* clip);
+    void runFaucets(const ViewDraw& drawing) const;
+    bool usable() const;  // all five taps
+    rt::Value arr = rt::Value::array();  // the entry: the code's first digit, then four wheels
+};
+
 }  // namespace veskora

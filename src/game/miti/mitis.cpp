@@ -34,7 +34,7 @@ const std::vector<MitiRow> kMitis = {
     {5, "Miti5", "算术谜题", Form::Display, Prompt::None, false, own<Miti5>},  // shows the target of puzzle 6
     {6, "Miti6", "颜色按钮谜题", Form::Scene, Prompt::None, false, own<Miti6>},  // eight colour buttons, `ok`
     {7, "_7_Wall", "攀岩", Form::Scene, Prompt::None, false},  // each hold clicked its digit's number of times
-    {8, "_8_WaterTap", "水龙头谜题", Form::CloseUp, Prompt::None, true},  // taps, five digits
+    {8, "_8_WaterTap", "水龙头谜题", Form::CloseUp, Prompt::None, true, own<_8_WaterTap>},  // taps, five digits
     {9, "_9_Chair", "小礼堂谜题", Form::CloseUp, Prompt::None, false},  // the seat chart is a close-up, the code panel stands in the scene
     {10, "_10_Mix", "化学谜题", Form::Scene, Prompt::None, false},  // beakers and reagents
     {11, "_11_Butterfly", "蝴蝶画谜题", Form::Scene, Prompt::None, false, own<_11_Butterfly>},  // paintings, cabinet numbers

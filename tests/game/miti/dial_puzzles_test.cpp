@@ -5,6 +5,8 @@
 #include "game/miti/dial_puzzles.h"
 #include "game/miti/miti_fixture.h"
 #include "game/world/door.h"
+#include "game/world/map.h"
+#include "game/common/sounds.h"
 
 namespace veskora::testing {
 namespace {
@@ -79,6 +81,67 @@ TEST_F(DialPuzzles, TheDirectionCluesStartAtTheDrawnRoomAndTheDiscLowersThePlatf
     EXPECT_EQ(gameDoors()->state(213), kOpen);
     EXPECT_EQ(miti(58)->zt, -1);
     EXPECT_EQ(Main::zt, Input::Free);
+}
+
+}  // namespace
+}  // namespace veskora::testing
+
+namespace veskora::testing {
+namespace {
+
+class WaterTaps : public DialPuzzles {
+protected:
+    void visit(std::initializer_list<int> rooms) {
+        for (int r : rooms) gameMap()->room[size_t(r)] = 1;
+    }
+    void open() {
+        moveTo(55, 1, 1);
+        clickOn(at("s_m8"));
+        ASSERT_EQ(Main::zt, Input::CloseUp);
+    }
+    // The four wheels after the fixed first digit, from 0.
+    void enter(const rt::Value& code) {
+        for (size_t k = 1; k < 5; ++k)
+            for (int n = 0; n < code[k].asInt(); ++n) clickOn(at("m8.mc.t") + std::to_string(k));
+        clickOn(at("m8.mc.btn"));
+    }
+};
+
+TEST_F(WaterTaps, AllSixWashroomsMakeFiveTapsUsableAndNoSixth) {
+    Miti& taps = *miti(8);
+    visit({14, 15, 33, 34, 52, 53});
+    open();
+    EXPECT_EQ(taps.re_arr[0], rt::Value(rt::Value::Array{1, 1, 1, 1, 1}));
+    EXPECT_EQ(taps.re_arr[0].size(), 5u);
+    const rt::Value code = taps.re_arr[1];
+    EXPECT_GE(code[0].asInt(), 4);
+    EXPECT_LE(code[0].asInt(), 7);
+    EXPECT_EQ(text(at("m8.mc.t0")).text(), std::to_string(code[0].asInt()));
+    enter(code);
+    EXPECT_EQ(message(), "密码正确。");
+    EXPECT_EQ(taps.zt, 1);
+    EXPECT_EQ(Main::zt, Input::Blocked) << "the compartment opening holds the input";
+    rt().runFrames(50);
+    EXPECT_EQ(Main::zt, Input::Free);
+}
+
+TEST_F(WaterTaps, TheRightCodeWithTooFewWashroomsIsWrongAndAnOpenTapRunsItsFaucet) {
+    Miti& taps = *miti(8);
+    visit({14, 33});
+    open();
+    moveTo(55, 1, 1);  // shown again: the count stays
+    EXPECT_EQ(taps.re_arr[0], rt::Value(rt::Value::Array{1, 1, 0, 0, 0}));
+    const rt::Value code = taps.re_arr[1];
+    enter(code);
+    EXPECT_EQ(message(), "密码错误。");
+    clickOn(at("m8.mc.d2"));
+    EXPECT_EQ(taps.re_arr[0][2].asInt(), 0) << "an unusable tap ignores clicks";
+    clickOn(at("m8.mc.d1"));
+    EXPECT_EQ(message(), "打开开关。");
+    moveTo(14, 1, 2);
+    const int digit = code[1].asInt();
+    for (int w = 2; w <= 9; ++w) EXPECT_EQ(screen(at("w") + std::to_string(w)).visible, w == digit) << w;
+    EXPECT_EQ(Sounds::ambience(), "water");
 }
 
 }  // namespace
