@@ -48,6 +48,15 @@ rt::Value zeros(int n) {
 
 bool holding() { return Wpl::now_item != -1; }
 
+// A door lock's close-up closes to `input` and the door opens.
+void unlockDoor(rt::DisplayObject* lock, double input, int door) {
+    lock->alpha = 0;
+    setInputState(input);
+    openDoor(door);
+    Screen::showMessage("门锁解除。");
+    Sounds::f_sound("unlock");
+}
+
 bool signLit(int k) {
     const Door* doors = gameDoors();
     return doors && k < int(doors->letter.size()) && doors->letter[size_t(k)].active != 0;
@@ -267,11 +276,7 @@ void _60_Password::solve(const Click& click, bool) {
         return;
     }
     zt = 1;
-    lock->alpha = 0;
-    setInputState(Input::FreeNextFrame);
-    openDoor(kDoor60);
-    Screen::showMessage("门锁解除。");
-    Sounds::f_sound("unlock");
+    unlockDoor(lock, Input::FreeNextFrame, kDoor60);
 }
 
 _50_BlockAndNumber::_50_BlockAndNumber() { re_arr = rt::Value::Array{zeros(total), zeros(5)}; }
@@ -323,11 +328,7 @@ void _50_BlockAndNumber::solve(const Click& click, bool) {
     const Item* plate = item(kPlate);
     if (zt == total && joined(re_arr[1]) == pw && plate && plate->zt > 1) {
         zt = 3;
-        lock->alpha = 0;
-        setInputState(Input::Free);
-        openDoor(kDoor50);
-        Screen::showMessage("门锁解除。");
-        Sounds::f_sound("unlock");
+        unlockDoor(lock, Input::Free, kDoor50);
     } else if (zt <= total) {
         Screen::showMessage("密码错误。");
     }
