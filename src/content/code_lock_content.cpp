@@ -236,6 +236,10 @@ void buildCodeLockParts(rt::Library& lib) {
     pictureDials(lib);
     screens(lib);
     taps(lib);
+    // Room 12's five paintings, below the portrait that holds block 51.
+    pictures(lib, "m17_pic", 5, 40, 50, 0xFF6A5A3A, [](int k) { return "画" + std::to_string(k + 1); });
+    rt::SymbolDef& gallery = lib.define("m17");
+    for (int k = 0; k < 5; ++k) placeEverywhere(gallery, content::at("pic" + std::to_string(k), "m17_pic", 4 + 44 * k, 100));
     lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", 96, 28));
     // Doors 81/82: the close-up's four wheels, mirrored small on the lock outside.
     rt::SymbolDef& lock60 = lib.define("m60");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/common/click.h"
 #include "game/common/screen.h"
@@ -227,6 +228,70 @@ void _8_WaterTap::solve(const Click& click, bool) {
     showItem();
     Sounds::f_sound("on");
     Screen::showMessage("密码正确。");
+}
+
+_17_LiShiHua::_17_LiShiHua() { note_arr = {"", "", "向左移", "向右移"}; }
+
+bool _17_LiShiHua::inOrder() const {
+    for (int k = 0; k < kPictures; ++k)
+        if (re_arr[size_t(k)].asInt() != k + 1) return false;
+    return true;
+}
+
+void _17_LiShiHua::showPictures(rt::DisplayObject* clip) const {
+    for (int k = 0; k < kPictures; ++k) showFrame(part(clip, "pic" + std::to_string(k)), re_arr[size_t(k)].asInt());
+    if (auto* portrait = dynamic_cast<rt::Clip*>(part(clip, "mc")); portrait && zt == 0) portrait->gotoAndStop(1);
+    else if (portrait) portrait->gotoAndStop("end");
+}
+
+void _17_LiShiHua::showMiti(const ViewDraw& drawing) {
+    rt::DisplayObject* clip = drawnClip(drawing, "m");
+    if (!clip) clip = drawnClip(drawing, "s_m");
+    if (!clip) return;
+    while (re_arr.size() == 0 || inOrder()) {
+        std::vector<int> left = {1, 2, 3, 4, 5};
+        rt::Value order = rt::Value::array();
+        while (!left.empty()) {
+            const size_t pick = size_t(rt::Runtime::current().random() * double(left.size()));
+            order.push(left[pick]);
+            left.erase(left.begin() + long(pick));
+        }
+        re_arr = order;
+    }
+    showPictures(clip);
+}
+
+void _17_LiShiHua::solve(const Click& click, bool) {
+    rt::DisplayObject* clip = viewClip("m");
+    if (!clip || zt != 0) return;
+    if (inputState() == Input::Free) {
+        if (!hit(clip, click.x, click.y, true)) return;
+        if (hit(part(clip, "mc"), click.x, click.y, true)) {
+            Screen::showMessage("一张少女的画像。");
+            return;
+        }
+        for (int k = 0; k < kPictures; ++k) {
+            if (!hit(part(clip, "pic" + std::to_string(k)), click.x, click.y, true)) continue;
+            pic_num = k;
+            ask("怎样移动该图画？", k != 0 ? note_arr[2] : "", k != kPictures - 1 ? note_arr[3] : "");
+            return;
+        }
+        return;
+    }
+    if (inputState() != Input::PuzzleQuestion || !showSelect || pic_num < 0) return;
+    const int choice = takeChoice(click), picked = pic_num;
+    const int other = choice == 3 ? picked - 1 : choice == 4 ? picked + 1 : -1;
+    pic_num = -1;
+    if (other < 0 || other >= kPictures) return;
+    const rt::Value moved = re_arr[size_t(picked)];
+    re_arr[size_t(picked)] = re_arr[size_t(other)];
+    re_arr[size_t(other)] = moved;
+    Sounds::f_sound("on");
+    showPictures(clip);
+    if (!inOrder()) return;
+    zt = 1;
+    if (auto* portrait = dynamic_cast<rt::Clip*>(part(clip, "mc"))) portrait->gotoAndPlay(2);
+    showItem();
 }
 
 }  // namespace veskora

@@ -43,4 +43,18 @@ private:
     rt::Value arr = rt::Value::array();  // the entry: the code's first digit, then four wheels
 };
 
+// Five paintings of room 12 put in order one move at a time; the portrait then opens.
+class _17_LiShiHua : public Miti {
+public:
+    static constexpr int kPictures = 5;
+    _17_LiShiHua();
+    void showMiti(const ViewDraw& drawing) override;
+    void solve(const Click& click, bool third = true) override;
+
+private:
+    void showPictures(rt::DisplayObject* clip) const;
+    bool inOrder() const;
+    int pic_num = -1;  // the position picked by the last click on a picture
+};
+
 }  // namespace veskora

@@ -43,7 +43,7 @@ const std::vector<MitiRow> kMitis = {
     {14, "_14_BaiBanMen", "白板暗门", Form::Scene, Prompt::None, false},  // clicks
     {15, "_15_XianJing", "教室陷阱", Form::Scene, Prompt::None, false},  // a click while zodiac sign 11 is unlit
     {16, "_16_Draw", "黑板谜题", Form::Scene, Prompt::None, false},  // press and drag; eraser item 30
-    {17, "_17_LiShiHua", "历史画顺序谜题", Form::Scene, Prompt::Direct, false},  // paintings moved left or right
+    {17, "_17_LiShiHua", "历史画顺序谜题", Form::Scene, Prompt::Direct, false, own<_17_LiShiHua>},  // paintings moved left or right
     {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false, own<_18_YuanZhouLv>},  // keypad
     {19, "_19_Poker", "扑克牌谜题", Form::CloseUp, Prompt::None, true},  // card toggles
     {20, "_20_ChuiZi", "砸玻璃暗门", Form::Scene, Prompt::None, false},  // hammer item 32

@@ -146,3 +146,52 @@ TEST_F(WaterTaps, TheRightCodeWithTooFewWashroomsIsWrongAndAnOpenTapRunsItsFauce
 
 }  // namespace
 }  // namespace veskora::testing
+
+namespace veskora::testing {
+namespace {
+
+class Paintings : public DialPuzzles {
+protected:
+    // Picks the painting at `position` and answers the question with choice line `line`.
+    void move(int position, int line) {
+        clickOn(at("m17.pic") + std::to_string(position));
+        ASSERT_EQ(Main::zt, Input::PuzzleQuestion);
+        ASSERT_EQ(message(), "怎样移动该图画？");
+        clickOn(ui::choice(line));
+    }
+};
+
+TEST_F(Paintings, NeverStartInOrderAndTheEndsOfferOneMoveOnly) {
+    moveTo(12, 1, 3);
+    Miti& paintings = *miti(17);
+    ASSERT_EQ(paintings.re_arr.size(), 5u);
+    EXPECT_NE(paintings.re_arr, rt::Value(rt::Value::Array{1, 2, 3, 4, 5}));
+    clickOn(at("m17.pic0"));
+    EXPECT_EQ(text(ui::choice(3)).text(), "");
+    EXPECT_EQ(text(ui::choice(4)).text(), "向右移");
+    const rt::Value before = paintings.re_arr;
+    clickOn(ui::choice(3));  // the empty line: nothing moves, the question ends
+    EXPECT_EQ(Main::zt, Input::Free);
+    EXPECT_EQ(paintings.re_arr, before);
+    clickOn(at("m17.pic4"));
+    EXPECT_EQ(text(ui::choice(3)).text(), "向左移");
+    EXPECT_EQ(text(ui::choice(4)).text(), "");
+}
+
+TEST_F(Paintings, TheLastRightMoveOpensThePortrait) {
+    Miti& paintings = *miti(17);
+    paintings.re_arr = rt::Value::Array{2, 1, 3, 5, 4};
+    moveTo(12, 1, 3);
+    EXPECT_EQ(clip(at("m17.pic0")).currentFrame(), 2);
+    move(0, 4);  // 1 2 3 5 4
+    EXPECT_EQ(paintings.re_arr, rt::Value(rt::Value::Array{1, 2, 3, 5, 4}));
+    EXPECT_EQ(Sounds::effect(), "on");
+    EXPECT_EQ(paintings.zt, 0);
+    move(4, 3);
+    EXPECT_EQ(paintings.zt, 1);
+    EXPECT_EQ(clip(at("m17.pic3")).currentFrame(), 4);
+    EXPECT_GE(clip(at("m17.mc")).currentFrame(), 2) << "the portrait opens";
+}
+
+}  // namespace
+}  // namespace veskora::testing
