@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/builders.h"
+#include "content/code_lock_content.h"
 #include "game/clips/frame_scripts.h"
 #include "game/common/screen.h"
 #include "game/miti/miti_places.h"
@@ -44,6 +45,7 @@ const std::vector<SymbolRow> kSymbols = {
     {"m9", 44, 1, "m9_chart"},       // the seat chart; the code panel of 41:5 is m9
     {"m10", 46, 3, "m10_shelf"},     // the reagent shelf; the container of 46:4 is m10
     {"m30", 84, 4, "m30_panel"},     // the wall's button panel; the wall of 1:3 is m30
+    {"m37_p2", 21, 3, "m37_p2_gallery"},  // the gallery copy of picture 2, without lock 57
     {"m39", 50, 3, "m39_keyboard"},  // the piano keys; the books of room 24 are m39
     {"s_m7", 48, 3, "s_m7_top"},     // the top of the wall; the clue of 30:2 is s_m7
     {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
@@ -242,6 +244,7 @@ std::string mitiClipSymbol(const std::string& clip, int room, int view) {
 }
 
 void buildMitiContent(rt::Library& lib) {
+    buildCodeLockParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

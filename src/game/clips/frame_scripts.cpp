@@ -29,7 +29,7 @@ ScriptedClip nested(const char* clip, int frame, FrameAction action, std::vector
 
 const std::vector<ScriptedClip>& scriptedClips() {
     static const std::vector<ScriptedClip> clips = {
-        locking("m37", 49, Input::Free, {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "mc"}),  // puzzle 37's dials
+        locking("m37", 49, Input::Free, {"mc"}),  // puzzle 37's dials, d0 to d7 inside mc
         locking("m49", 89, Input::Free, {"db", "mc"}),                // puzzle 49's hexagram
         locking("m8", 49, Input::Free, {"mc", "mc1"}),                // puzzle 8's taps
         locking("暗格", 49, Input::Free, {"mc1"}),                     // puzzle 10's compartment

@@ -65,11 +65,26 @@ const std::vector<MitiPlace> kPlaces = {
     {34, "s_m34", 18, {1}},  // not in 18:2, where unbolting the door would redraw it shut
     {34, "m34", 18, {1}},
     {35, "m35", 31, {5}},
+    {35, "dm139", 18, {1}},  // the electric screens, in the doors they bar
+    {35, "dm163", 56, {1}},
+    {35, "dm57", 21, {2}},
     {36, "s_m36", 42, {1}},  // room 42's side of doors 123/124 only
     {36, "m36", 42, {1}},
     {36, "t_m36", 1, {1}},  // the loudspeaker, passed before the lock
     {37, "s_m37", 63, {3}},
     {37, "m37", 63, {3}},
+    {37, "m37_p0", 21, {1}},  // pictures 0, 1, 2 and 4 and the four decoys along the corridor
+    {37, "m37_pp0", 21, {1}},
+    {37, "m37_p1", 21, {2}},
+    {37, "m37_pp1", 21, {2}},
+    {37, "m37_p2", 21, {3}},
+    {37, "m37_pp2", 21, {3}},
+    {37, "m37_p4", 21, {4}},
+    {37, "m37_pp3", 21, {4}},
+    {37, "m37_p3", 57, {1}},  // on the stairs to the dorms, before the dials
+    {37, "m37_p7", 58, {1}},  // on the dorm corridor, before the dials
+    {37, "m37_p6", 67, {3}},
+    {37, "m37_p6", 68, {3}},
     {38, "m38_21", 1, {3}},  // a lamp beside each Morse door
     {38, "m38_71", 21, {3}},
     {38, "m38_77", 22, {1}},

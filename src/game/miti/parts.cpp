@@ -2,21 +2,35 @@
 
 #include "game/common/catalogue.h"
 #include "game/common/click.h"
+#include "game/common/screen.h"
 #include "game/item/wpl.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
+#include "runtime/text.h"
+#include "runtime/value.h"
 
 namespace veskora {
+
+rt::DisplayObject* part(rt::DisplayObject* clip, const std::string& name) {
+    auto* holder = clip ? clip->asContainer() : nullptr;
+    return holder ? holder->child(name).get() : nullptr;
+}
+
+rt::TextField* textPart(rt::DisplayObject* clip, const std::string& name) {
+    return dynamic_cast<rt::TextField*>(part(clip, name));
+}
 
 rt::Clip* partOf(rt::DisplayObject* clip, const std::string& path) {
     rt::Container* holder = clip ? clip->asContainer() : nullptr;
     return holder ? dynamic_cast<rt::Clip*>(holder->find(path).get()) : nullptr;
 }
 
-bool hit(const rt::DisplayObject* obj, const Click& click, bool shape) {
-    return obj && obj->hitTestPoint(click.x, click.y, shape);
+bool hit(const rt::DisplayObject* obj, double x, double y, bool shape) {
+    return obj && obj->hitTestPoint(x, y, shape);
 }
+
+bool hit(const rt::DisplayObject* obj, const Click& click, bool shape) { return hit(obj, click.x, click.y, shape); }
 
 void showFrame(rt::DisplayObject* clip, int frame) {
     if (auto* c = dynamic_cast<rt::Clip*>(clip)) c->gotoAndStop(frame);
@@ -24,11 +38,43 @@ void showFrame(rt::DisplayObject* clip, int frame) {
 
 ViewDraw shownView() { return {Screen::MC.get(), Room::room, Room::cam, false}; }
 
+rt::DisplayObject* onView(const std::string& name) { return Screen::child(std::string(ui::kViewLayer) + "." + name).get(); }
+
+rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name) {
+    rt::Clip* layer = viewLayerOf(drawing.screen);
+    return layer ? layer->child(name).get() : nullptr;
+}
+
 void setDoors(std::initializer_list<int> sides, DoorState state) {
     if (Door* doors = gameDoors())
         for (int side : sides) doors->setState(side, state);
 }
 
+void openDoor(int side) { setDoors({side, Door::partner(side)}, kOpen); }
+
 Item* heldItem() { return item(Wpl::now_item); }
+
+int nextDigit(int digit) { return (digit + 1) % 10; }
+
+std::string joined(const rt::Value& wheels) {
+    std::string code;
+    for (size_t k = 0; k < wheels.size(); ++k) code += std::to_string(wheels[k].asInt());
+    return code;
+}
+
+void showWheels(rt::DisplayObject* clip, const rt::Value& wheels, const char* prefix) {
+    for (size_t k = 0; k < wheels.size(); ++k)
+        if (auto* t = textPart(clip, prefix + std::to_string(k))) t->setText(std::to_string(wheels[k].asInt()));
+}
+
+bool turnWheel(rt::DisplayObject* clip, rt::Value& wheels, double x, double y, bool shape, const char* prefix) {
+    for (size_t k = 0; k < wheels.size(); ++k) {
+        if (!hit(part(clip, prefix + std::to_string(k)), x, y, shape)) continue;
+        wheels[k] = nextDigit(wheels[k].asInt());
+        showWheels(clip, wheels, prefix);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace veskora

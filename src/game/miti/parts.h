@@ -9,21 +9,41 @@ namespace veskora {
 namespace rt {
 class Clip;
 class DisplayObject;
+class TextField;
+class Value;
 }  // namespace rt
 struct Click;
 class Item;
 
+// The inner parts of a puzzle's clips, looked up quietly: a part not there answers null.
+rt::DisplayObject* part(rt::DisplayObject* clip, const std::string& name);
+rt::TextField* textPart(rt::DisplayObject* clip, const std::string& name);
 // The part at dotted `path` inside a puzzle's clip, as a clip; null when either is missing.
 rt::Clip* partOf(rt::DisplayObject* clip, const std::string& path);
-// Whether the click falls on `obj` (by its shape, or by its box); false for no object.
+// Whether the point or the click falls on `obj` (by its shape, or by its box); false for no object.
+bool hit(const rt::DisplayObject* obj, double x, double y, bool shape);
 bool hit(const rt::DisplayObject* obj, const Click& click, bool shape);
 // Shows `frame` on a clip that may be missing.
 void showFrame(rt::DisplayObject* clip, int frame);
 // The view the player sees, for a puzzle that redraws itself after a click.
 ViewDraw shownView();
+// A clip on the view layer of the screen shown, or of the view being drawn, by name.
+rt::DisplayObject* onView(const std::string& name);
+rt::DisplayObject* onDrawn(const ViewDraw& drawing, const std::string& name);
 // Door sides to a state.
 void setDoors(std::initializer_list<int> sides, DoorState state);
+// Door `side` and its partner open.
+void openDoor(int side);
 // The item held now, or null.
 Item* heldItem();
+
+// A digit wheel: one click adds one, 9 is followed by 0.
+int nextDigit(int digit);
+// The digits of `wheels` joined without separator.
+std::string joined(const rt::Value& wheels);
+// Writes digit k of `wheels` into the field `prefix`k of `clip`.
+void showWheels(rt::DisplayObject* clip, const rt::Value& wheels, const char* prefix = "t");
+// Advances the first wheel `prefix`k of `clip` under the click; false when none was hit.
+bool turnWheel(rt::DisplayObject* clip, rt::Value& wheels, double x, double y, bool shape, const char* prefix = "t");
 
 }  // namespace veskora

@@ -5,6 +5,7 @@
 #include "game/common/click.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
+#include "game/miti/parts.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -18,13 +19,6 @@ constexpr int kTwice = 2;
 constexpr uint32_t kColours[Miti6::kButtons] = {0xFF0000, 0xFF9900, 0xFFFF00, 0x00FF00,
                                                 0x00FFFF, 0x0000FF, 0xFF00FF, 0x666666};
 constexpr double kHover = 150.0 / 255;  // a brightness filter of strength 150
-
-rt::DisplayObject* part(rt::DisplayObject* clip, const std::string& name) {
-    auto* holder = clip ? clip->asContainer() : nullptr;
-    return holder ? holder->child(name).get() : nullptr;
-}
-
-bool hit(rt::DisplayObject* obj, double x, double y, bool shape) { return obj && obj->hitTestPoint(x, y, shape); }
 
 std::string button(int k) { return "b" + std::to_string(k); }
 

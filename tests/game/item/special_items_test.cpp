@@ -96,7 +96,7 @@ TEST_F(Specials, TheCoordinateNoteSeenInTheWorldDrawsItsValues) {
     Miti& lock = *miti(24);
     goTo(36, 2, 3);
     EXPECT_TRUE(lock.re_arr[0].isAbsent()) << "its lock is still shut";
-    clip("mc.r.m37_p2").gotoAndStop(2);
+    miti(57)->zt = 1;  // the wheel lock holding it opened
     gameRoom()->turn();
     ASSERT_TRUE(lock.re_arr[0].isNumber());
     const rt::Value& v = lock.re_arr;

@@ -41,6 +41,9 @@ const char* const kExpected[] = {
     "34 s_m34 18:1", "34 m34 18:1",   "35 m35 31:5",
     "36 s_m36 42:1", "36 m36 42:1",   "36 t_m36 1:1",
     "37 s_m37 63:3", "37 m37 63:3",
+    "37 m37_p0 21:1", "37 m37_p1 21:2", "37 m37_p2 21:3", "37 m37_p3 57:1", "37 m37_p4 21:4",
+    "37 m37_p6 67:3 68:3", "37 m37_p7 58:1",
+    "37 m37_pp0 21:1", "37 m37_pp1 21:2", "37 m37_pp2 21:3", "37 m37_pp3 21:4",
     "38 m38_21 1:3", "38 m38_71 21:3", "38 m38_77 22:1",
     "39 m39 24:4 24:5 50:3",          "40 m40 18:2",
     "41 s_m41 76:2", "41 m41 76:2",
@@ -72,8 +75,8 @@ std::map<Where, int> expected() {
 
 // Puzzle clips by their naming rule, and the own clips of the puzzles without an m<id>.
 bool isPuzzleClip(const std::string& name) {
-    static const std::regex rule("(b_t_|t_|s_)?m[0-9]+");
-    static const std::set<std::string> own = {"m37_p2", "m37_p5", "m38_21", "m38_71", "m38_77"};
+    static const std::regex rule("(b_t_|t_|s_)?m[0-9]+|m37_pp?[0-9]");
+    static const std::set<std::string> own = {"m38_21", "m38_71", "m38_77"};
     return std::regex_match(name, rule) || own.count(name);
 }
 

@@ -29,5 +29,15 @@ TEST(PuzzleScenario, ACloseUpOpensUnselectedAndIsSelectedByTheClicksWhileOpen) {
     EXPECT_GT(fs::file_size(dir.path / "puzzle_closeup_closed.png"), 2000u);
 }
 
+TEST(PuzzleScenario, TheFourCornersOfTheNineKeyPadAreItsFirstPattern) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_nine_keys.txt", dir, [] { moveTo(54, 3, 2); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["puzzles"][3]["zt"], 0) << "marks alone settle nothing";
+    EXPECT_EQ(run.states[1]["puzzles"][3]["zt"], 1);
+    EXPECT_NE(run.states[1].dump().find("已解开。"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace veskora::testing
