@@ -24,6 +24,7 @@
 #include "game/juqing/line.h"
 #include "game/juqing/movie/movie.h"
 #include "game/juqing/plot.h"
+#include "game/miti/cut_scenes.h"
 #include "game/miti/miti.h"
 #include "game/shell/click_mc.h"
 #include "game/shell/game.h"
@@ -228,6 +229,9 @@ void Main::init() {
     Room& room = *GameObjects::_room;
     room.f_lift(3);
     Plot::services.movie = [](const std::string& cutScene) { return Movie::play(cutScene); };
+    CutScenes::DoorControlSystem = [](int floor, int room, int view, int door) {
+        Movie::play("DoorControlSystem", {.place = {floor, room, view}, .side = door});
+    };
     NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
     getTips_ = std::make_unique<GetTips>(MC);
     Plot::services.tips = [](int state) { TipsBox::open(state); };
