@@ -96,18 +96,19 @@ void buildCard(rt::Library& lib) {
     buildPortrait(lib, "JianJie_Rw", 200, 300, 22);
     buildPortrait(lib, "JianJie_SRw", 110, 165, 16);
     buildPortrait(lib, "JianJie_SsRw", 80, 120, 13);
-    lib.define("JianJie_Back").drawing = {box(0, 0, 80, 36, 0xFF505060, "返回", 16)};
+    content::button(lib, "JianJie_Back", "返回", 80, 36);
 
     rt::SymbolDef& card = lib.define("RenWuJianJie");  // placed at y 50 over the scene and the side panels
     card.drawing = {box(0, 0, 850, 450, 0xF0181820), box(0, 0, 850, 30, 0xFF303048, "人物简介", 15)};
     card.place(1, 1, at("rw", "JianJie_Rw", 40, 60));
     card.place(1, 1, at("s_rw", "JianJie_SRw", 260, 60));
     card.place(1, 1, at("ss_rw", "JianJie_SsRw", 275, 245));
-    rt::TextSpec name = textFormat(380, 36, 26);
+    rt::TextSpec name = textFormat(320, 36, 26);
     name.color = 0xFFE0A0;
     card.place(1, 1, textAt("t_name", 420, 45, name));
     card.place(1, 1, textAt("t_info", 420, 95, textFormat(400, 290, 16)));
-    card.place(1, 1, at("back", "JianJie_Back", 740, 395));
+    // Top right: on the gallery, the buttons along the bottom stay clear of it.
+    card.place(1, 1, at("back", "JianJie_Back", 755, 36));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
+#include "game/juqing/common/jian_jie.h"
+#include "game/juqing/common/ren_wu_jian_jie.h"
 #include "game/juqing/line.h"
 #include "game/shell/game.h"
 #include "game/shell/score.h"
@@ -139,6 +141,26 @@ void Game::showRw() {
     for (size_t k = 1; rw && k < known.size(); ++k)
         if (known[k].asNumber() == 1)
             if (auto portrait = rw->child<rt::Clip>("mc" + std::to_string(k))) portrait->gotoAndStop(int(k) + 1);
+}
+
+// On the gallery, in whatever title state: a known character's portrait closes the card open,
+// or opens its own while the gallery takes clicks.
+void Game::galleryCard(double x, double y) {
+    rt::Container* rw = MC && MC->currentLabel() == "end" ? screenPart("rw") : nullptr;
+    const rt::Value& known = profileRead()["knowName"];
+    for (int k = jianjie::kFirst; rw && k <= jianjie::kLast; ++k) {
+        auto portrait = rw->child("mc" + std::to_string(k));
+        if (known[k].asNumber() != 1 || !portrait || !portrait->hitTestPoint(x, y, true)) continue;
+        if (card_ && card_->shown()) {
+            card_->close();
+            card_.reset();
+            zt = Title::Gallery;
+        } else if (zt == Title::Gallery && Screen::MC) {
+            card_ = RenWuJianJie::open(k, *Screen::MC, [] { zt = Title::Gallery; });
+            zt = Title::Dialog;
+        }
+        return;
+    }
 }
 
 void Game::showBest(int index) {

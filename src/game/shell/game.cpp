@@ -188,6 +188,7 @@ void Game::onMouseUp(const rt::Event& e) {
     else if (zt == Title::Gallery) galleryClick(e.stageX, e.stageY);
     else if (zt == Title::Credits) creditsClick(e.stageX, e.stageY);
     else if (zt == Title::Score) scoreClick(e.stageX, e.stageY);
+    galleryCard(e.stageX, e.stageY);
 }
 
 void Game::languageClick(double x, double y) {

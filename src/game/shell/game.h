@@ -13,6 +13,7 @@ struct KeyEvent;
 
 class Main;
 class ExitGame;
+class RenWuJianJie;
 
 // The root screen: created first and kept for the whole run. Owns the title state, runs the
 // language screen, the notice and the menu, starts games, and takes the host's events.
@@ -67,6 +68,7 @@ private:
     void galleryClick(double x, double y);
     void creditsClick(double x, double y);
     void scoreClick(double x, double y);
+    void galleryCard(double x, double y);
     void onDeactivate();
     void onKey(rt::KeyEvent& e);
 
@@ -81,6 +83,7 @@ private:
 
     std::unique_ptr<Main> main_;         // the controller of the current game
     std::shared_ptr<ExitGame> exitGame_; // the Android exit dialog opened last
+    std::shared_ptr<RenWuJianJie> card_;  // the character card the gallery opened last
     bool started_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "game/item/wpl.h"
 #include "game/juqing/common/get_tips.h"
 #include "game/juqing/common/kuai_jin.h"
+#include "game/juqing/common/new_mission.h"
 #include "game/juqing/common/ren_wu_jian_jie.h"
 #include "game/juqing/common/tips_box.h"
 #include "game/juqing/line.h"
@@ -36,6 +37,7 @@
 #include "game/shell/time.h"
 #include "game/shell/waiting.h"
 #include "game/sl/sl.h"
+#include "game/world/aim.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
@@ -235,6 +237,8 @@ void Main::init() {
     NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
     getTips_ = std::make_unique<GetTips>(MC);
     Plot::services.tips = [](int state) { TipsBox::open(state); };
+    Map::moveTips = [] { TipsBox::open(13); };
+    Aim::notice = [] { NewMission::open(); };
     // The map's references, the autosave's references, the album and the fast-forward button
     // join the build with their own code.
     room.turn();
@@ -445,7 +449,11 @@ void Main::MouseUp(const rt::Event& e) {
     // 16. Second story pass.
     if (!holding() && Plot::now_plot == -1 && samePlace()) offerToPlots(click);
 
-    // 17. The new-objective notice comes with the map.
+    // 17. The new-objective notice opens the map.
+    if (zt == Input::Free && NewMission::clicked(click.x, click.y) && gameMap() && gameDoors() && gameRoom()) {
+        gameMap()->f_map(Screen::clip(ui::kBigMap), *gameDoors(), *gameRoom());
+        NewMission::zt = 0;
+    }
 
     // 18. The hint buttons.
     if (getTips_) getTips_->show(click);

@@ -14,6 +14,7 @@
 #include "game/item/item.h"
 #include "game/item/items.h"
 #include "game/item/wpl.h"
+#include "game/juqing/common/tips_box.h"
 #include "game/juqing/events/plots.h"
 #include "game/juqing/plot.h"
 #include "game/miti/mitis.h"
@@ -177,6 +178,7 @@ void SL_data::write(rt::Store& store) {
 bool SL_data::fits(const rt::Store& store) { return !store.damaged && slotRecordFits(store.data, gameCounts(), keys()); }
 
 void SL_data::load(const rt::Value& record) {
+    TipsBox::clearAll();  // off the screen too: the record brings no box back
     GameState::load(record);
     Door* doors = gameDoors();
     Map* map = gameMap();

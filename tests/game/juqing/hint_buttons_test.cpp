@@ -5,6 +5,7 @@
 #include "game/juqing/common/get_tips.h"
 #include "game/juqing/events/_7_MitiPlot.h"
 #include "game/miti/miti.h"
+#include "game/sl/sl_data.h"
 #include "game/world/door.h"
 #include "game/world/room_table.h"
 
@@ -75,6 +76,16 @@ TEST_F(HintButtons, ALockedDoorOffersDoorHelpWithCharacter1AndDoor69ItsScene) {
     Main::zt = 1;
     rt().runFrames(1);
     EXPECT_EQ(GetTips::plotTips->alpha, 0);  // until the next click takes it away
+}
+
+TEST_F(HintButtons, TheHintsGivenGoWithTheSlotRecord) {
+    records() = {{24, 1, 3}, {44, 1, 9, 1, 16}};
+    rt::Value record = rt::Value::record();
+    SL_data::save(record);
+    EXPECT_EQ(record["plot_arr"][7].size(), 2u);
+    records().clear();
+    SL_data::load(record);
+    EXPECT_EQ(records(), (std::vector<HintRecord>{{24, 1, 3}, {44, 1, 9, 1, 16}}));
 }
 
 }  // namespace

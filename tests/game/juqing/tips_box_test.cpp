@@ -5,6 +5,7 @@
 #include "game/juqing/common/tips_box.h"
 #include "game/miti/miti.h"
 #include "game/sl/sl.h"
+#include "game/sl/sl_data.h"
 #include "runtime/text.h"
 
 namespace veskora::testing {
@@ -93,7 +94,7 @@ TEST_F(TipsBoxes, ThePickUpBoxShowsInView2AndClosesWhereverThePartIsTaken) {
     EXPECT_EQ(box->state(), kTipsClosed);
 }
 
-TEST_F(TipsBoxes, TheCameraBoxAdvancesOnTheCameraButtonAndTheQuickMoveBoxOnAnyClick) {
+TEST_F(TipsBoxes, TheCameraBoxesGoFromTheCameraToTheAlbumAndTheQuickMoveBoxOnAnyClick) {
     goTo(24, 2, 4);
     auto camera = open(14);
     auto quick = open(13);
@@ -103,6 +104,10 @@ TEST_F(TipsBoxes, TheCameraBoxAdvancesOnTheCameraButtonAndTheQuickMoveBoxOnAnyCl
     clickOn("b_takePic");
     EXPECT_EQ(camera->state(), 15);
     EXPECT_EQ(camera->text(), "进入相册可查看拍下的照片");
+    rt().advanceMs(3000);  // the shot is taken
+    ASSERT_EQ(Main::zt, 1);
+    clickOn("b_showPic");
+    EXPECT_EQ(camera->state(), kTipsClosed);
 }
 
 TEST_F(TipsBoxes, BoxesLeaveTheScreenWhileTheInputIsBlockedAndComeBack) {
@@ -126,6 +131,16 @@ TEST_F(TipsBoxes, NoBoxOutlivesItsGame) {
         EXPECT_FALSE(box->parent());
         EXPECT_FALSE(screen->hasListener(rt::EventType::MouseUp, box.get()));
     }
+    EXPECT_TRUE(TipsBox::mc_arr.empty());
+}
+
+TEST_F(TipsBoxes, ALoadInPlayTakesTheBoxesOffTheScreenWithTheirHandlers) {
+    auto box = open(12);
+    rt::Value record = rt::Value::record();
+    SL_data::save(record);
+    SL_data::load(record);
+    EXPECT_FALSE(box->parent());
+    EXPECT_FALSE(Main::MC->hasListener(rt::EventType::MouseUp, box.get()));
     EXPECT_TRUE(TipsBox::mc_arr.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/camera/album.h"
 #include "game/common/catalogue.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
@@ -122,6 +123,7 @@ TipsSees TipsBox::sees(const rt::Event* click) const {
     if (click) {
         s.visitedRoomHit = visitedRoomAt(click->stageX, click->stageY);
         s.cameraHit = Screen::hits(ui::kCameraButton, click->stageX, click->stageY);
+        s.albumOpen = Album::shown && Album::shown->parent();
     }
     return s;
 }
