@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/builders.h"
+#include "content/miti_content.h"
 #include "game/item/assembly.h"
 #include "game/item/placement.h"
 #include "game/world/clip_name.h"
@@ -242,8 +243,9 @@ void buildLiftPanel(rt::Library& lib) {
 void buildDoorsAndWall(rt::Library& lib) {
     captions(lib, lib.define("m12"), {"暗门紧闭", "手柄已安装", "暗门已打开"}, 6, kTop, 110);
     captions(lib, lib.define("m20"), {"一块玻璃", "玻璃已碎"}, 6, kTop, 110);
-    captions(lib, lib.define("m30"), {"墙壁", "墙壁（机关有电）", "墙壁已移开"}, 6, kTop, 130);
-    rt::SymbolDef& panel = lib.define("m30_panel");
+    // One name, two clips: the wall of room 1 and its panel in room 84.
+    captions(lib, lib.define(mitiClipSymbol("m30", 1, 3)), {"墙壁", "墙壁（机关有电）", "墙壁已移开"}, 6, kTop, 130);
+    rt::SymbolDef& panel = lib.define(mitiClipSymbol("m30", 84, 4));
     plainSymbol(lib, "WallGroove", 60, 36, kEmpty, "凹槽");
     framesSymbol(lib, "WallButton", 60, 36, {{kPart, "按钮"}, {kLit, "按钮"}, {0xFF6A4A2A, "按钮"}});
     panel.place(1, 3, at("ao", "WallGroove", 6, kTop));
