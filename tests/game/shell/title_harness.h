@@ -17,9 +17,13 @@
 #include "app/runner.h"
 #include "app/session.h"
 #include "game/common/catalogue.h"
+#include "game/common/screen.h"
+#include "game/common/states.h"
+#include "game/juqing/plot.h"
 #include "game/shell/main.h"
 #include "game/world/room.h"
 #include "platform/file_store.h"
+#include "runtime/clip.h"
 #include "runtime/runtime.h"
 
 namespace veskora::testing {
@@ -105,8 +109,19 @@ inline void writeProfile(const TempDir& dir, const rt::Value& record) {
     platform::FileStoreBackend(dir.path, err).save("veskora0", record);
 }
 
-// The game's hooks with the input freed once play has begun, after `setUp` has put the world in
-// place: the story event that frees it in a real game comes with the story events.
+// Free play at once, for tests that are not about the story: the mode's first story event,
+// which frees the input when it ends in a real game, is taken out of the way.
+inline void skipFirstEvent() {
+    if (Plot* first = plot(Plot::now_plot)) first->index = -1;
+    Plot::now_plot = -1;
+    Plot::zt = Story::Idle;
+    if (auto* panel = Screen::clip(ui::kStory)) panel->gotoAndStop(1);
+    for (const char* part : {ui::kArrows, ui::kViewTitle})
+        if (auto shown = Screen::child(part)) shown->alpha = 1;
+}
+
+// The game's hooks with the first story event skipped and the input freed once play has
+// begun, after `setUp` has put the world in place.
 inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
     GameHooks base = gameHooks();
     GameHooks hooks = base;
@@ -116,6 +131,7 @@ inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
         rt.stage().addFrameListener(done.get(), [done, setUp] {
             if (*done || !Main::begin) return;
             *done = true;
+            skipFirstEvent();
             setUp();
             Main::zt = 1;
         });
