@@ -146,7 +146,8 @@ TEST_F(MainEnd, PlayBeginsUnderTheFirstEventWhoseEndStartsTheRoomsMusic) {
     }
     start(1);
     rt().runFrames(60);
-    clickAt(kBlankX, kBlankY);  // the opening's only step
+    if (!noCutScene()) rt().runFrames(1);
+    clickAt(kBlankX, kBlankY);  // the step after the opening's cut-scene
     EXPECT_EQ(Plot::now_plot, -1);
     EXPECT_TRUE(Sounds::music());
 }

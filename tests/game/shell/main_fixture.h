@@ -30,6 +30,7 @@ protected:
     void play() {
         rt().runFrames(60);
         ASSERT_TRUE(Main::begin);
+        if (!noCutScene()) rt().runFrames(1);
         skipFirstEvent();
         Main::zt = 1;
         if (Map* map = gameMap()) map->aim->s_aim = map->aim->aim;

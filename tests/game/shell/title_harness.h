@@ -19,6 +19,7 @@
 #include "game/common/catalogue.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
+#include "game/juqing/movie/movie.h"
 #include "game/juqing/plot.h"
 #include "game/shell/main.h"
 #include "game/world/room.h"
@@ -109,8 +110,18 @@ inline void writeProfile(const TempDir& dir, const rt::Value& record) {
     platform::FileStoreBackend(dir.path, err).save("veskora0", record);
 }
 
+// A cut-scene playing (the main game's opening) is sent to its last frame, where its player
+// ends it on the next frame; true when none plays.
+inline bool noCutScene() {
+    Movie* movie = Movie::playing();
+    if (!movie || !movie->mc) return true;
+    movie->mc->gotoAndStop(movie->mc->totalFrames());
+    return false;
+}
+
 // Free play at once, for tests that are not about the story: the mode's first story event,
-// which frees the input when it ends in a real game, is taken out of the way.
+// which frees the input when it ends in a real game, is taken out of the way (its cut-scene
+// over, see noCutScene).
 inline void skipFirstEvent() {
     if (Plot* first = plot(Plot::now_plot)) first->index = -1;
     Plot::now_plot = -1;
@@ -129,7 +140,7 @@ inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
         base.boot(rt, opts);
         auto done = std::make_shared<bool>(false);
         rt.stage().addFrameListener(done.get(), [done, setUp] {
-            if (*done || !Main::begin) return;
+            if (*done || !Main::begin || !noCutScene()) return;
             *done = true;
             skipFirstEvent();
             setUp();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/common/game_state.h"
+#include "game/juqing/common/get_tips.h"
+#include "game/juqing/common/tips_box.h"
 #include "game/juqing/events/_7_MitiPlot.h"
 #include "game/juqing/events/story_fixture.h"
 #include "game/miti/miti.h"
@@ -15,15 +17,10 @@ protected:
         mainGame();
         Plot::setParty(4, true);
     }
-    // A puzzle hint button as the hint buttons place one, offering `passage`.
-    void showHintButton(int passage) {
-        _7_MitiPlot::offered = passage;
-        const char* name = "mitiTips";
-        auto button = rt().library().create<rt::Clip>("ScriptPart");
-        button->name = name;
-        button->x = 520;
-        button->y = 390;
-        Main::MC->addChild(button);
+    // A click on the puzzle hint button the click before left.
+    void clickHintButton() {
+        ASSERT_TRUE(GetTips::mitiTips);
+        clickAt(GetTips::kMitiX + 5, GetTips::kMitiY + 5);
     }
 };
 
@@ -34,13 +31,13 @@ TEST_F(PuzzleHints, AHintPlaysOnTheClickThatSelectsItsPuzzleThenOnlyFromTheButto
     EXPECT_EQ(Miti::now_miti, 12);
     EXPECT_EQ(Plot::now_plot, 7) << "in the second pass of the selecting click";
     EXPECT_EQ(event(7).index, 1);
-    EXPECT_EQ(hintEvent()->arr, (std::vector<std::vector<double>>{{20, 3, 12, 0, 1}}));
+    EXPECT_EQ(hintEvent()->arr, (std::vector<HintRecord>{{20, 3, 12, 0, 1}}));
     finish();
 
     clickOnView("m12");
     EXPECT_EQ(Plot::now_plot, -1) << "played once";
-    showHintButton(1);
-    clickOn("mitiTips");
+    EXPECT_EQ(GetTips::index, 1) << "the hint button offers it";
+    clickHintButton();
     EXPECT_EQ(Plot::now_plot, 7);
     EXPECT_EQ(event(7).index, 1);
     EXPECT_EQ(dialogue(), "情节回放");
@@ -78,9 +75,9 @@ TEST_F(PuzzleHints, TheWallHintIsRecordedOnceAndPlaysOnlyFromTheButton) {
         clickOnView("m7");
         EXPECT_EQ(Plot::now_plot, -1);
     }
-    EXPECT_EQ(hintEvent()->arr, (std::vector<std::vector<double>>{{29, 1, 7, 0, 23}}));
-    showHintButton(23);
-    clickOn("mitiTips");
+    EXPECT_EQ(hintEvent()->arr, (std::vector<HintRecord>{{29, 1, 7, 0, 23}}));
+    EXPECT_EQ(GetTips::index, 23);
+    clickHintButton();
     EXPECT_EQ(event(7).index, 23);
     EXPECT_EQ(dialogue(), "") << "its first play is no replay";
 }
@@ -92,14 +89,12 @@ TEST_F(PuzzleHints, TheRecordsGoWithTheSlotRecordAtEntrySevenOfItsHintTable) {
     EXPECT_TRUE(record["plot_arr"][0].isAbsent());
     hintEvent()->arr.clear();
     GameState::load(record);
-    EXPECT_EQ(hintEvent()->arr, (std::vector<std::vector<double>>{{20, 3, 12, 0, 1}, {68, 1, 6}}));
+    EXPECT_EQ(hintEvent()->arr, (std::vector<HintRecord>{{20, 3, 12, 0, 1}, {68, 1, 6}}));
 }
 
 using TutorialGuide = StoryGame;
 
 TEST_F(TutorialGuide, TheFloorOfTheFirstClassroomOpensThePickUpTip) {
-    std::vector<int> boxes;
-    Plot::services.tips = [&boxes](int state) { boxes.push_back(state); };
     tutorial();
     moveTo(2, 32, 2);
     clickAt(kBlankX, kBlankY);
@@ -107,9 +102,9 @@ TEST_F(TutorialGuide, TheFloorOfTheFirstClassroomOpensThePickUpTip) {
     settle();
     step();
     step();
-    EXPECT_EQ(boxes, std::vector<int>{9});
+    ASSERT_EQ(TipsBox::mc_arr.size(), 1u);
+    EXPECT_EQ(TipsBox::mc_arr[0]->state(), 9);
     EXPECT_EQ(message(), "拾取场景中的物品。");
-    Plot::services.tips = nullptr;
 }
 
 TEST_F(TutorialGuide, TheGreenBooksFollowTheCyanOnesAndReplayFromTheStoryHintButton) {
@@ -125,12 +120,10 @@ TEST_F(TutorialGuide, TheGreenBooksFollowTheCyanOnesAndReplayFromTheStoryHintBut
     clickAt(kBlankX, kBlankY);
     EXPECT_EQ(event(36).index, 7);
     finish();
-    auto button = rt().library().create<rt::Clip>("ScriptPart");
-    button->name = "plotTips";
-    button->x = 30;
-    button->y = 390;
-    Main::MC->addChild(button);
-    clickOn("plotTips");
+    viewClip("m39");
+    clickOnView("m39");  // the books, while they are still unsolved
+    ASSERT_TRUE(GetTips::plotTips);
+    clickAt(GetTips::kPlotX + 5, GetTips::kPlotY + 5);
     EXPECT_EQ(event(36).index, 7);
     EXPECT_EQ(event(36).done[7], 2);
     EXPECT_EQ(dialogue(), "情节回放");

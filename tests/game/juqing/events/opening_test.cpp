@@ -3,6 +3,7 @@
 #include "game/common/sounds.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
+#include "game/juqing/movie/movie.h"
 #include "game/juqing/events/story_fixture.h"
 #include "game/juqing/line.h"
 #include "game/shell/game.h"
@@ -32,12 +33,22 @@ TEST_F(Opening, EachModeBuildsWithItsFirstEventRunningAndALoadWithNone) {
     }
 }
 
-TEST_F(Opening, TheMainGameEndsItsOpeningOnTheFirstClickThenStartsTheClockAndAutosaves) {
+TEST_F(Opening, TheMainGameEndsItsOpeningOnTheFirstClickAfterItsCutScene) {
     begin(Mode::MainGame);
+    ASSERT_TRUE(Movie::playing());
+    EXPECT_EQ(Movie::playing()->scene.name, std::string("KaiChangBai"));
+    int clicks = 0;
+    while (Movie::playing() && clicks < 40) {
+        settle();
+        step();
+        ++clicks;
+        EXPECT_EQ(Plot::now_plot, 41) << "clicks during the cut-scene are the cut-scene's";
+    }
+    EXPECT_EQ(clicks, 13) << "one a line";
+    settle();
     rt().advanceMs(2000);
     EXPECT_EQ(Time::s, 0);
     EXPECT_EQ(AutoSaveHook::requests, 0);
-    EXPECT_EQ(Plot::knowName[1], 1) << "known from the start of a main game";
     step();
     EXPECT_EQ(Plot::now_plot, -1);
     EXPECT_EQ(AutoSaveHook::requests, 1);

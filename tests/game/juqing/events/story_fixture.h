@@ -2,6 +2,8 @@
 #include "game/common/autosave.h"
 #include "game/common/states.h"
 #include "game/juqing/line.h"
+#include "game/juqing/movie/movie.h"
+#include "game/juqing/movie/play_movie_plot.h"
 #include "game/juqing/plot.h"
 #include "game/shell/main_fixture.h"
 #include "game/world/room.h"
@@ -23,13 +25,17 @@ protected:
         ASSERT_TRUE(Main::begin);
     }
     // Frames until the running step has done its work (the story waits for a click again with
-    // the text box open, or no event runs); false when it never did.
+    // the text box open, a cut-scene waits for its click, or no event runs); false when it never did.
     bool settle(int frames = 600) {
         for (int i = 0; i < frames; ++i) {
-            if (Plot::now_plot == -1 || (Plot::zt == Story::WaitsForClick && boxOpen())) return true;
+            if (Plot::now_plot == -1 || (Plot::zt == Story::WaitsForClick && boxOpen()) || cutSceneWaits()) return true;
             rt().runFrames(1);
         }
         return false;
+    }
+    static bool cutSceneWaits() {
+        const Movie* movie = Movie::playing();
+        return movie && movie->player() && movie->player()->waiting();
     }
     bool boxOpen() {
         auto* box = dynamic_cast<rt::Clip*>(Main::MC->find("jq.hk").get());
