@@ -121,6 +121,9 @@ public:
 
     // Starts passage `passage` as a trigger does (also the constructor start of a mode's first event).
     void start(int passage);
+    // Called once the catalogue has set the event up (id, counts, rules, script): the first
+    // event of a game mode starts itself here.
+    virtual void built() {}
     // Whether the entry at `num` of the note script is a choice.
     bool atChoice() const;
     // The entry at position k of the note, absent outside it.

@@ -240,10 +240,9 @@ void Room::roomTurn(const Click& click) {
         turn();
         opened = true;
     }
-    if (doors.state(id) != kOpen || Wpl::now_item != -1) return;
-    // The zodiac question was asked before the room saw this click, while the door was still
-    // shut: a door of an unlit sign opened now waits for the next click, the input left free.
-    if (opened && doors.redLetter(id)) return;
+    // A door this click opened is crossed by the next: the story's second pass sees it open
+    // first (the zodiac question of an unlit sign, a scene at a way out).
+    if (opened || doors.state(id) != kOpen || Wpl::now_item != -1) return;
     doors.f_letter();
     if (inputState() == Input::Free) crossTheDoor();
 }

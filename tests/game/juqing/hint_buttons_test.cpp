@@ -21,6 +21,7 @@ protected:
 
 TEST_F(HintButtons, AnItemHintIsOfferedAsItsInspectViewClosesAndGoesAtTheNextClick) {
     carry(24);
+    hintEvent()->done[24] = 1;  // its remark on the code box was made
     records() = {{24, 1, 3}};
     inspect(24);
     clickOn("ck.back");

@@ -28,8 +28,9 @@ GameHooks startingHooks(const Start& start) {
         boot(rt, opts);
         static const char key = 0;
         rt.stage().addFrameListener(&key, [start, &rt] {
-            if (!GameFlags::begin) return;
+            if (!GameFlags::begin || !noCutScene()) return;  // the opening out of the way first
             rt.stage().removeFrameListener(&key);
+            skipFirstEvent();
             Line::arr = start.path;
             Movie::play(start.scene, start.args);
         });
@@ -68,11 +69,11 @@ void PrintTo(const Start& start, std::ostream* os) { *os << start.scene; }
 
 class MovieRunner : public ::testing::TestWithParam<Start> {};
 
-// A main game from the menu; the cut-scene starts with play. Each line is waited for, read
+// A main game from the menu; the cut-scene starts with play, once the opening is over. Each line is waited for, read
 // from the state and clicked on; then the scene ends.
 TEST_P(MovieRunner, EachCutScenePlaysToItsEndByClicks) {
     const Start& start = GetParam();
-    std::string script = std::string(kToMenu) + "click t_newGame\nclick no\nclick ID.ok\nuntil begin true\nframes 1\nstate\n";
+    std::string script = std::string(kToMenu) + "click t_newGame\nclick no\nclick ID.ok\nuntil begin true\nframes 2\nstate\n";
     const auto& table = movieLines(start.scene);  // DiZhen: the variant of its path
     const size_t count = table.empty() ? 0 : table.size() - 1;
     for (size_t n = 1; n <= count; ++n) script += "until movie.waiting true\nstate\nclick 602 440\n";

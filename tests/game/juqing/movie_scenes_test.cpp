@@ -303,7 +303,7 @@ TEST_F(MovieScenes, TheLastEndingFastForwardsUpToLine17ThenWaits) {
 
 TEST_F(MovieScenes, TheOpeningKeepsTheMusicOffUnderTheWaitingScreenAndStartsItAtItsEnd) {
     start(Mode::MainGame);  // the opening starts while the game is built, under the waiting screen
-    ASSERT_TRUE(Movie::play("KaiChangBai"));
+    ASSERT_TRUE(Movie::playing());
     frames(70);
     EXPECT_TRUE(Main::begin);
     EXPECT_FALSE(Sounds::music()) << "no room music under the opening";

@@ -212,6 +212,7 @@ TEST_F(PlotTest, TheEntryAtACursorOutsideTheNoteIsAbsent) {
 
 TEST_F(PlotTest, EventFifteenInRoomFiftyOneOnlyAppendsOneNode) {
     GameObjects::_plot = std::make_shared<PlotArray>();
+    Game::gameMode = Mode::None;  // built as a load builds it: the main game's opening stays
     createPlots(*GameObjects::_plot);
     Line::arr = {3, 8, 23};
     Room::room = 51;

@@ -33,8 +33,9 @@ TEST(StoryScenario, ATestPassagePlaysThroughTheScreenToItsEnd) {
         base.boot(rt, opts);
         auto started = std::make_shared<bool>(false);
         rt.stage().addFrameListener(started.get(), [started] {
-            if (*started || !Main::begin) return;
+            if (*started || !Main::begin || !noCutScene()) return;
             *started = true;
+            skipFirstEvent();
             GameObjects::_plot = std::make_shared<PlotArray>();
             auto event = std::make_unique<TestEvent>(0, 2);
             event->branch = [](TestEvent& e) { return e.select == 1 ? 2 : e.index; };

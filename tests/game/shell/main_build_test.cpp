@@ -77,7 +77,7 @@ TEST(Catalogue, EveryClassByNameInIdOrder) {
     EXPECT_EQ(classNames(plotRows()), events);
 }
 
-TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassage) {
+TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassageButTheOpenings) {
     // m_total of events 0 to 43.
     const std::vector<int> passages = {30, 4, 2, 16, 1, 2, 3, 25, 1, 2, 3, 2, 9, 3, 3, 1, 5, 1, 8, 4, 1, 2,
                                        6,  2, 2, 1, 5, 5, 1, 3, 6, 1, 1, 2, 2, 2, 10, 5, 1, 1, 4, 1, 1, 1};
@@ -87,7 +87,9 @@ TEST_F(MainBuild, PassageCountsStartAtZeroWithOneSlotPerPassage) {
         SCOPED_TRACE(id);
         const Plot& event = *GameObjects::_plot->at(int(id));
         EXPECT_EQ(event.m_total, passages[id]);
-        EXPECT_EQ(event.done, std::vector<int>(size_t(passages[id]) + 1, 0));
+        std::vector<int> counts(size_t(passages[id]) + 1, 0);
+        if (id == 41) counts[1] = 1;  // the main game's opening started with its build
+        EXPECT_EQ(event.done, counts);
         EXPECT_EQ(event.doneCount(passages[id] + 1), 0);  // past the end reads as never started
         EXPECT_EQ(event.doneCount(-1), 0);
     }

@@ -136,13 +136,20 @@ TEST_F(MainEnd, LeavingWithoutAnEndingEmptiesTheLineAndStartsTheMenuMusicAfterTh
     EXPECT_FALSE(Main::begin);
 }
 
-TEST_F(MainEnd, OnlyTheEpilogueBeginsWithoutTheRoomsSound) {
+TEST_F(MainEnd, PlayBeginsUnderTheFirstEventWhoseEndStartsTheRoomsMusic) {
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
         start(mode);
-        play();
-        EXPECT_EQ(Sounds::music().has_value(), mode != 2);
+        rt().runFrames(60);
+        EXPECT_TRUE(Main::begin);
+        EXPECT_FALSE(Sounds::music()) << "the first event keeps its own music";
     }
+    start(1);
+    rt().runFrames(60);
+    if (!noCutScene()) rt().runFrames(1);
+    clickAt(kBlankX, kBlankY);  // the step after the opening's cut-scene
+    EXPECT_EQ(Plot::now_plot, -1);
+    EXPECT_TRUE(Sounds::music());
 }
 
 TEST_F(MainEnd, NothingOfTheFirstGameActsInTheSecond) {

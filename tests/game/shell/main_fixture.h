@@ -25,11 +25,13 @@ protected:
         Game::zt = 0.9;
         rt().runFrames(1);
     }
-    // Past the waiting screen, in free exploration, with the first objective taken as
-    // announced (its message would stand in the message line).
+    // Past the waiting screen, in free exploration, the mode's first story event skipped and
+    // the first objective taken as announced (its message would stand in the message line).
     void play() {
         rt().runFrames(60);
         ASSERT_TRUE(Main::begin);
+        if (!noCutScene()) rt().runFrames(1);
+        skipFirstEvent();
         Main::zt = 1;
         if (Map* map = gameMap()) map->aim->s_aim = map->aim->aim;
     }

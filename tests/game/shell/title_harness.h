@@ -17,9 +17,14 @@
 #include "app/runner.h"
 #include "app/session.h"
 #include "game/common/catalogue.h"
+#include "game/common/screen.h"
+#include "game/common/states.h"
+#include "game/juqing/movie/movie.h"
+#include "game/juqing/plot.h"
 #include "game/shell/main.h"
 #include "game/world/room.h"
 #include "platform/file_store.h"
+#include "runtime/clip.h"
 #include "runtime/runtime.h"
 
 namespace veskora::testing {
@@ -105,8 +110,29 @@ inline void writeProfile(const TempDir& dir, const rt::Value& record) {
     platform::FileStoreBackend(dir.path, err).save("veskora0", record);
 }
 
-// The game's hooks with the input freed once play has begun, after `setUp` has put the world in
-// place: the story event that frees it in a real game comes with the story events.
+// A cut-scene playing (the main game's opening) is sent to its last frame, where its player
+// ends it on the next frame; true when none plays.
+inline bool noCutScene() {
+    Movie* movie = Movie::playing();
+    if (!movie || !movie->mc) return true;
+    movie->mc->gotoAndStop(movie->mc->totalFrames());
+    return false;
+}
+
+// Free play at once, for tests that are not about the story: the mode's first story event,
+// which frees the input when it ends in a real game, is taken out of the way (its cut-scene
+// over, see noCutScene).
+inline void skipFirstEvent() {
+    if (Plot* first = plot(Plot::now_plot)) first->index = -1;
+    Plot::now_plot = -1;
+    Plot::zt = Story::Idle;
+    if (auto* panel = Screen::clip(ui::kStory)) panel->gotoAndStop(1);
+    for (const char* part : {ui::kArrows, ui::kViewTitle})
+        if (auto shown = Screen::child(part)) shown->alpha = 1;
+}
+
+// The game's hooks with the first story event skipped and the input freed once play has
+// begun, after `setUp` has put the world in place.
 inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
     GameHooks base = gameHooks();
     GameHooks hooks = base;
@@ -114,8 +140,9 @@ inline GameHooks freePlayHooks(std::function<void()> setUp = [] {}) {
         base.boot(rt, opts);
         auto done = std::make_shared<bool>(false);
         rt.stage().addFrameListener(done.get(), [done, setUp] {
-            if (*done || !Main::begin) return;
+            if (*done || !Main::begin || !noCutScene()) return;
             *done = true;
+            skipFirstEvent();
             setUp();
             Main::zt = 1;
         });

@@ -140,7 +140,7 @@ TEST_F(CrossingTest, TheDoorSoundFollowsThePartnersKind) {
     }
 }
 
-TEST_F(CrossingTest, AClickThatUnlocksADoorCrossesIt) {
+TEST_F(CrossingTest, AClickThatUnlocksADoorLeavesItOpenAndTheNextCrossesIt) {
     struct Case {
         int room, floor, view, side, held;
         const char* message;
@@ -156,6 +156,9 @@ TEST_F(CrossingTest, AClickThatUnlocksADoorCrossesIt) {
         Wpl::now_item = c.held;
         clickDoor(c.side);
         EXPECT_EQ(message(), c.message) << c.side;
+        EXPECT_EQ(Gd::zt, 0) << c.side;
+        EXPECT_EQ(Main::zt, 1);
+        clickDoor(c.side);
         EXPECT_EQ(Gd::zt, 1) << c.side;
         finish();
         EXPECT_EQ(Room::room, doors().side(c.side).room) << c.side;

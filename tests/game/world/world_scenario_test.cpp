@@ -74,22 +74,25 @@ TEST(WorldScenario, RidesTheLiftDownAndWalksOut) {
     expectShot(dir, "world_lift_car47.png");
 }
 
-TEST(WorldScenario, AClickThatOpensADoorCrossesItUnlessItsSignIsUnlit) {
+TEST(WorldScenario, AClickOpensADoorTheNextCrossesItAndAnUnlitSignAsksAtOnce) {
     TempDir dir;
     RunResult run = runWorld("world_unlock.txt", dir, [] { moveTo(2, 1, 1); });
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.states.size(), 4u);
+    ASSERT_EQ(run.states.size(), 5u);
     EXPECT_EQ(run.states[0]["message"], "解开了反锁的门。");
-    EXPECT_EQ(run.states[0]["input"], 0);  // already under way
+    EXPECT_EQ(run.states[0]["input"], 1);
+    EXPECT_EQ(run.states[0]["place"], place(1, 2, 1, 1));
     EXPECT_EQ(run.states[1]["place"], place(1, 1, 1, 1));
     EXPECT_EQ(run.states[1]["crossed"], (nlohmann::json{1, 2}));
     EXPECT_EQ(run.states[2]["place"], place(1, 1, 4, 3));
-    EXPECT_EQ(run.states[2]["message"], "解开了反锁的门。");
     EXPECT_EQ(run.states[2]["doors"]["192"], kOpen);
-    EXPECT_EQ(run.states[2]["input"], 1);
-    EXPECT_EQ(run.states[3]["input"], 0);  // held for the sign's question
-    EXPECT_EQ(run.states[3]["place"], place(1, 1, 4, 3));
-    EXPECT_EQ(run.states[3]["crossed"], (nlohmann::json{1, 2}));
+    EXPECT_EQ(run.states[2]["story"]["event"], 5);  // the sign's question takes the input
+    EXPECT_EQ(run.states[2]["input"], 0);
+    EXPECT_EQ(run.states[3]["message"], "门上有个符号“双子座”，确定要打开这扇门吗？");
+    EXPECT_EQ(run.states[4]["story"]["event"], -1);  // declined
+    EXPECT_EQ(run.states[4]["input"], 1);
+    EXPECT_EQ(run.states[4]["place"], place(1, 1, 4, 3));
+    EXPECT_EQ(run.states[4]["crossed"], (nlohmann::json{1, 2}));
     expectShot(dir, "world_unlock_sign_door.png");
 }
 

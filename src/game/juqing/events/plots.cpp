@@ -3,7 +3,15 @@
 #include <cassert>
 
 #include "game/juqing/events/_15_MeetXuer.h"
+#include "game/juqing/events/_25_ChuanSong.h"
+#include "game/juqing/events/_36_Tips.h"
+#include "game/juqing/events/_37_XinShouXian.h"
+#include "game/juqing/events/_40_HouRiTan.h"
+#include "game/juqing/events/_41_KaiChangBai.h"
+#include "game/juqing/events/_43_Eyes.h"
+#include "game/juqing/events/_5_XingZuoMen.h"
 #include "game/juqing/events/_7_MitiPlot.h"
+#include "game/juqing/events/event_scripts.h"
 #include "game/juqing/note_check.h"
 
 namespace veskora {
@@ -24,10 +32,10 @@ const std::vector<PlotRow> kPlots = {
     {2, "_2_MeetXuer", 2},
     {3, "_3_CDE", 16},
     {4, "_4_FindOutTheDoorPassword", 1},
-    {5, "_5_XingZuoMen", 2},
+    {5, "_5_XingZuoMen", 2, &make<_5_XingZuoMen>, {}, &xingZuoMenScript},
     {6, "_6_Lift", 3},
     // Replays its hints; may start on the click that closes a close-up or the inspect view.
-    {7, "_7_MitiPlot", 25, &make<_7_MitiPlot>, {.replay = -1, .gate = Gate::FreeOrSoon}},
+    {7, "_7_MitiPlot", 25, &make<_7_MitiPlot>, {.replay = -1, .gate = Gate::FreeOrSoon}, &mitiPlotScript},
     {8, "_8_ManWC", 1},
     {9, "_9_MeetXuer", 2, nullptr, {.replay = -1}},  // replayed through the story-hint button
     {10, "_10_Liu", 3},
@@ -45,7 +53,7 @@ const std::vector<PlotRow> kPlots = {
     {22, "_22_End_2", 6},
     {23, "_23_End_3", 2},
     {24, "_24_Shadow", 2},
-    {25, "_25_ChuanSong", 1, nullptr, kStartsOnce},
+    {25, "_25_ChuanSong", 1, &make<_25_ChuanSong>, kStartsOnce, &chuanSongScript},
     {26, "_26_XianJing", 5},
     {27, "_27_LingZiJiNeng_1", 5, nullptr, kStartsOnce},
     {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
@@ -56,14 +64,14 @@ const std::vector<PlotRow> kPlots = {
     {33, "_33_BaoAnShi", 2},
     {34, "_34_Drowning", 2},
     {35, "_35_DiJiao", 2, nullptr, kCountsOnce},
-    {36, "_36_Tips", 10, nullptr, {.jumpSetsOne = true, .replay = 7}},
-    {37, "_37_XinShouXian", 5, nullptr, kCountsOnce},
+    {36, "_36_Tips", 10, &make<_36_Tips>, {.jumpSetsOne = true, .replay = 7}, &tipsScript},
+    {37, "_37_XinShouXian", 5, &make<_37_XinShouXian>, kCountsOnce, &xinShouXianScript},
     {38, "_38_DiaoXiang", 1},
     {39, "_39_Test", 1},  // never starts: its test needs its own done[1]
-    {40, "_40_HouRiTan", 4},  // the epilogue: four passages; its end ends the game
-    {41, "_41_KaiChangBai", 1},
+    {40, "_40_HouRiTan", 4, &make<_40_HouRiTan>, {}, &houRiTanScript},  // its end ends the game
+    {41, "_41_KaiChangBai", 1, &make<_41_KaiChangBai>, {}, &kaiChangBaiScript},
     {42, "_42_Scream", 1},
-    {43, "_43_Eyes", 1},
+    {43, "_43_Eyes", 1, &make<_43_Eyes>, {}, &eyesScript},
 };
 
 }  // namespace
@@ -78,7 +86,9 @@ void createPlots(PlotArray& plots) {
         plot->initDone(row.passages);
         plot->rules = row.rules;
         if (row.script) plot->script = &row.script();
+        Plot& built = *plot;
         plots.push(std::move(plot));
+        built.built();
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include "game/juqing/note.h"
+
+namespace veskora {
+
+// The passages of the story events, as data (passage k is passages[k - 1]).
+const Script& xingZuoMenScript();   // 5: the question at a door of an unlit sign
+const Script& mitiPlotScript();     // 7: the companions' puzzle hints
+const Script& chuanSongScript();    // 25: the teleport (its cut-scene tells it)
+const Script& tipsScript();         // 36: the tutorial's guide
+const Script& xinShouXianScript();  // 37: the tutorial
+const Script& houRiTanScript();     // 40: the epilogue
+const Script& kaiChangBaiScript();  // 41: the opening (its cut-scene tells it)
+const Script& eyesScript();         // 43: the eye socket's hidden compartment
+
+// Where the zodiac door's question names the sign of the door clicked.
+inline constexpr const char* kSignName = "{sign}";
+
+}  // namespace veskora

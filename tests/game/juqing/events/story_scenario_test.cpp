@@ -1,0 +1,51 @@
+// The story played end to end through the headless runner, by clicks only.
+#include <gtest/gtest.h>
+
+#include "game/shell/title_harness.h"
+
+namespace veskora::testing {
+namespace {
+
+rt::Value profileWithEndings(rt::Value::Array endingGot) {
+    rt::Value p = rt::Value::record();
+    p["saved"] = 1;
+    p["firstTime"] = false;
+    p["ID"] = "阿明";
+    p["endingGot"] = rt::Value(std::move(endingGot));
+    return p;
+}
+
+// A scenario run inside its data directory, where its shots go.
+RunResult runStory(const std::string& name, const TempDir& dir) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path);
+    RunResult run = runScript(scenario(name), dir);
+    fs::current_path(cwd);
+    return run;
+}
+
+TEST(StoryScenario, TheEpiloguePlaysInTheParkAndTheTestGroundThenReturnsToTheMenu) {
+    TempDir dir;
+    writeProfile(dir, profileWithEndings({1, 1, 1}));
+    const RunResult run = runStory("story_epilogue.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    const nlohmann::json& park = run.states[0];
+    EXPECT_EQ(park["story"]["event"], 40);
+    EXPECT_EQ(park["place"]["room"], 103);
+    const nlohmann::json& ground = run.states[1];
+    EXPECT_EQ(ground["story"]["passage"], 2);
+    EXPECT_EQ(ground["place"]["room"], 104);
+    const nlohmann::json& menu = run.states[2];
+    EXPECT_EQ(menu["title"], 0);
+    EXPECT_EQ(menu["profile"]["endingGot"], (nlohmann::json{1, 1, 1}));
+    std::ostringstream err;
+    const auto slot1 = platform::FileStoreBackend(dir.path, err).load("veskora1");
+    EXPECT_TRUE(!slot1 || !slot1->has("saved")) << "nothing saved";
+    ASSERT_EQ(run.prints.size(), 4u);
+    for (const std::string& hidden : run.prints) EXPECT_NE(hidden.find(" alpha=0"), std::string::npos) << hidden;
+    EXPECT_GT(fs::file_size(dir.path / "story_epilogue_test_ground.png"), 2000u);
+}
+
+}  // namespace
+}  // namespace veskora::testing
