@@ -49,6 +49,7 @@ class ScreenOne : public DoorControl, public ::testing::WithParamInterface<Scree
 TEST_P(ScreenOne, OpensAfterTheEyesOrThePiece) {
     miti(13)->zt = GetParam().eyes;
     miti(48)->zt = GetParam().pictureLock;
+    plot(25)->done[1] = 1;  // the teleport a chosen picture starts is over
     moveTo(31, 2, 5);
     enter(1, "5093");
     EXPECT_EQ(message(), GetParam().opens ? "密码正确。" : "密码错误。");

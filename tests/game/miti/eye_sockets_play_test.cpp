@@ -5,6 +5,13 @@ namespace {
 
 class EyeSockets : public LockGame {
 protected:
+    // The compartment's story (event 43) already told, as it is once the face is open; the
+    // teleport that the chosen line starts (event 25) is not what these tests look at.
+    void opened() {
+        puzzle(13).zt = 2;
+        plot(43)->done[1] = 1;
+        plot(25)->done[1] = 1;
+    }
     rt::Value chosen() { return puzzle(13).re_arr; }
     const rt::Value none = rt::Value::Array{"", 0, 0, 0, 0};
 };
@@ -24,7 +31,7 @@ TEST_F(EyeSockets, TheSmallEyeOpensTheMainGameAndTheSocketShowsTheItemsBehindIt)
 }
 
 TEST_F(EyeSockets, PassingThePicturesByLeadsToLineFive) {
-    puzzle(13).zt = 2;
+    opened();
     go(32, 5);
     EXPECT_EQ(puzzle(13).re.asInt(), 1) << "the picture view is remembered";
     clickOn("fx.f1");  // back to view 2
@@ -37,7 +44,7 @@ TEST_F(EyeSockets, PassingThePicturesByLeadsToLineFive) {
 }
 
 TEST_F(EyeSockets, ClickingPictureKLeadsToLineK) {
-    puzzle(13).zt = 2;
+    opened();
     go(32, 7);
     click("m13_3");
     EXPECT_EQ(puzzle(13).zt, 3);

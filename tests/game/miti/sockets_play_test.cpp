@@ -93,6 +93,7 @@ TEST_F(Sockets, Room18CanBeLeftAfterDoor46IsUnbolted) {
     go(18, 2);
     click("d46");
     EXPECT_EQ(door(46), kOpen);
+    click("d46");  // a door opened by a click is crossed by the next one
     rt().advanceMs(3000);
     EXPECT_EQ(Room::room, 17);
     EXPECT_EQ(Room::cam, 3);
