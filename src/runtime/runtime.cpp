@@ -88,7 +88,10 @@ Runtime::Runtime(Services services) : services_(std::move(services)), rng_(servi
 
 Runtime::~Runtime() {
     stage_.reset();  // objects die while their runtime still answers
+    // A listener's captures may remove listeners as they die: they find the table empty.
+    std::vector<FrameEntry> listeners = std::move(frameListeners_);
     frameListeners_.clear();
+    listeners.clear();
     current_ = nullptr;
 }
 

@@ -47,5 +47,33 @@ TEST(StoryScenario, TheEpiloguePlaysInTheParkAndTheTestGroundThenReturnsToTheMen
     EXPECT_GT(fs::file_size(dir.path / "story_epilogue_test_ground.png"), 2000u);
 }
 
+TEST(StoryScenario, AMainGameOpensWithItsCutSceneThenFreesThePlayerInRoom32) {
+    TempDir dir;
+    const RunResult run = runStory("story_main_opening.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 4u);
+    const nlohmann::json& opening = run.states[0];
+    EXPECT_EQ(opening["story"]["event"], 41);
+    EXPECT_EQ(opening["movie"]["name"], "KaiChangBai");
+    for (size_t k : {1, 2}) {
+        const nlohmann::json& after = run.states[k];
+        EXPECT_TRUE(after["movie"].is_null());
+        EXPECT_EQ(after["story"]["event"], 41) << "the click after the cut-scene ends it";
+        EXPECT_EQ(after["clock"], 0);
+        EXPECT_EQ(after["autosaves"], 0);
+    }
+    const nlohmann::json& free = run.states[3];
+    EXPECT_EQ(free["story"]["event"], -1);
+    EXPECT_EQ(free["input"], 1);
+    EXPECT_EQ(free["place"]["room"], 32);
+    EXPECT_EQ(free["clock"], 2);
+    EXPECT_EQ(free["autosaves"], 1);
+    std::ostringstream err;
+    const auto slot1 = platform::FileStoreBackend(dir.path, err).load("veskora1");
+    ASSERT_TRUE(slot1);
+    EXPECT_EQ((*slot1)["saved"].asInt(), 1);
+    EXPECT_GT(fs::file_size(dir.path / "story_main_free_play.png"), 2000u);
+}
+
 }  // namespace
 }  // namespace veskora::testing
