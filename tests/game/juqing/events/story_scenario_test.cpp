@@ -75,5 +75,35 @@ TEST(StoryScenario, AMainGameOpensWithItsCutSceneThenFreesThePlayerInRoom32) {
     EXPECT_GT(fs::file_size(dir.path / "story_main_free_play.png"), 2000u);
 }
 
+// The tips boxes a state shows, by state.
+std::vector<int> boxes(const nlohmann::json& state) {
+    std::vector<int> out;
+    for (const auto& box : state["tips"]) out.push_back(box["state"]);
+    return out;
+}
+
+TEST(StoryScenario, TheTutorialWakesThenItsGuideLeadsThroughPickingUpAndJoiningToTheSockets) {
+    TempDir dir;
+    const RunResult run = runStory("story_tutorial.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 11u);
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["story"]["event"], 37);
+    EXPECT_EQ(s[0]["line"], nlohmann::json{100});
+    EXPECT_EQ(s[1]["story"]["event"], -1);
+    EXPECT_EQ(s[1]["autosaves"], 1) << "the wake-up's end";
+    EXPECT_EQ(s[2]["story"]["event"], 36);  // room 32 view 2
+    EXPECT_EQ(s[3]["message"], "拾取场景中的物品。");
+    EXPECT_EQ(boxes(s[4]), std::vector<int>{9});
+    EXPECT_EQ(s[5]["story"]["passage"], 2) << "on the click that took the second part";
+    EXPECT_EQ(boxes(s[6]), std::vector<int>{6});
+    EXPECT_EQ(boxes(s[7]), std::vector<int>{7}) << "the box follows the inspected part";
+    EXPECT_EQ(s[8]["items"][26]["zt"], 2);
+    EXPECT_EQ(boxes(s[8]), std::vector<int>{}) << "closed with the join";
+    EXPECT_EQ(s[9]["place"]["cam"], 4);
+    EXPECT_EQ(boxes(s[10]), std::vector<int>{10});
+    EXPECT_GT(fs::file_size(dir.path / "story_tutorial_socket.png"), 2000u);
+}
+
 }  // namespace
 }  // namespace veskora::testing
