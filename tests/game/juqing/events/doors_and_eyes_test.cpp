@@ -104,16 +104,28 @@ TEST_F(Eyes, TheDarkEyeOpensTheCompartmentOneItemAClick) {
     EXPECT_EQ(event(43).done[1], 1);
 }
 
-TEST_F(Eyes, TheTeleportStartsOnceWhereverThePlayerStands) {
-    mainGame();
-    miti(13)->zt = 3;
-    moveTo(1, 1, 1);
-    clickAt(kSceneX, kSceneY);
-    EXPECT_EQ(Plot::now_plot, 25);
-    finish();
-    clickAt(kSceneX, kSceneY);
-    EXPECT_EQ(Plot::now_plot, -1) << "once, though the sockets stay at 3";
-    EXPECT_EQ(event(25).done[1], 1);
+TEST_F(Eyes, TheTeleportChoosesTheLineByThePictureMarkAndStartsOnce) {
+    const struct {
+        int mark, line, floor, room;
+    } rows[] = {{0, 5, 1, 19}, {1, 1, 3, 41}, {2, 2, 3, 45}, {3, 3, 2, 30}, {4, 4, 2, 34}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.mark);
+        mainGame();
+        Miti& eyes = *miti(13);
+        eyes.re_arr = rt::Value::Array{"", 0, 0, 0, 0};
+        if (r.mark) eyes.re_arr[size_t(r.mark)] = 1;
+        eyes.zt = 3;
+        clickAt(kSceneX, kSceneY);
+        ASSERT_EQ(Plot::now_plot, 25);
+        finish();
+        EXPECT_EQ(Plot::now_plot, -1);
+        EXPECT_EQ(Line::arr, std::vector<int>{r.line});
+        EXPECT_EQ(Room::floor, r.floor);
+        EXPECT_EQ(Room::room, r.room);
+        EXPECT_EQ(Room::cam, 1);
+        clickAt(kSceneX, kSceneY);
+        EXPECT_EQ(Plot::now_plot, -1) << "once, though the sockets stay at 3";
+    }
 }
 
 }  // namespace

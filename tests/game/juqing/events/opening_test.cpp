@@ -135,11 +135,24 @@ TEST_F(Tutorial, CorridorDoorBackIntoTheFirstClassroomRemarksOnTheCircle) {
     EXPECT_EQ(event(37).index, 5);
 }
 
-TEST_F(Tutorial, OnceTheWayOutIsOpenAnyFreeClickEndsTheTutorial) {
+TEST_F(Tutorial, OnceTheWayOutIsOpenAnyFreeClickEndsTheTutorialAtTheScoreScreen) {
     gameDoors()->setState(184, kOpen);
     moveTo(2, 21, 1);
     clickAt(kSceneX, kSceneY);
     EXPECT_EQ(event(37).index, 4);
+    settle();
+    step();
+    EXPECT_EQ(Plot::pictureShown(), "白屏");
+    step();
+    ASSERT_TRUE(Movie::playing());
+    EXPECT_EQ(Movie::playing()->scene.name, std::string("XinShouXian"));
+    EXPECT_EQ(SL::profile()["endingGot"][8].asInt(), 1) << "recorded as the cut-scene starts";
+    for (int i = 0; i < 600 && Main::begin; ++i) {
+        if (cutSceneWaits()) clickAt(kBlankX, kBlankY);
+        rt().runFrames(1);
+    }
+    rt().runFrames(1);
+    EXPECT_EQ(Game::zt, Title::Score);
 }
 
 TEST_F(Opening, TheEpilogueHidesTheBarAndPlaysToTheMenuWithoutEndingOrSave) {
