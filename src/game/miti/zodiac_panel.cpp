@@ -65,8 +65,9 @@ bool _52_XingZuo::f_boom() const {
 }
 
 void _52_XingZuo::showMiti(const ViewDraw& drawing) {
-    tips = false;
-    showFrame(drawnClip(drawing, "t_m"), 1);  // a redraw closes the clue, as `tips` says
+    // A redraw of the player's own view closes the clue; the map's preview leaves it as it stands.
+    if (!drawing.preview) tips = false;
+    showFrame(drawnClip(drawing, "t_m"), 1);
     rt::DisplayObject* panel = drawnClip(drawing, "m");
     if (!panel) panel = drawnClip(drawing, "s_m");
     const Door* doors = gameDoors();

@@ -1,4 +1,5 @@
 #include "game/miti/zodiac_panel.h"
+#include "game/world/map.h"
 #include "lock_fixture.h"
 
 namespace veskora::testing {
@@ -88,6 +89,16 @@ TEST_F(ZodiacPanel, TheClueOpensOnItsButtonWithThisGamesTrapPair) {
     clickAt(590, 390);
     EXPECT_FALSE(panel().tips);
     EXPECT_EQ(view("t_m52").currentFrame(), 1);
+}
+
+TEST_F(ZodiacPanel, TheMapsPreviewOfTheRoomLeavesTheOpenClueOpen) {
+    go(31, 6);
+    click("b_t_m52");
+    Map& map = *gameMap();
+    map.f_map(&clip(ui::kBigMap), *gameDoors(), *gameRoom());  // opened: it draws this view
+    map.f_map(&clip(ui::kBigMap), *gameDoors(), *gameRoom());
+    EXPECT_TRUE(panel().tips);
+    EXPECT_EQ(view("t_m52").currentFrame(), 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/juqing/common/get_tips.h"
 #include "game/juqing/line.h"
 #include "game/miti/miti.h"
+#include "game/miti/zodiac_panel.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
@@ -75,9 +76,8 @@ const std::vector<Hint> kHints = {
     {.passage = 6, .item = 68, .state = 1, .with = {4}},                    // gallium
     {.passage = 7, .puzzle = 52, .with = {6}, .clue = true,                 // & and ||
      .also = [] {
-         // its clue close-up open
-         const rt::Clip* clue = Screen::clip(std::string(ui::kViewLayer) + ".t_m52");
-         return clue && clue->currentFrame() == 2;
+         const auto* panel = dynamic_cast<const _52_XingZuo*>(miti(52));
+         return panel && panel->tips;  // its clue stands open
      }},
     {.passage = 8, .puzzle = 36, .state = 0, .with = {1}, .clue = true},    // the school bell
     {.passage = 9, .puzzle = 47, .state = 0, .with = {6},                   // like the fourth floor's

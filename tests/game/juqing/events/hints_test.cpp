@@ -82,6 +82,18 @@ TEST_F(PuzzleHints, TheWallHintIsRecordedOnceAndPlaysOnlyFromTheButton) {
     EXPECT_EQ(dialogue(), "") << "its first play is no replay";
 }
 
+TEST_F(PuzzleHints, TheTrapRuleHintPlaysOnTheClickThatOpensItsClue) {
+    Plot::setParty(6, true);
+    moveTo(2, 31, 6);
+    clickOnView("t_m52");  // beside its button: the clue is selected but stays closed
+    EXPECT_EQ(Miti::now_miti, 52);
+    EXPECT_EQ(Plot::now_plot, -1);
+    clickOnView("b_t_m52");
+    EXPECT_EQ(Plot::now_plot, 7);
+    EXPECT_EQ(event(7).index, 7);
+    EXPECT_EQ(hintEvent()->arr, (std::vector<HintRecord>{{31, 6, 52, 0, 7}}));
+}
+
 TEST_F(PuzzleHints, TheRecordsGoWithTheSlotRecordAtEntrySevenOfItsHintTable) {
     hintEvent()->arr = {{20, 3, 12, 0, 1}, {68, 1, 6}};
     const rt::Value record = GameState::save();
