@@ -3,6 +3,7 @@
 #include "game/item/item.h"
 #include "game/miti/miti.h"
 #include "game/world/room.h"
+#include "runtime/clip.h"
 
 namespace veskora {
 namespace {
@@ -21,9 +22,12 @@ int _43_Eyes::trigger(const PlotContext& context) {
 }
 
 // The item's clip leaves the compartment in this step, before the next entry gives the item
-// itself: it is placed nowhere, and the gift marks it taken.
+// itself: its spot is hidden and it is placed nowhere, so the gift still finds it untaken.
 void _43_Eyes::setValue() {
-    if (Item* taken = item(compartmentItem(entryAt(num)[1].asInt()))) taken->p = rt::Value::array();
+    if (Item* taken = item(compartmentItem(entryAt(num)[1].asInt()))) {
+        if (auto spot = taken->getPath(false)) spot->alpha = 0;
+        taken->p = rt::Value::array();
+    }
     if (Room* room = gameRoom()) room->turn();
 }
 

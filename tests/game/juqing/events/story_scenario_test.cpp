@@ -47,11 +47,11 @@ TEST(StoryScenario, TheEpiloguePlaysInTheParkAndTheTestGroundThenReturnsToTheMen
     EXPECT_GT(fs::file_size(dir.path / "story_epilogue_test_ground.png"), 2000u);
 }
 
-TEST(StoryScenario, AMainGameOpensWithItsCutSceneThenFreesThePlayerInRoom32) {
+TEST(StoryScenario, AMainGameOpensWithItsCutSceneFreesThePlayerInRoom32AndAPictureChoosesTheLine) {
     TempDir dir;
     const RunResult run = runStory("story_main_opening.txt", dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.states.size(), 4u);
+    ASSERT_EQ(run.states.size(), 9u);
     const nlohmann::json& opening = run.states[0];
     EXPECT_EQ(opening["story"]["event"], 41);
     EXPECT_EQ(opening["movie"]["name"], "KaiChangBai");
@@ -73,6 +73,34 @@ TEST(StoryScenario, AMainGameOpensWithItsCutSceneThenFreesThePlayerInRoom32) {
     ASSERT_TRUE(slot1);
     EXPECT_EQ((*slot1)["saved"].asInt(), 1);
     EXPECT_GT(fs::file_size(dir.path / "story_main_free_play.png"), 2000u);
+
+    const nlohmann::json& eye = run.states[4];
+    EXPECT_EQ(eye["puzzles"][13]["zt"], 2);
+    EXPECT_EQ(eye["story"]["event"], 43) << "on the click that placed the eye";
+    const auto& first = run.states[5];
+    const auto& second = run.states[6];
+    EXPECT_EQ(first["items"][28]["get"], 1);
+    EXPECT_EQ(first["items"][71]["get"], 0);
+    EXPECT_EQ(first["message"], "得到“拼图”。");
+    EXPECT_EQ(second["items"][71]["get"], 1);
+    EXPECT_EQ(second["message"], "得到“铜币”。");
+    ASSERT_EQ(run.prints.size(), 3u);
+    EXPECT_NE(run.prints[0].find(" alpha=0"), std::string::npos) << "the piece leaves the compartment with its line";
+    EXPECT_NE(run.prints[1].find(" alpha=1"), std::string::npos) << "the coin waits for its own";
+    EXPECT_NE(run.prints[2].find(" alpha=0"), std::string::npos);
+
+    const nlohmann::json& chosen = run.states[7];
+    EXPECT_EQ(chosen["story"]["event"], 25);
+    EXPECT_EQ(chosen["movie"]["name"], "ChuanSong");
+    const nlohmann::json& landed = run.states[8];
+    EXPECT_EQ(landed["story"]["event"], -1);
+    EXPECT_EQ(landed["input"], 1);
+    EXPECT_EQ(landed["line"], nlohmann::json{2}) << "the second picture";
+    EXPECT_EQ(landed["place"]["floor"], 3);
+    EXPECT_EQ(landed["place"]["room"], 45);
+    EXPECT_EQ(landed["place"]["cam"], 1);
+    EXPECT_EQ(landed["aim"]["aim"], 1);
+    EXPECT_GT(fs::file_size(dir.path / "story_main_line_start.png"), 2000u);
 }
 
 // The tips boxes a state shows, by state.
