@@ -50,6 +50,7 @@ TEST_F(EyeSockets, ClickingPictureKLeadsToLineK) {
     EXPECT_EQ(puzzle(13).zt, 3);
     EXPECT_EQ(chosen(), (rt::Value::Array{"", 0, 0, 1, 0}));
     EXPECT_EQ(puzzle(13).re.asInt(), 0);
+    EXPECT_TRUE(Line::arr.empty()) << "the choice adds no node: the teleport sets the first";
 }
 
 TEST_F(EyeSockets, ThePieceCompletesAPictureAndShowsTheWoodKey) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/game_state.h"
+#include "game/item/item.h"
 #include "game/juqing/common/get_tips.h"
 #include "game/juqing/common/tips_box.h"
 #include "game/juqing/events/_7_MitiPlot.h"
@@ -64,6 +65,17 @@ TEST_F(PuzzleHints, TheGridHintHandsOverTheNoteWhileItWasNotFound) {
     step();
     EXPECT_EQ(event(7).index, 4);
     EXPECT_EQ(event(7).done[4], 1);
+}
+
+TEST_F(PuzzleHints, TheGridHintEndsWithoutTheNoteOnceTheNoteWasFound) {
+    item(41)->get = 1;
+    moveTo(3, 41, 1);
+    Miti::now_miti = 24;
+    clickAt(kSceneX, kSceneY);
+    ASSERT_EQ(event(7).index, 3);
+    finish();
+    EXPECT_EQ(Plot::now_plot, -1);
+    EXPECT_EQ(event(7).done[4], 0);
 }
 
 TEST_F(PuzzleHints, TheWallHintIsRecordedOnceAndPlaysOnlyFromTheButton) {

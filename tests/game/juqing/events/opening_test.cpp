@@ -59,6 +59,19 @@ TEST_F(Opening, TheMainGameEndsItsOpeningOnTheFirstClickAfterItsCutScene) {
     EXPECT_EQ(Time::s, 2);
 }
 
+TEST_F(Opening, AClickOnAnArrowDuringTheOpeningCutSceneOnlyPlaysTheCutSceneOn) {
+    begin(Mode::MainGame);
+    settle();
+    ASSERT_TRUE(cutSceneWaits());
+    const auto before = Movie::playing()->player()->line();
+    clickOn("fx.f4");
+    settle();
+    EXPECT_EQ(Room::cam, 1) << "the arrow does not turn the view";
+    ASSERT_TRUE(Movie::playing());
+    EXPECT_NE(Movie::playing()->player()->line(), before);
+    EXPECT_EQ(Plot::now_plot, 41);
+}
+
 TEST_F(Opening, TheTutorialWakesInRoom32AndTurnsAboutBeforeFreePlay) {
     begin(Mode::Tutorial);
     step();
