@@ -39,12 +39,12 @@ enum Line { kUp = 1, kDown, kLeft, kRight };
 constexpr const char* kEdge[] = {"", "已到最上端。", "已到最下端。", "已到最左端。", "已到最右端。"};
 
 // Each position draws uniformly from the layouts not yet used.
-rt::Value randomOrder() {
+rt::Value randomOrder(const std::function<double()>& random) {
     std::vector<int> left(_31_Chair::kPictures);
     for (int k = 0; k < _31_Chair::kPictures; ++k) left[size_t(k)] = k;
     rt::Value order = rt::Value::array();
     while (!left.empty()) {
-        const size_t pick = size_t(rt::Runtime::current().random() * double(left.size()));
+        const size_t pick = size_t(random() * double(left.size()));
         order.push(left[pick]);
         left.erase(left.begin() + long(pick));
     }
@@ -73,14 +73,20 @@ std::string picture(int k) { return "pic" + std::to_string(k); }
 
 }  // namespace
 
+rt::Value drawChairBoard(const std::function<double()>& random) {
+    const rt::Value board = randomOrder(random);
+    rt::Value target;
+    // Only the first eight positions are tested: a target alike there would start solved.
+    do target = randomOrder(random);
+    while (sameClassrooms(board, target));
+    return rt::Value::Array{board, target};
+}
+
 _31_Chair::_31_Chair() {
     note_total = 2;
     info = {"怎样移动该图画？", "showSelect"};
     note_arr = {"向上移", "向下移", "向左移", "向右移"};
-    re_arr[0] = randomOrder();
-    // Only the first eight positions are tested: a target alike there would start solved.
-    do re_arr[1] = randomOrder();
-    while (sameClassrooms(re_arr[0], re_arr[1]));
+    re_arr = drawChairBoard([] { return rt::Runtime::current().random(); });
 }
 
 void _31_Chair::showBoard(rt::DisplayObject* board) const {

@@ -1,10 +1,15 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "game/miti/miti.h"
 
 namespace veskora {
+
+// Draws the board's set-up from `random` (uniform in [0, 1)): [the board order, the target],
+// two orders of the layouts 0 to 11 that differ in the first eight positions.
+rt::Value drawChairBoard(const std::function<double()>& random);
 
 // The board of room 26: twelve pictures of chair layouts in three rows of four, moved one step
 // at a time by a question in the open close-up. Its first eight positions must show, in order,

@@ -27,22 +27,18 @@ bool ariesLit() {
 
 std::string hold(int k) { return "b" + std::to_string(k); }
 
-// One digit 0 to 3: 0 twice as likely as each of the others.
-int drawDigit() { return std::max(0, int(5 * rt::Runtime::current().random() - 1)); }
-
 }  // namespace
 
-void _7_Wall::drawClue() {
-    if (re_arr[0].size() != 0) return;
+rt::Value drawWallClue(const std::function<double()>& random) {
     rt::Value digits;
     for (bool blank = true; blank;) {  // a clue of zeros only would ask for nothing
         digits = rt::Value::array();
-        for (int k = 0; k < kHolds; ++k) digits.push(drawDigit());
+        for (int k = 0; k < _7_Wall::kHolds; ++k) digits.push(std::max(0, int(5 * random() - 1)));  // 0 twice as likely
         blank = std::all_of(digits.arr().begin(), digits.arr().end(), [](const rt::Value& d) { return d.asInt() == 0; });
     }
     rt::Value marked = rt::Value::array();
-    for (int r = 0; r < kRows; ++r) marked.push(kRows * r + int(rt::Runtime::current().random() * kRows));
-    re_arr = rt::Value::Array{digits, marked};
+    for (int r = 0; r < _7_Wall::kRows; ++r) marked.push(_7_Wall::kRows * r + int(random() * _7_Wall::kRows));
+    return rt::Value::Array{digits, marked};
 }
 
 void _7_Wall::showClue(rt::DisplayObject* clue) const {
@@ -70,7 +66,7 @@ void _7_Wall::showMiti(const ViewDraw& drawing) {
         rt::DisplayObject* clip = drawnClip(drawing, prefix);
         if (!clip) continue;
         if (textPart(clip, "t0")) {
-            drawClue();
+            if (re_arr[0].size() == 0) re_arr = drawWallClue([] { return rt::Runtime::current().random(); });
             showClue(clip);
         } else if (part(clip, "b0")) {
             arr.fill(0);  // a climb left halfway starts again
