@@ -8,6 +8,7 @@
 #include "content/miti_content.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
+#include "game/miti/mitis.h"
 #include "runtime/library.h"
 
 namespace veskora {
@@ -18,12 +19,13 @@ using content::box;
 
 constexpr uint32_t kPart = 0xFF404850, kLit = 0xFFC89A20, kBack = 0xFF202428;
 constexpr double kTop = 28;  // below the title strip of an outer clip
+constexpr double kPictureH = 37;  // a layout picture: three rows of ten seats
 
 // A caption per frame under the clip's title, the clip resting on frame 1.
 void captions(rt::Library& lib, rt::SymbolDef& def, const std::vector<std::string>& texts, double w) {
     for (size_t f = 0; f < texts.size(); ++f) {
         rt::SymbolDef& caption = lib.define(def.name + "_cap" + std::to_string(f + 1));
-        caption.drawing = {box(0, 0, w, 20, kBack, texts[f], 11)};
+        caption.drawing = {box(0, 0, w, 24, kBack, texts[f], 12)};
         def.place(int(f) + 1, int(f) + 1, at("cap", caption.name, 6, kTop));
     }
     def.stopAt(1);
@@ -42,7 +44,7 @@ void wall(rt::Library& lib) {
     // The clue of room 30: a row of digits per line, the marked one set larger.
     rt::SymbolDef& clue = lib.define("s_m7");
     for (int r = 0; r < _7_Wall::kRows; ++r) {
-        rt::TextSpec row = content::textFormat(96, 20, 11);
+        rt::TextSpec row = content::textFormat(96, 20, 12);
         row.background = true;
         row.backgroundColor = 0x202020;
         row.align = rt::Align::Center;
@@ -53,14 +55,14 @@ void wall(rt::Library& lib) {
 
 // Seat s of a layout picture, in rows of ten.
 rt::Placement seat(int s, const std::string& symbol) {
-    return at("seat" + std::to_string(s), symbol, 4 + 11.0 * (s % 10), 4 + 11.0 * (s / 10));
+    return at("seat" + std::to_string(s), symbol, 4 + 11.0 * (s % 10), 3 + 11.0 * (s / 10));
 }
 
 // The board's picture: thirty seats, its first thirty children, tinted by the code.
 void boardPicture(rt::Library& lib) {
     lib.define("ChairSeat").drawing = {box(0, 0, 9, 9, 0xFFFFFFFF)};
     rt::SymbolDef& pic = lib.define("ChairPicture");
-    pic.drawing = {box(0, 0, 118, 40, kBack)};
+    pic.drawing = {box(0, 0, 118, kPictureH, kBack)};
     for (int s = 0; s < _31_Chair::kSeats; ++s) pic.place(1, 1, seat(s, "ChairSeat"));
 }
 
@@ -71,7 +73,7 @@ void classroomLayouts(rt::Library& lib) {
     rt::SymbolDef& chair = lib.define("chair");
     for (int n = 0; n < _31_Chair::kPictures; ++n) {
         rt::SymbolDef& layout = lib.define("ChairLayout" + std::to_string(n));
-        layout.drawing = {box(0, 0, 118, 40, kBack)};
+        layout.drawing = {box(0, 0, 118, kPictureH, kBack)};
         const std::vector<int>& chairs = _31_Chair::ch[size_t(n)];
         for (int s = 0; s < _31_Chair::kSeats; ++s)
             layout.place(1, 1, seat(s, std::count(chairs.begin(), chairs.end(), s) ? "ChairSeatTaken" : "ChairSeatEmpty"));
@@ -80,12 +82,16 @@ void classroomLayouts(rt::Library& lib) {
     chair.stopAt(1);
 }
 
-// Room 26's close-up: three rows of four pictures, clear of the choice lines, which the
-// screen lays over its lower middle.
+// Room 26's close-up: three rows of four pictures on a panel with its own title strip, clear
+// of the choice lines, which the screen lays over the close-up's lower middle.
 void board(rt::Library& lib) {
+    rt::SymbolDef& panel = lib.define("m31_panel");
+    panel.drawing = {box(0, 0, 520, 24, 0xFF3A5A7A, std::string(mitiRow(31)->title) + "（特写）", 14),
+                     box(0, 24, 520, 116, 0xFF283848)};
     rt::SymbolDef& closeUp = lib.define("m31");
+    closeUp.place(1, 2, at("panel", panel.name, 0, 0));
     for (int k = 0; k < _31_Chair::kPictures; ++k)
-        closeUp.place(1, 2, at("pic" + std::to_string(k), "ChairPicture", 6 + 128.0 * (k % 4), 6 + 44.0 * (k / 4)));
+        closeUp.place(1, 2, at("pic" + std::to_string(k), "ChairPicture", 6 + 128.0 * (k % 4), 26 + 38.0 * (k / 4)));
     closeUp.stopAt(1);
 }
 

@@ -284,3 +284,40 @@ TEST_F(Board, RightBeforeTheLastClassroomWasEnteredItWaitsForAFurtherSwap) {
 
 }  // namespace
 }  // namespace veskora::testing
+
+namespace veskora::testing {
+namespace {
+
+TEST(WallScenario, APlayerClimbsTheWallByItsHoldsAndGoesUpToRoom48) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_climbing_wall.txt", dir, [] {
+        gameDoors()->letter[1].active = 1;
+        rt::Value digits = rt::Value::array();
+        for (int k = 0; k < 25; ++k) digits.push(k == 0 ? 1 : k == 6 ? 2 : k == 24 ? 3 : 0);
+        miti(7)->re_arr = rt::Value::Array{digits, rt::Value::Array{0, 6, 12, 18, 24}};
+        moveTo(29, 2, 1);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 6u);
+    EXPECT_EQ(run.states[0]["place"]["cam"], 3);
+    EXPECT_EQ(run.states[1]["puzzles"][7]["zt"], 0) << "one click short";
+    const auto& solved = run.states[2];
+    EXPECT_EQ(solved["puzzles"][7]["zt"], 1);
+    EXPECT_EQ(solved["doors"]["233"], int(kOpen));
+    EXPECT_EQ(solved["doors"]["234"], int(kOpen));
+    EXPECT_EQ(solved["effect"], "on");
+    EXPECT_EQ(solved["movie"]["name"], "Change");
+    EXPECT_EQ(run.states[3]["place"]["cam"], 1);
+    EXPECT_EQ(run.states[3]["message"], "墙体出现了变化。");
+    EXPECT_EQ(run.states[4]["place"]["cam"], 3);
+    EXPECT_EQ(run.states[4]["input"], 1);
+    EXPECT_EQ(run.states[5]["place"]["room"], 48);
+    EXPECT_EQ(run.states[5]["place"]["cam"], 3);
+    ASSERT_EQ(run.prints.size(), 1u);
+    EXPECT_NE(run.prints[0].find("frame=2"), std::string::npos) << "the top of the wall shows it climbed";
+    EXPECT_GT(fs::file_size(dir.path / "climbing_wall.png"), 2000u);
+    EXPECT_GT(fs::file_size(dir.path / "climbing_wall_top.png"), 2000u);
+}
+
+}  // namespace
+}  // namespace veskora::testing
