@@ -91,7 +91,8 @@ _31_Chair::_31_Chair() {
 
 void _31_Chair::showBoard(rt::DisplayObject* board) const {
     for (int k = 0; k < kPictures; ++k) {
-        rt::Container* seats = part(board, picture(k)) ? part(board, picture(k))->asContainer() : nullptr;
+        rt::DisplayObject* pic = part(board, picture(k));
+        rt::Container* seats = pic ? pic->asContainer() : nullptr;
         const std::vector<int>& chairs = ch[size_t(re_arr[0][size_t(k)].asInt())];
         for (int s = 0; seats && s < kSeats; ++s)
             if (rt::Ptr seat = seats->childAt(size_t(s)))
@@ -169,7 +170,7 @@ void _31_Chair::solve(const Click& click, bool) {
     const bool choosing = showSelect;
     if (hit(board, click, true)) {
         Screen::showMessage("");
-        if (const int k = zt == 0 ? pictureAt(board, click) : -1; k >= 0) {
+        if (const int k = pictureAt(board, click); zt == 0 && k >= 0) {
             p = k;
             startPrompt();
         }

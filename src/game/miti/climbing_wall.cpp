@@ -52,8 +52,8 @@ void _7_Wall::showClue(rt::DisplayObject* clue) const {
     }
 }
 
+// A clue not yet drawn reads as zeros, which a climb of at least one click never matches.
 bool _7_Wall::climbed() const {
-    if (re_arr[0].size() != size_t(kHolds)) return false;
     for (int k = 0; k < kHolds; ++k)
         if (arr[size_t(k)] != re_arr[0][size_t(k)].asInt()) return false;
     return true;

@@ -251,6 +251,16 @@ TEST_F(Board, AMoveSwapsWithTheNeighbourAndTheEdgesRefuse) {
     EXPECT_EQ(screen(at("m31")).alpha, 0);
 }
 
+TEST_F(Board, AViewShownAgainEndsTheQuestionWithTheBoardClosed) {
+    open();
+    clickOn(at("m31.pic2"));
+    ASSERT_EQ(board().note_num, 1);
+    go(26, 2);
+    Main::zt = Input::Free;
+    clickOn(at("s_m31"));
+    EXPECT_EQ(Main::zt, Input::CloseUp) << "the board opens again";
+}
+
 TEST_F(Board, RightBeforeTheLastClassroomWasEnteredItWaitsForAFurtherSwap) {
     // One move up from the target; positions 8 to 11 take part in no test.
     const rt::Value target = order({4, 5, 6, 7, 0, 1, 2, 3, 8, 9, 10, 11});
