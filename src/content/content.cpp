@@ -8,6 +8,7 @@
 #include "content/map_content.h"
 #include "content/shell_content.h"
 #include "content/movie_content.h"
+#include "content/wall_and_board_content.h"
 #include "content/world_content.h"
 
 namespace veskora {
@@ -17,6 +18,7 @@ void buildLibrary(rt::Library& lib) {
     buildGameScreenContent(lib);
     buildItemContent(lib);  // after the world's: it adds spots to the view layers
     buildLockParts(lib);    // before the puzzles' outer clips, which are drawn around them
+    buildWallAndBoard(lib);  // likewise
     buildMitiContent(lib);  // into the views, beside what they already hold
     fitLockParts(lib);
     buildMapContent(lib);

@@ -60,6 +60,16 @@ const std::vector<MitiPlace> kPlaces = {
     {30, "m30", 84, {4}},  // the panel, behind the door it redirects
     {31, "s_m31", 26, {2}},
     {31, "m31", 26, {2}},
+    {31, "m31_anmen", 26, {2}},  // the secret door it opens, on both sides
+    {31, "m31_anmen", 27, {2}},
+    {31, "chair", 10, {1}},  // the layouts the board wants, one per classroom
+    {31, "chair", 11, {2}},
+    {31, "chair", 6, {1}},
+    {31, "chair", 7, {2}},
+    {31, "chair", 29, {2}},
+    {31, "chair", 30, {1}},
+    {31, "chair", 25, {2}},
+    {31, "chair", 26, {1}},
     {32, "m32", 68, {1}},  // the light switch
     {33, "m33", 68, {3}},  // the glowing pieces
     {34, "s_m34", 18, {1}},  // not in 18:2, where unbolting the door would redraw it shut

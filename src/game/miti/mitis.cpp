@@ -1,3 +1,5 @@
+#include "game/miti/chair_board.h"
+#include "game/miti/climbing_wall.h"
 #include "game/miti/code_locks.h"
 #include "game/miti/dial_puzzles.h"
 #include "game/miti/eye_sockets.h"
@@ -39,7 +41,7 @@ const std::vector<MitiRow> kMitis = {
     {4, "_4_Cloud", "云彩谜题", Form::Scene, Prompt::None, false},  // tiles 11 to 16 into six slots
     {5, "Miti5", "算术谜题", Form::Display, Prompt::None, false, own<Miti5>},  // shows the target of puzzle 6
     {6, "Miti6", "颜色按钮谜题", Form::Scene, Prompt::None, false, own<Miti6>},  // eight colour buttons, `ok`
-    {7, "_7_Wall", "攀岩", Form::Scene, Prompt::None, false},  // each hold clicked its digit's number of times
+    {7, "_7_Wall", "攀岩", Form::Scene, Prompt::None, false, own<_7_Wall>},  // each hold clicked its digit's number of times
     {8, "_8_WaterTap", "水龙头谜题", Form::CloseUp, Prompt::None, true, own<_8_WaterTap>},  // taps, five digits
     {9, "_9_Chair", "小礼堂谜题", Form::CloseUp, Prompt::None, false},  // the seat chart is a close-up, the code panel stands in the scene
     {10, "_10_Mix", "化学谜题", Form::Scene, Prompt::None, false},  // beakers and reagents
@@ -63,7 +65,7 @@ const std::vector<MitiRow> kMitis = {
     {28, "_28_HandWheel", "手轮机关", Form::Scene, Prompt::Stepper, false},  // hand wheels (family "手轮")
     {29, "_29_HandWheelDoor", "手轮门", Form::Scene, Prompt::Stepper, false},  // hand wheel 56
     {30, "_30_MoveWall", "移动墙", Form::Scene, Prompt::None, false, own<_30_MoveWall>},  // battery item 9, a button
-    {31, "_31_Chair", "课室桌椅问题", Form::CloseUp, Prompt::Stepper, false},  // pictures moved by the prompt
+    {31, "_31_Chair", "课室桌椅问题", Form::CloseUp, Prompt::Stepper, false, own<_31_Chair>},  // pictures moved by the prompt
     {32, "_32_FindDifferent_1", "宿舍找不同", Form::Scene, Prompt::None, false},  // light switch
     {33, "_33_FindDifferent_2", "宿舍找不同", Form::Scene, Prompt::None, false},  // five glowing pieces dragged in the dark
     {34, "_34_DoubleBlock", "两个方块机关", Form::CloseUp, Prompt::None, false, own<_34_DoubleBlock>},  // two single blocks

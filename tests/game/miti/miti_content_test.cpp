@@ -37,7 +37,9 @@ const char* const kExpected[] = {
     "25 s_m25 51:2 51:3", "25 m25 51:2 51:3",
     "26 s_m26 51:1", "26 m26 51:1",
     "28 m28 17:7",   "29 m29 17:4",   "30 m30 1:3 84:4",
-    "31 s_m31 26:2", "31 m31 26:2",   "32 m32 68:1",  "33 m33 68:3",
+    "31 s_m31 26:2", "31 m31 26:2",   "31 m31_anmen 26:2 27:2",
+    "31 chair 10:1 11:2 6:1 7:2 29:2 30:1 25:2 26:1",
+    "32 m32 68:1",  "33 m33 68:3",
     "34 s_m34 18:1", "34 m34 18:1",   "35 m35 31:5",
     "36 s_m36 42:1", "36 m36 42:1",   "36 t_m36 1:1",
     "37 s_m37 63:3", "37 m37 63:3",
@@ -76,7 +78,7 @@ std::map<Where, int> expected() {
 // Puzzle clips by their naming rule, and the own clips of the puzzles without an m<id>.
 bool isPuzzleClip(const std::string& name) {
     static const std::regex rule("(b_t_|t_|s_)?m[0-9]+|m37_pp?[0-9]");
-    static const std::set<std::string> own = {"m38_21", "m38_71", "m38_77"};
+    static const std::set<std::string> own = {"m38_21", "m38_71", "m38_77", "m31_anmen", "chair"};
     return std::regex_match(name, rule) || own.count(name);
 }
 
