@@ -12,6 +12,7 @@ namespace {
 using content::at;
 using content::box;
 
+constexpr double kCabinetW = 54, kCabinetH = 110;
 constexpr uint32_t kWood = 0xFF6A4A2A, kDark = 0xFF2A2018, kMark = 0xFFC89A20, kKey = 0xFF5A5A5A, kOk = 0xFF3A7A3A;
 
 rt::SymbolDef& labelled(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill,
@@ -32,7 +33,7 @@ rt::SymbolDef& mark(rt::Library& lib, const std::string& name, double w, double 
 // Seats 1 to 20 in view 4, 21 to 40 in view 5: two rows of ten, above the hotspot back.
 void seats(rt::Library& lib) {
     constexpr int kHall = 44, kPerView = 20, kPerRow = 10;
-    constexpr double kW = 40, kH = 34, kX = 80, kY = 70, kStepX = 46, kStepY = 44;
+    constexpr double kW = 40, kH = 34, kX = 80, kY = 96, kStepX = 46, kStepY = 44;
     rt::SymbolDef& hall = lib.define(clipName("RoomView_", kHall));
     for (int seat = 1; seat <= 2 * kPerView; ++seat) {
         const int k = (seat - 1) % kPerView, view = seat <= kPerView ? 4 : 5;
@@ -85,7 +86,7 @@ void panel(rt::Library& lib) {
 // A cabinet, closed on frame 1 and open on frame 2, where its item spot and its door stand;
 // d1 marks a cabinet that holds an item, d2 the one the paintings' sum opens.
 void cabinet(rt::Library& lib, int number) {
-    constexpr double kW = 54, kH = 110;
+    constexpr double kW = kCabinetW, kH = kCabinetH;
     rt::SymbolDef& def = lib.define(clipName("Cabinet", number));
     def.frame(1).drawing = {box(0, 0, kW, kH, kWood, "柜" + std::to_string(number), 13)};
     def.frame(2).drawing = {box(0, 0, kW, kH, kDark, ""), box(0, 74, kW, 12, kDark, "柜" + std::to_string(number), 10)};
@@ -100,21 +101,24 @@ void cabinet(rt::Library& lib, int number) {
 void cabinets(rt::Library& lib) {
     mark(lib, "CabinetD1", 24, 14, "物");
     mark(lib, "CabinetD2", 24, 14, "★");
-    labelled(lib, "CabinetDoor", 54, 24, kKey, "关门", 11);
-    rt::SymbolDef& block = lib.define("CabinetBlock");
-    block.drawing = {box(0, 0, 480, 262, 0xFF3A3024, ""), box(0, 0, 480, 18, 0xFF4A4034, "更衣柜", 11)};
+    labelled(lib, "CabinetDoor", kCabinetW, 24, kKey, "关门", 11);
     struct Stand {
         int room, view, first, last;
     };
-    constexpr double kX = 60, kY = 60, kStepX = 58, kStepY = 120;
+    // Below the new-objective notice and clear of the arrows.
+    constexpr double kX = 60, kY = 96, kW = 480, kStepX = 58, kStepY = 120, kTop = 22, kMargin = 10;
     constexpr int kPerRow = 8;
     for (const Stand& s : {Stand{19, 2, 1, 8}, Stand{19, 3, 9, 15}, Stand{37, 2, 16, 30}}) {
+        const int rows = (s.last - s.first) / kPerRow + 1;
+        const std::string block = clipName("CabinetBlock", rows);
+        lib.define(block).drawing = {box(0, 0, kW, kTop + kStepY * (rows - 1) + kCabinetH + 4, 0xFF3A3024, ""),
+                                     box(0, 0, kW, 18, 0xFF4A4034, "更衣柜", 11)};
         rt::SymbolDef& layer = lib.define(clipName("RoomView_", s.room));
-        layer.place(s.view, s.view, at("c", block.name, kX, kY));
+        layer.place(s.view, s.view, at("c", block, kX, kY));
         for (int n = s.first; n <= s.last; ++n) {
             const int k = n - s.first;
             cabinet(lib, n);
-            layer.place(s.view, s.view, at(clipName("c", n), clipName("Cabinet", n), kX + 8 + kStepX * (k % kPerRow), kY + 22 + kStepY * (k / kPerRow)));
+            layer.place(s.view, s.view, at(clipName("c", n), clipName("Cabinet", n), kX + kMargin + kStepX * (k % kPerRow), kY + kTop + kStepY * (k / kPerRow)));
         }
     }
 }
