@@ -81,8 +81,9 @@ void _9_Chair::showMiti(const ViewDraw& drawing) {
     if (!clip) clip = drawnClip(drawing, "s_m");
     if (clip) {
         showCompartments(clip);
-        arr.fill(sx[0]);
         for (int k = 1; k <= kCodeLength; ++k) showFrame(part(clip, numbered("t", k)), 1);
+        // The map's preview of the panel's view leaves the player's own wheels as they stand.
+        if (!drawing.preview) arr.fill(sx[0]);
     }
     showSeat(drawing);
 }

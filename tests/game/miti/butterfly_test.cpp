@@ -111,6 +111,8 @@ TEST_F(Butterflies, TheCabinetsAndTheShownPaintingsSurviveSavingAndLoading) {
     for (int id = 22; id <= 24; ++id) places.push(item(id)->p);
 
     newGame(Mode::None);
+    paintings().re_arr = rt::Value::array();  // whatever the new game drew is not what comes back
+    for (int id = 22; id <= 24; ++id) item(id)->p = rt::Value::array();
     GameState::load(record);
     EXPECT_EQ(paintings().re_arr, set);
     EXPECT_EQ(paintings().re, sum);

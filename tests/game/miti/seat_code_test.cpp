@@ -159,5 +159,21 @@ TEST_F(SeatCode, StageTwoOpensTheSecondCompartmentAndThePanelThenStops) {
     EXPECT_EQ(clip(at("m9.t1")).currentFrame(), frame) << "a solved panel no longer turns";
 }
 
+TEST_F(SeatCode, TheMapsPreviewOfThePanelLeavesTheCodeEntered) {
+    rt::SymbolDef& preview = rt().library().define("TestPreview");
+    preview.place(1, 1, content::at(ui::kView, "RoomView", 0, 0));
+    auto clip = rt().library().create<rt::Clip>("TestPreview");
+    moveTo(41, 3, 5);
+    std::vector<int> entered;
+    for (int k = 1; k <= _9_Chair::kCodeLength; ++k) {
+        clickOn(at("m9.t") + std::to_string(k));
+        entered.push_back(_9_Chair::sx[1]);
+    }
+    gameRoom()->turn(false, clip, 41, 5);
+    for (int k = 1; k <= _9_Chair::kCodeLength; ++k) chair().re_arr[1][k][0] = entered[size_t(k - 1)];
+    clickOn(at("m9.ok"));
+    EXPECT_EQ(message(), "密码正确。");
+}
+
 }  // namespace
 }  // namespace veskora::testing
