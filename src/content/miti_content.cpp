@@ -7,6 +7,7 @@
 
 #include "content/builders.h"
 #include "content/code_lock_content.h"
+#include "content/seat_cabinet_content.h"
 #include "game/clips/frame_scripts.h"
 #include "game/common/screen.h"
 #include "game/miti/miti_places.h"
@@ -245,6 +246,7 @@ std::string mitiClipSymbol(const std::string& clip, int room, int view) {
 
 void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
+    buildSeatsAndCabinets(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

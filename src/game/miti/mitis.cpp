@@ -1,3 +1,4 @@
+#include "game/miti/butterfly.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
 #include "game/miti/code_locks.h"
@@ -6,6 +7,7 @@
 #include "game/miti/lift_panel.h"
 #include "game/miti/mitis.h"
 #include "game/miti/move_wall.h"
+#include "game/miti/seat_code.h"
 #include "game/miti/secret_doors.h"
 #include "game/miti/sockets.h"
 #include "game/miti/test_puzzles.h"
@@ -15,7 +17,6 @@
 #include <type_traits>
 
 #include "game/item/item.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
@@ -43,7 +44,7 @@ const std::vector<MitiRow> kMitis = {
     {6, "Miti6", "颜色按钮谜题", Form::Scene, Prompt::None, false, own<Miti6>},  // eight colour buttons, `ok`
     {7, "_7_Wall", "攀岩", Form::Scene, Prompt::None, false, own<_7_Wall>},  // each hold clicked its digit's number of times
     {8, "_8_WaterTap", "水龙头谜题", Form::CloseUp, Prompt::None, true, own<_8_WaterTap>},  // taps, five digits
-    {9, "_9_Chair", "小礼堂谜题", Form::CloseUp, Prompt::None, false},  // the seat chart is a close-up, the code panel stands in the scene
+    {9, "_9_Chair", "小礼堂谜题", Form::CloseUp, Prompt::None, false, own<_9_Chair>},  // the seat chart is a close-up, the code panel stands in the scene
     {10, "_10_Mix", "化学谜题", Form::Scene, Prompt::None, false},  // beakers and reagents
     {11, "_11_Butterfly", "蝴蝶画谜题", Form::Scene, Prompt::None, false, own<_11_Butterfly>},  // paintings, cabinet numbers
     {12, "_12_AnMen", "更衣室暗门", Form::Scene, Prompt::None, false, own<_12_AnMen>},  // handle (family "手柄", state 2)
@@ -104,21 +105,6 @@ const std::vector<MitiRow> kMitis = {
 const std::vector<MitiRow>& mitiRows() { return kMitis; }
 
 const MitiRow* mitiRow(int id) { return id >= 0 && size_t(id) < kMitis.size() ? &kMitis[size_t(id)] : nullptr; }
-
-_11_Butterfly::_11_Butterfly(ItemArray& items) {
-    index = 11;
-    auto& rt = rt::Runtime::current();
-    // Cabinets 1-5, 6-15 and 16-30: one for each item waiting for the cabinet puzzle.
-    re_arr[1] = 1 + int(rt.random() * 5);
-    re_arr[2] = 6 + int(rt.random() * 10);
-    re_arr[3] = 16 + int(rt.random() * 15);
-    int next = 1;
-    for (const auto& item : items) {
-        if (next > 3) break;
-        if (item->p.size() == 1 && item->p[0].asText() == "柜子谜题")
-            item->p = rt::Value::Array{"c" + std::to_string(re_arr[next++].asInt()), 1};
-    }
-}
 
 void createMitis(MitiArray& mitis, ItemArray& items) {
     for (const MitiRow& row : kMitis) {

@@ -39,13 +39,6 @@ const std::vector<MitiRow>& mitiRows();
 // The row of puzzle `id`, or null.
 const MitiRow* mitiRow(int id);
 
-// The cabinet paintings: hides the items waiting for the cabinet puzzle (22 to 24) in three
-// cabinets drawn at random.
-class _11_Butterfly : public Miti {
-public:
-    explicit _11_Butterfly(ItemArray& items);
-};
-
 // Appends the 63 puzzles to `mitis`, in id order; `items` is already complete.
 void createMitis(MitiArray& mitis, ItemArray& items);
 

@@ -193,5 +193,42 @@ TEST_F(MitiContentTest, TheMovedWallsDoorStandsInTheRoomItThenLeadsTo) {
     EXPECT_FALSE(overlap(door->bounds(), layer.child("m44")->bounds()));
 }
 
+// The seats of room 44 and the cabinets of rooms 19 and 37 stand in their views' scene, clear
+// of the arrows and hotspots; the cabinets on their block, each holding its item spot once
+// open. Seats share the cabinets' names, so they hold no spot that an item placed in a
+// cabinet could land on.
+TEST_F(MitiContentTest, TheSeatsAndCabinetsStandInTheirViewsAndOnlyCabinetsHoldSpots) {
+    struct Row {
+        int room, view, first, last;
+        bool cabinets;
+    };
+    std::vector<rt::Rect> arrowBoxes;
+    for (int n = 1; n <= 4; ++n) arrowBoxes.push_back(arrows->child("f" + std::to_string(n))->bounds());
+    for (const Row& row : {Row{44, 4, 1, 20, false}, Row{44, 5, 21, 40, false}, Row{19, 2, 1, 8, true},
+                           Row{19, 3, 9, 15, true}, Row{37, 2, 16, 30, true}}) {
+        rt::Clip& layer = show(row.room, row.view);
+        auto block = layer.child("c");
+        EXPECT_EQ(bool(block), row.cabinets) << row.room << ":" << row.view;
+        for (int n = row.first; n <= row.last; ++n) {
+            const std::string at = "c" + std::to_string(n) + " " + std::to_string(row.room) + ":" + std::to_string(row.view);
+            auto clip = layer.child<rt::Clip>("c" + std::to_string(n));
+            ASSERT_TRUE(clip) << at;
+            const rt::Rect b = clip->bounds();
+            EXPECT_TRUE(inside(b, rt::Rect::of(0, 0, 600, 400))) << at;
+            for (const rt::Rect& arrow : arrowBoxes) EXPECT_FALSE(overlap(b, arrow)) << at;
+            for (size_t i = 0; i < layer.numChildren(); ++i)
+                if (layer.childAt(i)->name.rfind("h", 0) == 0) EXPECT_FALSE(overlap(b, layer.childAt(i)->bounds())) << at;
+            if (block) EXPECT_TRUE(inside(b, block->bounds())) << at;
+            EXPECT_FALSE(clip->child("mc1")) << at << ": closed, or a seat";
+            clip->gotoAndStop(2);
+            EXPECT_EQ(bool(clip->child("mc1")), row.cabinets) << at;
+        }
+    }
+    auto chart = show(44, 1).child<rt::Clip>("m9");
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->child("c78"));
+    EXPECT_FALSE(chart->child("mc1") || chart->child("mc2")) << "the chart holds marks, not the compartments";
+}
+
 }  // namespace
 }  // namespace veskora

@@ -39,5 +39,32 @@ TEST(PuzzleScenario, TheFourCornersOfTheNineKeyPadAreItsFirstPattern) {
     EXPECT_NE(run.states[1].dump().find("已解开。"), std::string::npos);
 }
 
+TEST(PuzzleScenario, PaintingsOneAndThreeOpenCabinetFourAndNoOther) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_butterflies.txt", dir, [] { moveTo(20, 1, 2); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["puzzles"][11]["re"], 4);
+    EXPECT_EQ(run.states[1]["place"]["room"], 19);
+    EXPECT_EQ(run.states[1]["message"], "锁住了。");
+    ASSERT_EQ(run.prints.size(), 1u);
+    EXPECT_NE(run.prints[0].find(".c4 frame=2 "), std::string::npos) << run.prints[0];
+    EXPECT_GT(fs::file_size(dir.path / "puzzle_butterflies_cabinet.png"), 2000u);
+}
+
+TEST(PuzzleScenario, ASeatSeenCloseShowsItsDigit) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_seat.txt", dir, [] { moveTo(44, 3, 3); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["place"]["cam"], 6);
+    const nlohmann::json& chair = run.states[0]["puzzles"][9];
+    EXPECT_EQ(chair["re"], 7);
+    const int digit = chair["re_arr"][0][7];
+    ASSERT_EQ(run.prints.size(), 1u);
+    EXPECT_NE(run.prints[0].find(".t_m9 frame=" + std::to_string(digit) + " "), std::string::npos) << run.prints[0];
+    EXPECT_EQ(run.states[1]["place"]["cam"], 4) << "back to the rows";
+}
+
 }  // namespace
 }  // namespace veskora::testing
