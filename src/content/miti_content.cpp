@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/book_content.h"
 #include "content/builders.h"
 #include "content/code_lock_content.h"
 #include "game/clips/frame_scripts.h"
@@ -245,6 +246,7 @@ std::string mitiClipSymbol(const std::string& clip, int room, int view) {
 
 void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
+    buildBookParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())
