@@ -57,13 +57,16 @@ void keyboard(rt::Library& lib) {
     }
 }
 
-// The bookcase in front of the block: on frame 2 its body mc stands moved aside.
+// The bookcase in front of the block: on frame 2 its body mc stands moved aside (a symbol of
+// its own, so that the frame change puts it anew).
 void bookcase(rt::Library& lib) {
     rt::SymbolDef& body = lib.define("m39_bookcase_mc");
     body.drawing = {box(0, 0, 104, 92, 0xFF5A3A1A, "书柜", 14)};
+    rt::SymbolDef& aside = lib.define("m39_bookcase_aside");
+    aside.drawing = {box(0, 0, 104, 92, 0xFF5A3A1A, "书柜（已移开）", 12)};
     rt::SymbolDef& bookcase = lib.define("m39_bookcase");
     bookcase.place(1, 1, at("mc", body.name, 8, 22));
-    bookcase.place(2, 2, at("mc", body.name, 110, 22));
+    bookcase.place(2, 2, at("mc", aside.name, 110, 22));
 }
 
 }  // namespace
