@@ -13,7 +13,7 @@ using content::box;
 constexpr int kBooks = 10;
 constexpr double kTop = 28;  // below the title strip of the outer clip
 constexpr double kBookW = 32, kBookH = 64, kBookStep = 36, kPulledDrop = 14;
-constexpr uint32_t kSpine = 0xFF2A6A6A, kPulledSpine = 0xFF6A8A3A, kKeyWhite = 0xFFE8E8E8;
+constexpr uint32_t kSpine = 0xFF2A6A6A, kPulledSpine = 0xFF6A8A3A, kKeyWhite = 0xFFE8E8E8, kKeyLabel = 0xFF202020;
 const char* const kKinds[] = {"圆", "三角", "方", "星"};  // the pattern on each kind of spine
 
 // A book: standing on frame 1, pulled out (longer, lighter) on frame 2; its child mc shows the
@@ -47,7 +47,9 @@ void keyboard(rt::Library& lib) {
     press.drawing = {box(0, 0, kKeyW, kKeyH, 0xFFFFD040, "")};
     for (int k = 0; k < kBooks; ++k) {
         rt::SymbolDef& white = lib.define("m39_key" + std::to_string(k));
-        white.drawing = {box(0, 0, kKeyW, kKeyH, kKeyWhite, std::to_string(k + 1), 12)};
+        rt::Box face = box(0, 0, kKeyW, kKeyH, kKeyWhite, std::to_string(k + 1), 12);
+        face.line = kKeyLabel;
+        white.drawing = {face};
         keys.place(1, 1, at("key" + std::to_string(k), white.name, 6 + kKeyStep * k, kTop));
     }
     for (int k = 0; k < kBooks; ++k) {

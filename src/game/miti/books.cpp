@@ -1,5 +1,6 @@
 #include "game/miti/books.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/common/click.h"
@@ -124,7 +125,8 @@ void _39_Books::placeOrTake(rt::DisplayObject* shelf, const Click& click) {
         Screen::showMessage("放上了书本。");
     } else if (Item* taken = item(kBook)) {
         taken->gt();
-        re_arr[kPlaced] = 0;
+        // A full bar refuses it: the book then stays on the shelf rather than vanish.
+        if (std::find(Wpl::get.begin(), Wpl::get.end(), kBook) != Wpl::get.end()) re_arr[kPlaced] = 0;
     }
     showShelf(shelf, kShelfBView);
 }

@@ -95,6 +95,18 @@ TEST_F(BooksGame, TheBookGoesIntoTheGapAndComesBackOutWithoutLoweringTheStage) {
     EXPECT_EQ(books().zt, 1) << "stage 1 stays done";
 }
 
+TEST_F(BooksGame, ABookThatAFullBarCannotTakeStaysInTheGap) {
+    go(24, 4);
+    hold(64);
+    click(book(6));
+    for (int id = 0; Wpl::addItem(id); ++id) {
+    }
+    click(book(6));
+    EXPECT_FALSE(inBar(64));
+    EXPECT_EQ(slot(Books::kPlaced).asInt(), 1);
+    EXPECT_TRUE(view(book(6)).visible);
+}
+
 TEST_F(BooksGame, PullingTheDifferingBooksMovesTheBookcaseAsideAndOpensDoors61) {
     go(24, 5);
     click(book(0));
