@@ -96,7 +96,8 @@ void _39_Books::showShelf(rt::DisplayObject* shelf, int view) const {
         showFrame(part(b, "mc"), re_arr[shown][size_t(k)].asInt() + 1);
         if (k == re.asInt()) b->visible = shown == kShelfA || re_arr[kPlaced].asInt() == 1;
     }
-    if (rt::DisplayObject* gap = part(shelf, "gap")) gap->visible = shown == kShelfB;  // the picture's empty place
+    // The outline that marks the missing book belongs to shelf B only.
+    if (rt::DisplayObject* gap = part(shelf, "gap")) gap->visible = shown == kShelfB;
 }
 
 void _39_Books::showMiti(const ViewDraw& drawing) {
