@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/book_content.h"
 #include "content/builders.h"
 #include "content/code_lock_content.h"
 #include "content/seat_cabinet_content.h"
@@ -247,6 +248,7 @@ std::string mitiClipSymbol(const std::string& clip, int room, int view) {
 void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
     buildSeatsAndCabinets(lib);
+    buildBookParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

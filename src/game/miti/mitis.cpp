@@ -1,3 +1,4 @@
+#include "game/miti/books.h"
 #include "game/miti/butterfly.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
@@ -74,7 +75,7 @@ const std::vector<MitiRow> kMitis = {
     {36, "_36_XiaoXingXing", "音乐谜题", Form::CloseUp, Prompt::None, false},  // four single blocks, note buttons
     {37, "_37_Picture", "图片谜题", Form::CloseUp, Prompt::None, false, own<_37_Picture>},  // eight dials
     {38, "_38_Morse", "摩斯密码门禁", Form::Display, Prompt::None, false},  // lamps beside the Morse doors
-    {39, "_39_Books", "书本谜题", Form::Scene, Prompt::None, false},  // book item 64, books, piano keys
+    {39, "_39_Books", "书本谜题", Form::Scene, Prompt::None, false, own<_39_Books>},  // book item 64, books, piano keys
     {40, "_40_Nail", "钉床", Form::Display, Prompt::None, false},  // the nail bed of room 18
     {41, "_41_Block", "方块谜题", Form::CloseUp, Prompt::None, false},  // three three-block assemblies, nine buttons
     {42, "_42_FangWei", "方位谜题", Form::Scene, Prompt::None, false, own<_42_FangWei>},  // eight direction dials

@@ -1,0 +1,154 @@
+// The tutorial played through the headless runner from the menu to its score screen, by clicks
+// only. The library's shelves are drawn at random, so the runner is fed one line at a time: the
+// clicks on the green shelf are chosen from the state it printed just before them.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <streambuf>
+
+#include "game/shell/title_harness.h"
+
+namespace veskora::testing {
+namespace {
+
+// Hands the runner one line each time it asks; `next` runs only once the runner has played
+// every line before, so it can read what they printed.
+class LineFeed : public std::streambuf {
+public:
+    explicit LineFeed(std::function<std::optional<std::string>()> next) : next_(std::move(next)) {}
+
+protected:
+    int_type underflow() override {
+        const std::optional<std::string> line = next_();
+        if (!line) return traits_type::eof();
+        buffer_ = *line + "\n";
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::function<std::optional<std::string>()> next_;
+    std::string buffer_;
+};
+
+std::deque<std::string> linesOf(const std::string& text) {
+    std::deque<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The states printed so far, in order.
+std::vector<nlohmann::json> statesIn(const std::string& output) {
+    std::vector<nlohmann::json> states;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+// The green shelf's books whose pulled state differs from where the two shelves differ.
+std::deque<std::string> pullClicks(const nlohmann::json& state) {
+    const nlohmann::json& books = state["puzzles"][39]["re_arr"];
+    std::deque<std::string> clicks;
+    for (size_t k = 0; k < books[2].size(); ++k)
+        if (books[2][k] != books[3][k]) clicks.push_back("click mc.r.m39.book" + std::to_string(k));
+    return clicks;
+}
+
+struct TutorialRun {
+    RunResult run;
+    size_t shelf = 0;  // the state before the green shelf's books are pulled; a state follows the clicks
+};
+
+// The three scripts in one run, with the clicks on the green shelf and a state between the
+// second script and the third; the data directory is the working directory, where the shots go.
+TutorialRun playTutorial(const TempDir& dir) {
+    TutorialRun t;
+    std::deque<std::string> lines = linesOf(scenario("story_tutorial.txt") + scenario("story_tutorial_library.txt"));
+    std::ostringstream out, err;
+    bool pulled = false;
+    LineFeed feed([&]() -> std::optional<std::string> {
+        if (lines.empty() && !pulled) {
+            pulled = true;
+            const std::vector<nlohmann::json> shown = statesIn(out.str());
+            if (shown.empty()) return std::nullopt;
+            t.shelf = shown.size() - 1;
+            lines = pullClicks(shown.back());
+            lines.push_back("state");
+            for (const std::string& line : linesOf(scenario("story_tutorial_exit.txt"))) lines.push_back(line);
+        }
+        if (lines.empty()) return std::nullopt;
+        std::string line = lines.front();
+        lines.pop_front();
+        return line;
+    });
+    std::istream in(&feed);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path);
+    t.run.status = runHeadless(options(dir, {}), gameHooks(), in, out, err);
+    fs::current_path(cwd);
+    t.run.err = err.str();
+    t.run.states = statesIn(out.str());
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        if (line.empty() || line.front() != '{') t.run.prints.push_back(line);
+    return t;
+}
+
+TEST(TutorialScenario, TheBookInTheGapAndTheDifferingBooksPulledOpenDoors61AndMoveTheBookcase) {
+    TempDir dir;
+    const TutorialRun t = playTutorial(dir);
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    const auto& s = t.run.states;
+    ASSERT_GT(s.size(), t.shelf + 4);
+    const nlohmann::json& cyan = s[t.shelf - 1];
+    EXPECT_EQ(cyan["message"], "放上了书本。");
+    EXPECT_EQ(cyan["puzzles"][39]["zt"], 1);
+    const nlohmann::json& solved = s[t.shelf + 1];
+    EXPECT_EQ(solved["message"], "答案正确。") << "right after the click that put the shelf right";
+    EXPECT_EQ(solved["doors"]["61"], 1);
+    EXPECT_EQ(solved["doors"]["62"], 1);
+    EXPECT_EQ(solved["movie"]["name"], "Change");
+    EXPECT_EQ(s[t.shelf + 2]["message"], "……");
+    const nlohmann::json& moved = s[t.shelf + 3];
+    EXPECT_EQ(moved["message"], "柜子移开了。");
+    EXPECT_EQ(moved["place"]["cam"], 3);
+    ASSERT_GE(t.run.prints.size(), 2u);
+    EXPECT_NE(t.run.prints[0].find("m39_bookcase frame=2"), std::string::npos) << t.run.prints[0];
+    EXPECT_EQ(s[t.shelf + 4]["place"]["cam"], 5) << "back where the player stood";
+    EXPECT_GT(fs::file_size(dir.path / "story_tutorial_bookcase.png"), 2000u);
+}
+
+TEST(TutorialScenario, FromTheMenuByClicksOnlyToTheTutorialsEndingAndTheScoreScreen) {
+    TempDir dir;
+    const TutorialRun t = playTutorial(dir);
+    ASSERT_EQ(t.run.status, 0) << t.run.err;
+    const auto& s = t.run.states;
+    ASSERT_EQ(s.size(), t.shelf + 13);
+    const nlohmann::json& block = s[t.shelf + 5];
+    EXPECT_EQ(block["message"], "得到“方块”。");
+    const nlohmann::json& socket = s[t.shelf + 6];
+    EXPECT_EQ(socket["puzzles"][51]["zt"], 1);
+    EXPECT_EQ(socket["doors"]["63"], 1);
+    EXPECT_EQ(s[t.shelf + 7]["message"], "得到“日之钥”。");
+    EXPECT_EQ(s[t.shelf + 8]["story"]["event"], -1) << "module 3 told the exit is locked";
+    const nlohmann::json& opened = s[t.shelf + 9];
+    EXPECT_EQ(opened["doors"]["184"], 1);
+    EXPECT_EQ(opened["story"]["event"], 37);
+    EXPECT_EQ(opened["story"]["passage"], 4) << "started by the click that opened the door";
+    EXPECT_EQ(s[t.shelf + 10]["picture"], "白屏");
+    const nlohmann::json& ending = s[t.shelf + 11];
+    EXPECT_EQ(ending["movie"]["name"], "XinShouXian");
+    EXPECT_EQ(ending["movie"]["line"], "“新手线结局”达成！");
+    const nlohmann::json& score = s.back();
+    EXPECT_EQ(score["title"], 4);
+    EXPECT_EQ(score["score"]["grade"], "S");
+    EXPECT_EQ(score["profile"]["endingGot"][8], 1);
+    EXPECT_GT(fs::file_size(dir.path / "story_tutorial_score.png"), 2000u);
+}
+
+}  // namespace
+}  // namespace veskora::testing
