@@ -224,7 +224,9 @@ void buildCodeLockParts(rt::Library& lib) {
     pi(lib);
     wall(lib);
     pad(lib);
-    wheels(lib.define("s_m0"), 5, 4, 28, 18);
+    // Room 29's lock: its wheels low enough that the box grows past a plain object's height and
+    // keeps its title on the strip above them.
+    wheels(lib.define("s_m0"), 5, 4, 34, 18);
     // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes below.
     rt::SymbolDef& lock48 = lib.define("m37_p5");
     wheels(lock48, 3, 4, 28, 22);

@@ -83,11 +83,14 @@ void classroomLayouts(rt::Library& lib) {
 }
 
 // Room 26's close-up: three rows of four pictures on a panel with its own title strip, clear
-// of the choice lines, which the screen lays over the close-up's lower middle.
+// of the choice lines, which the screen lays over the close-up's lower middle. The panel
+// reaches below the last choice line, over the view's row under the close-up, so the choices
+// read on it and not across the clips of that row.
 void board(rt::Library& lib) {
+    constexpr double kPanelH = 290;
     rt::SymbolDef& panel = lib.define("m31_panel");
     panel.drawing = {box(0, 0, 520, 24, 0xFF3A5A7A, std::string(mitiRow(31)->title) + "（特写）", 14),
-                     box(0, 24, 520, 116, 0xFF283848)};
+                     box(0, 24, 520, kPanelH - 24, 0xFF283848)};
     rt::SymbolDef& closeUp = lib.define("m31");
     closeUp.place(1, 2, at("panel", panel.name, 0, 0));
     for (int k = 0; k < _31_Chair::kPictures; ++k)

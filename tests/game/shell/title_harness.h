@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +81,16 @@ inline LaunchOptions options(const TempDir& dir, Flags flags) {
     return opts;
 }
 
+// Sorts what a run printed into its lines, states and prints.
+inline void readOutput(RunResult& run, const std::string& out) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        run.lines.push_back(line);
+        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
+        else run.prints.push_back(line);
+    }
+}
+
 // Runs `script` with `hooks`, and reads its output back.
 inline RunResult runWith(const GameHooks& hooks, const std::string& script, const TempDir& dir, Flags flags = {}) {
     std::istringstream in(script);
@@ -84,12 +98,7 @@ inline RunResult runWith(const GameHooks& hooks, const std::string& script, cons
     RunResult run;
     run.status = runHeadless(options(dir, flags), hooks, in, out, err);
     run.err = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        run.lines.push_back(line);
-        if (!line.empty() && line.front() == '{') run.states.push_back(nlohmann::json::parse(line));
-        else run.prints.push_back(line);
-    }
+    readOutput(run, out.str());
     return run;
 }
 
@@ -173,6 +182,59 @@ inline RunResult runFreePlay(const std::string& script, const TempDir& dir, std:
 // `setUp` puts the world where the scenario starts and the input is freed.
 inline RunResult runScenarioFrom(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
     return runFreePlay(scenario(name), dir, std::move(setUp));
+}
+
+// Hands the runner one line each time it asks; `next` runs only once the runner has played
+// every line before, so it can read what they printed.
+class LineFeed : public std::streambuf {
+public:
+    explicit LineFeed(std::function<std::optional<std::string>()> next) : next_(std::move(next)) {}
+
+protected:
+    int_type underflow() override {
+        const std::optional<std::string> line = next_();
+        if (!line) return traits_type::eof();
+        buffer_ = *line + "\n";
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    std::function<std::optional<std::string>()> next_;
+    std::string buffer_;
+};
+
+inline std::deque<std::string> linesOf(const std::string& text) {
+    std::deque<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The states printed so far, in order.
+inline std::vector<nlohmann::json> statesIn(std::string_view output) {
+    std::vector<nlohmann::json> states;
+    std::istringstream in{std::string(output)};
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+// A run with `hooks` from the data directory, where the shots go, fed line by line: `next` is
+// given what the runner has printed so far and answers the next line, or none to end.
+inline RunResult runFed(const GameHooks& hooks, const TempDir& dir,
+                        const std::function<std::optional<std::string>(std::string_view)>& next) {
+    std::ostringstream out, err;
+    LineFeed feed([&] { return next(out.view()); });
+    std::istream in(&feed);
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path);
+    RunResult run;
+    run.status = runHeadless(options(dir, {}), hooks, in, out, err);
+    fs::current_path(cwd);
+    run.err = err.str();
+    readOutput(run, out.str());
+    return run;
 }
 
 // Scripts that bring a first run to the menu.

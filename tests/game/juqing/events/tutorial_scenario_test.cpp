@@ -3,51 +3,10 @@
 // clicks on the green shelf are chosen from the state it printed just before them.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <optional>
-#include <streambuf>
-
 #include "game/shell/title_harness.h"
 
 namespace veskora::testing {
 namespace {
-
-// Hands the runner one line each time it asks; `next` runs only once the runner has played
-// every line before, so it can read what they printed.
-class LineFeed : public std::streambuf {
-public:
-    explicit LineFeed(std::function<std::optional<std::string>()> next) : next_(std::move(next)) {}
-
-protected:
-    int_type underflow() override {
-        const std::optional<std::string> line = next_();
-        if (!line) return traits_type::eof();
-        buffer_ = *line + "\n";
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
-        return traits_type::to_int_type(buffer_[0]);
-    }
-
-private:
-    std::function<std::optional<std::string>()> next_;
-    std::string buffer_;
-};
-
-std::deque<std::string> linesOf(const std::string& text) {
-    std::deque<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The states printed so far, in order.
-std::vector<nlohmann::json> statesIn(const std::string& output) {
-    std::vector<nlohmann::json> states;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
-    return states;
-}
 
 // The green shelf's books whose pulled state differs from where the two shelves differ.
 std::deque<std::string> pullClicks(const nlohmann::json& state) {
@@ -68,12 +27,11 @@ struct TutorialRun {
 TutorialRun playTutorial(const TempDir& dir) {
     TutorialRun t;
     std::deque<std::string> lines = linesOf(scenario("story_tutorial.txt") + scenario("story_tutorial_library.txt"));
-    std::ostringstream out, err;
     bool pulled = false;
-    LineFeed feed([&]() -> std::optional<std::string> {
+    t.run = runFed(gameHooks(), dir, [&](std::string_view out) -> std::optional<std::string> {
         if (lines.empty() && !pulled) {
             pulled = true;
-            const std::vector<nlohmann::json> shown = statesIn(out.str());
+            const std::vector<nlohmann::json> shown = statesIn(out);
             if (shown.empty()) return std::nullopt;
             t.shelf = shown.size() - 1;
             lines = pullClicks(shown.back());
@@ -85,16 +43,6 @@ TutorialRun playTutorial(const TempDir& dir) {
         lines.pop_front();
         return line;
     });
-    std::istream in(&feed);
-    const fs::path cwd = fs::current_path();
-    fs::current_path(dir.path);
-    t.run.status = runHeadless(options(dir, {}), gameHooks(), in, out, err);
-    fs::current_path(cwd);
-    t.run.err = err.str();
-    t.run.states = statesIn(out.str());
-    std::istringstream printed(out.str());
-    for (std::string line; std::getline(printed, line);)
-        if (line.empty() || line.front() != '{') t.run.prints.push_back(line);
     return t;
 }
 
