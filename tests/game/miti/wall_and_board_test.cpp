@@ -341,6 +341,7 @@ TEST(WallScenario, APlayerClimbsTheWallByItsHoldsAndGoesUpToRoom48) {
     EXPECT_NE(run.prints[0].find("frame=2"), std::string::npos) << "the top of the wall shows it climbed";
     EXPECT_GT(fs::file_size(dir.path / "climbing_wall.png"), 2000u);
     EXPECT_GT(fs::file_size(dir.path / "climbing_wall_top.png"), 2000u);
+    EXPECT_GT(fs::file_size(dir.path / "climbing_wall_map.png"), 2000u);
 }
 
 }  // namespace
