@@ -69,7 +69,8 @@ void _7_Wall::showMiti(const ViewDraw& drawing) {
             if (re_arr[0].size() == 0) re_arr = drawWallClue([] { return rt::Runtime::current().random(); });
             showClue(clip);
         } else if (part(clip, "b0")) {
-            arr.fill(0);  // a climb left halfway starts again
+            // A climb left halfway starts again; the map's preview of this view leaves it be.
+            if (!drawing.preview) arr.fill(0);
             if (!ariesLit() || zt != 0) continue;
             for (int k = 0; k < kHolds; ++k) showFrame(part(clip, hold(k)), 1);
         } else if (drawing.room == kTopRoom) {

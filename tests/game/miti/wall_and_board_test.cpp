@@ -11,6 +11,7 @@
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
 #include "game/world/door.h"
+#include "game/world/map.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
 
@@ -158,6 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Clicks, SpoiltWall,
                          ::testing::Values(SpoiltClimb{"OneMoreOnAHold", {6}}, SpoiltClimb{"AZeroHoldOnce", {3}},
                                            SpoiltClimb{"AZeroHoldTwice", {3, 3}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Wall, TheMapOpenedHalfwayUpLeavesTheClimbAsItStands) {
+    clickHold(0);
+    clickHold(6);
+    auto mapOpenOrShut = [this] { gameMap()->f_map(&clip("map"), *gameDoors(), *gameRoom()); };
+    mapOpenOrShut();  // its preview shows this very view
+    ASSERT_EQ(Main::zt, Input::Blocked) << "the map is open";
+    mapOpenOrShut();
+    EXPECT_EQ(clip(at("m7.b0")).currentFrame(), 2) << "the hold still shows lit";
+    clickHold(6);
+    clickHold(24, 3);
+    EXPECT_EQ(wall().zt, 1);
+}
 
 TEST_F(Wall, WhileAriesIsUnlitTheHoldsTakeNoClick) {
     gameDoors()->letter[1].active = 0;
@@ -327,6 +341,7 @@ TEST(WallScenario, APlayerClimbsTheWallByItsHoldsAndGoesUpToRoom48) {
     EXPECT_NE(run.prints[0].find("frame=2"), std::string::npos) << "the top of the wall shows it climbed";
     EXPECT_GT(fs::file_size(dir.path / "climbing_wall.png"), 2000u);
     EXPECT_GT(fs::file_size(dir.path / "climbing_wall_top.png"), 2000u);
+    EXPECT_GT(fs::file_size(dir.path / "climbing_wall_map.png"), 2000u);
 }
 
 }  // namespace
