@@ -129,6 +129,18 @@ rt::DisplayObject* Miti::drawnClip(const ViewDraw& drawing, const char* prefix) 
     return childOf(viewLayerOf(drawing.screen), named(prefix));
 }
 
+std::vector<rt::DisplayObject*> Miti::drawnClips(const ViewDraw& drawing) const {
+    std::vector<rt::DisplayObject*> clips;
+    for (const char* prefix : {"m", "s_m"})
+        if (rt::DisplayObject* clip = drawnClip(drawing, prefix)) clips.push_back(clip);
+    return clips;
+}
+
+rt::DisplayObject* Miti::firstDrawn(const ViewDraw& drawing) const {
+    const auto clips = drawnClips(drawing);
+    return clips.empty() ? nullptr : clips.front();
+}
+
 void Miti::getMiti(const Click& click) {
     auto* m = viewClip("m");
     if (inputState() == Input::Free) {

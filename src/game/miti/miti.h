@@ -86,6 +86,10 @@ protected:
     rt::DisplayObject* viewClip(const char* prefix = "m") const;
     // The same on the view being drawn.
     rt::DisplayObject* drawnClip(const ViewDraw& drawing, const char* prefix = "m") const;
+    // Its clips "m" and "s_m" that stand on the view being drawn, in that order.
+    std::vector<rt::DisplayObject*> drawnClips(const ViewDraw& drawing) const;
+    // The first of them: "m" where it stands, else "s_m"; null for neither.
+    rt::DisplayObject* firstDrawn(const ViewDraw& drawing) const;
 
     // The close-up form: opens on its scene object, closes on a click beside it.
     CloseUpClick closeUp(const Click& click);

@@ -33,11 +33,10 @@ const std::vector<SocketRow> kSockets = {
 
 bool singleBlock(const Item& held) { return held.link == "组合方块" && held.zt == kSingle; }
 
-// The close-up and its scene object, which mirrors it, where they stand on the view drawn.
-template <class F>
-void bothClips(rt::DisplayObject* m, rt::DisplayObject* s, F draw) {
-    for (rt::DisplayObject* clip : {m, s})
-        if (clip) draw(*clip);
+// Puzzle 34's doors while its grooves are not both filled: 45 locked, 46 bolted from its side.
+void lockDoors() {
+    setDoors({kOuterSide}, kLocked);
+    setDoors({kInnerSide}, kBolted);
 }
 
 void hide(rt::DisplayObject* closeUp) {
@@ -94,7 +93,8 @@ void SocketLock::redraw() { showMiti(shownView()); }
 // --- one block ---
 
 void SingleBlockSocket::showMiti(const ViewDraw& drawing) {
-    bothClips(drawnClip(drawing, "m"), drawnClip(drawing, "s_m"), [&](rt::DisplayObject& c) { showFrame(&c, int(zt) + 1); });
+    // The scene object mirrors the close-up.
+    for (rt::DisplayObject* c : drawnClips(drawing)) showFrame(c, int(zt) + 1);
 }
 
 void SingleBlockSocket::solve(const Click& click, bool) {
@@ -118,22 +118,17 @@ void SingleBlockSocket::solve(const Click& click, bool) {
 _34_DoubleBlock::_34_DoubleBlock() : SocketLock(34) {}
 
 void _34_DoubleBlock::showMiti(const ViewDraw& drawing) {
-    rt::DisplayObject *m = drawnClip(drawing, "m"), *s = drawnClip(drawing, "s_m");
-    if (!m && !s) return;
-    bothClips(m, s, [&](rt::DisplayObject& c) {
+    const auto clips = drawnClips(drawing);
+    if (clips.empty()) return;
+    for (rt::DisplayObject* c : clips)
         for (int k = 0; k < socket().slots; ++k) {
-            rt::Clip* groove = partOf(&c, clipName("ge", k));
+            rt::Clip* groove = partOf(c, clipName("ge", k));
             if (!groove) continue;
             groove->gotoAndStop(slot(k) ? 2 : 1);
             if (slot(k)) showFrame(partOf(groove, "mc"), blockPicture(slot(k)));
         }
-    });
-    if (zt == 2) {
-        setDoors({kOuterSide, kInnerSide}, kOpen);
-    } else {
-        setDoors({kOuterSide}, kLocked);
-        setDoors({kInnerSide}, kBolted);
-    }
+    if (zt == 2) setDoors({kOuterSide, kInnerSide}, kOpen);
+    else lockDoors();
 }
 
 void _34_DoubleBlock::solve(const Click& click, bool) {
@@ -146,8 +141,7 @@ void _34_DoubleBlock::solve(const Click& click, bool) {
             giveBack(slot(k));
             re_arr[size_t(k)] = 0;
             zt -= 1;
-            setDoors({kOuterSide}, kLocked);
-            setDoors({kInnerSide}, kBolted);
+            lockDoors();
         }
         if (held && socketTakes(socket(), *held)) {
             re_arr[size_t(k)] = held->index;
@@ -164,9 +158,8 @@ void _34_DoubleBlock::solve(const Click& click, bool) {
 // --- coins ---
 
 void CoinSocket::showMiti(const ViewDraw& drawing) {
-    bothClips(drawnClip(drawing, "m"), drawnClip(drawing, "s_m"), [&](rt::DisplayObject& c) {
-        for (int k = 0; k < socket().slots; ++k) showFrame(partOf(&c, clipName("mc", k)), slot(k) ? slot(k) - 69 : 1);
-    });
+    for (rt::DisplayObject* c : drawnClips(drawing))
+        for (int k = 0; k < socket().slots; ++k) showFrame(partOf(c, clipName("mc", k)), slot(k) ? slot(k) - 69 : 1);
 }
 
 bool CoinSocket::onSceneObject(const Click& click) const {

@@ -38,8 +38,8 @@ void Miti1::solve(const Click& click, bool) {
 }
 
 void Miti5::showMiti(const ViewDraw& drawing) {
-    rt::DisplayObject* clips[] = {drawnClip(drawing, "m"), drawnClip(drawing, "s_m")};
-    if (!clips[0] && !clips[1]) return;
+    const auto clips = drawnClips(drawing);
+    if (clips.empty()) return;
     Miti* buttons = miti(6);
     if (buttons && buttons->re_arr[1].size() == 0) {
         re = int(rt::Runtime::current().random() * Miti6::kButtons);
