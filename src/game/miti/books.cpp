@@ -1,7 +1,6 @@
 #include "game/miti/books.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "game/common/click.h"
 #include "game/common/screen.h"
@@ -13,7 +12,6 @@
 #include "game/miti/parts.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
@@ -25,35 +23,14 @@ constexpr int kDoorShelf = 61, kDoorKeys = 221;
 constexpr char kBookcase[] = "m39_bookcase";
 constexpr char kSolved[] = "答案正确。";
 
-// Book k of a shelf: the shelf clip's k-th child.
-rt::DisplayObject* book(rt::DisplayObject* shelf, int k) {
-    rt::Container* holder = shelf ? shelf->asContainer() : nullptr;
-    return holder && size_t(k) < holder->children().size() ? holder->children()[size_t(k)].get() : nullptr;
-}
-
 rt::DisplayObject* key(rt::DisplayObject* keyboard, int k) { return part(keyboard, "b" + std::to_string(k)); }
 
-// An arrangement of the ten kinds: each position draws from the kinds left.
-rt::Value drawShelf() {
-    std::vector<int> left(_39_Books::pic.begin(), _39_Books::pic.end());
-    rt::Value shelf = rt::Value::array();
-    while (!left.empty()) {
-        const size_t pick = size_t(rt::Runtime::current().random() * double(left.size()));
-        shelf.push(left[pick]);
-        left.erase(left.begin() + long(pick));
-    }
-    return shelf;
-}
+// An arrangement of the ten kinds.
+rt::Value drawShelf() { return drawOrder({_39_Books::pic.begin(), _39_Books::pic.end()}, _39_Books::kBooks); }
 
 void hideKeys(rt::DisplayObject* keyboard) {
     for (int k = 0; k < _39_Books::kBooks; ++k)
         if (rt::DisplayObject* b = key(keyboard, k)) b->alpha = 0;
-}
-
-void playChange() {
-    MovieArgs args;
-    args.puzzle = 39;
-    Movie::play("Change", args);
 }
 
 }  // namespace
@@ -66,7 +43,7 @@ void _39_Books::setUp() {
     } while (a == b);
     rt::Value pulled = rt::Value::array(), differs = rt::Value::array();
     for (int k = 0; k < kBooks; ++k) {
-        pulled.push(int(rt::Runtime::current().random() * 2));
+        pulled.push(int(gameRandom() * 2));
         differs.push(a[size_t(k)] == b[size_t(k)] ? 0 : 1);
     }
     re_arr = rt::Value::Array{a, b, pulled, differs, 0};
@@ -90,7 +67,7 @@ bool _39_Books::matches(const std::array<int, kBooks>& states) const {
 void _39_Books::showShelf(rt::DisplayObject* shelf, int view) const {
     const Slot shown = view == kShelfBView ? kShelfB : kShelfA;
     for (int k = 0; k < kBooks; ++k) {
-        rt::DisplayObject* b = book(shelf, k);
+        rt::DisplayObject* b = partAt(shelf, k);
         if (!b) continue;
         if (shown == kShelfA && zt != 0) showFrame(b, re_arr[kPulled][size_t(k)].asInt() + 1);
         showFrame(part(b, "mc"), re_arr[shown][size_t(k)].asInt() + 1);
@@ -102,8 +79,7 @@ void _39_Books::showShelf(rt::DisplayObject* shelf, int view) const {
 
 void _39_Books::showMiti(const ViewDraw& drawing) {
     showFrame(onDrawn(drawing, kBookcase), zt >= 2 ? 2 : 1);
-    rt::DisplayObject* clip = drawnClip(drawing, "m");
-    if (!clip) clip = drawnClip(drawing, "s_m");
+    rt::DisplayObject* clip = firstDrawn(drawing);
     if (!clip) return;
     if (re_arr.size() == 0) setUp();
     if (drawing.room == kLibrary) {
@@ -116,7 +92,7 @@ void _39_Books::showMiti(const ViewDraw& drawing) {
 
 // Stage 1: the book goes into the gap, and comes back out on the next click.
 void _39_Books::placeOrTake(rt::DisplayObject* shelf, const Click& click) {
-    if (!hit(book(shelf, re.asInt()), click, true)) return;
+    if (!hit(partAt(shelf, re.asInt()), click, true)) return;
     if (re_arr[kPlaced].asInt() == 0) {
         if (Wpl::now_item != kBook) return;
         Wpl::subItem(kBook);
@@ -136,7 +112,7 @@ void _39_Books::placeOrTake(rt::DisplayObject* shelf, const Click& click) {
 // books where the shelves differ stand pulled.
 void _39_Books::pull(rt::DisplayObject* shelf, const Click& click) {
     for (int k = 0; k < kBooks; ++k) {
-        rt::DisplayObject* b = book(shelf, k);
+        rt::DisplayObject* b = partAt(shelf, k);
         if (!hit(b, click, true)) continue;
         rt::Value& state = re_arr[kPulled][size_t(k)];
         state = 1 - state.asInt();
@@ -148,7 +124,7 @@ void _39_Books::pull(rt::DisplayObject* shelf, const Click& click) {
     openDoor(kDoorShelf);
     Screen::showMessage(kSolved);
     Sounds::f_sound("on");
-    playChange();
+    Movie::play("Change", {.puzzle = index});
 }
 
 // Stage 3: the click that ends a key's press counts it; the keys are right when each
@@ -161,7 +137,7 @@ void _39_Books::play(rt::DisplayObject* keyboard) {
     zt = 3;
     openDoor(kDoorKeys);
     Sounds::f_sound("on");
-    playChange();
+    Movie::play("Change", {.puzzle = index});
 }
 
 void _39_Books::solve(const Click& click, bool) {

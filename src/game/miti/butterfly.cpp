@@ -10,7 +10,6 @@
 #include "game/miti/parts.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
@@ -23,8 +22,6 @@ enum CabinetFrame { kClosed = 1, kOpened = 2 };
 std::string cabinetName(int number) { return "c" + std::to_string(number); }
 
 bool changingRoom(int room) { return room == kGirlsChanging || room == kBoysChanging; }
-
-int randomIn(int low, int high) { return low + int(rt::Runtime::current().random() * (high - low + 1)); }
 
 }  // namespace
 

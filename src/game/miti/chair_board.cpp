@@ -1,6 +1,7 @@
 #include "game/miti/chair_board.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "game/common/click.h"
@@ -10,7 +11,6 @@
 #include "game/miti/parts.h"
 #include "game/world/map.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 
@@ -38,17 +38,11 @@ constexpr char kDoorClip[] = "m31_anmen";
 enum Line { kUp = 1, kDown, kLeft, kRight };
 constexpr const char* kEdge[] = {"", "已到最上端。", "已到最下端。", "已到最左端。", "已到最右端。"};
 
-// Each position draws uniformly from the layouts not yet used.
+// The layouts 0 to 11 in an order drawn from `random`.
 rt::Value randomOrder(const std::function<double()>& random) {
-    std::vector<int> left(_31_Chair::kPictures);
-    for (int k = 0; k < _31_Chair::kPictures; ++k) left[size_t(k)] = k;
-    rt::Value order = rt::Value::array();
-    while (!left.empty()) {
-        const size_t pick = size_t(random() * double(left.size()));
-        order.push(left[pick]);
-        left.erase(left.begin() + long(pick));
-    }
-    return order;
+    std::vector<int> layouts(_31_Chair::kPictures);
+    std::iota(layouts.begin(), layouts.end(), 0);
+    return drawOrder(layouts, layouts.size(), random);
 }
 
 bool sameClassrooms(const rt::Value& a, const rt::Value& b) {
@@ -86,16 +80,15 @@ _31_Chair::_31_Chair() {
     note_total = 2;
     info = {"怎样移动该图画？", "showSelect"};
     note_arr = {"向上移", "向下移", "向左移", "向右移"};
-    re_arr = drawChairBoard([] { return rt::Runtime::current().random(); });
+    re_arr = drawChairBoard(gameRandom);
 }
 
 void _31_Chair::showBoard(rt::DisplayObject* board) const {
     for (int k = 0; k < kPictures; ++k) {
         rt::DisplayObject* pic = part(board, picture(k));
-        rt::Container* seats = pic ? pic->asContainer() : nullptr;
         const std::vector<int>& chairs = ch[size_t(re_arr[0][size_t(k)].asInt())];
-        for (int s = 0; seats && s < kSeats; ++s)
-            if (rt::Ptr seat = seats->childAt(size_t(s)))
+        for (int s = 0; pic && s < kSeats; ++s)
+            if (rt::DisplayObject* seat = partAt(pic, s))
                 seat->tint = rt::Tint{std::count(chairs.begin(), chairs.end(), s) ? kChair : kNoChair, 1};
     }
     showFrame(board, int(zt) + 1);
@@ -103,10 +96,7 @@ void _31_Chair::showBoard(rt::DisplayObject* board) const {
 
 void _31_Chair::showDoor(rt::DisplayObject* door) const {
     showFrame(door, int(zt) + 1);
-    auto* opening = dynamic_cast<rt::Clip*>(part(door, "mc"));
-    if (!opening) return;
-    if (zt == 0) opening->gotoAndStop(1);
-    else opening->gotoAndStop("end");
+    showStartOrEnd(part(door, "mc"), zt != 0);
 }
 
 void _31_Chair::showMiti(const ViewDraw& drawing) {

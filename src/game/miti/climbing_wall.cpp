@@ -8,8 +8,6 @@
 #include "game/common/states.h"
 #include "game/juqing/movie/movie.h"
 #include "game/miti/parts.h"
-#include "game/world/door.h"
-#include "runtime/runtime.h"
 #include "runtime/text.h"
 
 namespace veskora {
@@ -19,11 +17,6 @@ constexpr int kAries = 1;     // the sign that wakes the wall
 constexpr int kTopRoom = 48;  // where the top of the wall stands
 constexpr int kDoor = 233;    // up the wall to room 48, and 234 back
 constexpr char kMarked[] = "<font size='15'>";
-
-bool ariesLit() {
-    const Door* doors = gameDoors();
-    return doors && kAries < int(doors->letter.size()) && doors->letter[kAries].active != 0;
-}
 
 std::string hold(int k) { return "b" + std::to_string(k); }
 
@@ -62,16 +55,14 @@ bool _7_Wall::climbed() const {
 // The clue is a clip with the rows t0 to t4, the wall one with the holds; the top of the wall
 // in room 48 has neither and shows whether the wall was climbed.
 void _7_Wall::showMiti(const ViewDraw& drawing) {
-    for (const char* prefix : {"m", "s_m"}) {
-        rt::DisplayObject* clip = drawnClip(drawing, prefix);
-        if (!clip) continue;
+    for (rt::DisplayObject* clip : drawnClips(drawing)) {
         if (textPart(clip, "t0")) {
-            if (re_arr[0].size() == 0) re_arr = drawWallClue([] { return rt::Runtime::current().random(); });
+            if (re_arr[0].size() == 0) re_arr = drawWallClue(gameRandom);
             showClue(clip);
         } else if (part(clip, "b0")) {
             // A climb left halfway starts again; the map's preview of this view leaves it be.
             if (!drawing.preview) arr.fill(0);
-            if (!ariesLit() || zt != 0) continue;
+            if (!signLit(kAries) || zt != 0) continue;
             for (int k = 0; k < kHolds; ++k) showFrame(part(clip, hold(k)), 1);
         } else if (drawing.room == kTopRoom) {
             showFrame(clip, int(zt) + 1);
@@ -81,7 +72,7 @@ void _7_Wall::showMiti(const ViewDraw& drawing) {
 
 void _7_Wall::solve(const Click& click, bool) {
     rt::DisplayObject* wall = viewClip("m");
-    if (inputState() != Input::Free || zt != 0 || !part(wall, "b0") || !ariesLit() || !hit(wall, click, true)) return;
+    if (inputState() != Input::Free || zt != 0 || !part(wall, "b0") || !signLit(kAries) || !hit(wall, click, true)) return;
     int k = 0;
     while (k < kHolds && !hit(part(wall, hold(k)), click, false)) ++k;
     if (k == kHolds) return;

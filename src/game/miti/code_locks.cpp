@@ -57,11 +57,6 @@ void unlockDoor(rt::DisplayObject* lock, double input, int door) {
     Sounds::f_sound("unlock");
 }
 
-bool signLit(int k) {
-    const Door* doors = gameDoors();
-    return doors && k < int(doors->letter.size()) && doors->letter[size_t(k)].active != 0;
-}
-
 bool passagePlayed(int event, int passage) {
     const Plot* p = plot(event);
     return p && p->doneCount(passage) > 0;
@@ -80,9 +75,7 @@ std::string Miti0::code() const {
 }
 
 void Miti0::showMiti(const ViewDraw& drawing) {
-    for (const char* prefix : {"m", "s_m"}) {
-        rt::DisplayObject* clip = drawnClip(drawing, prefix);
-        if (!clip) continue;
+    for (rt::DisplayObject* clip : drawnClips(drawing)) {
         if (const Miti* wall = miti(kWall)) {
             rt::Value marked = rt::Value::array();
             for (size_t k = 0; k < wall->re_arr[1].size(); ++k) marked.push(wall->re_arr[1][k]);
@@ -125,7 +118,7 @@ void Miti0::solve(const Click& click, bool) {
 }
 
 void Miti3::showMiti(const ViewDraw& drawing) {
-    if (drawnClip(drawing, "m") || drawnClip(drawing, "s_m")) note.fill(0);
+    if (firstDrawn(drawing)) note.fill(0);
 }
 
 void Miti3::solve(const Click& click, bool) {
@@ -153,8 +146,7 @@ void Miti3::mouseMove(double x, double y) {
 }
 
 void _18_YuanZhouLv::showMiti(const ViewDraw& drawing) {
-    rt::DisplayObject* pad = drawnClip(drawing, "m");
-    if (!pad) pad = drawnClip(drawing, "s_m");
+    rt::DisplayObject* pad = firstDrawn(drawing);
     if (!pad) return;
     showFrame(pad, int(zt) + 1);
     if (zt != 0) return;
@@ -339,8 +331,7 @@ _35_DoorControlSystem::_35_DoorControlSystem() {
 }
 
 void _35_DoorControlSystem::showMiti(const ViewDraw& drawing) {
-    rt::DisplayObject* panel = drawnClip(drawing, "m");
-    if (!panel) panel = drawnClip(drawing, "s_m");
+    rt::DisplayObject* panel = firstDrawn(drawing);
     for (int k = 0; panel && k < kScreens; ++k) {
         rt::DisplayObject* pic = part(panel, "pic" + std::to_string(k));
         showFrame(pic, k + 1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "game/common/click.h"
 #include "game/common/screen.h"
@@ -45,10 +44,7 @@ void showDials(rt::DisplayObject* clip, const rt::Value& dials, bool solved) {
     if (!clip) return;
     rt::DisplayObject* holder = part(clip, "mc");
     for (int k = 0; k < _37_Picture::total; ++k) showFrame(part(holder, dial(k)), dials[size_t(k)].asInt() + 1);
-    if (auto* c = dynamic_cast<rt::Clip*>(clip)) {
-        if (!solved) c->gotoAndStop(1);
-        else c->gotoAndStop("end");
-    }
+    showStartOrEnd(clip, solved);
 }
 
 // Advances the first dial under the click; false when none was hit.
@@ -64,8 +60,6 @@ bool turnDial(rt::DisplayObject* clip, rt::Value& dials, const Click& click) {
 
 constexpr int kFaucets[] = {2, 3, 4, 5, 6, 7, 8, 9};  // w2 to w9, by the digit they answer
 enum Tap { kUnusable = 0, kClosed = 1, kRunning = 2 };
-
-int randomIn(int low, int high) { return low + int(rt::Runtime::current().random() * (high - low + 1)); }
 
 }  // namespace
 
@@ -175,8 +169,7 @@ void _8_WaterTap::runFaucets(const ViewDraw& drawing) const {
 }
 
 void _8_WaterTap::showMiti(const ViewDraw& drawing) {
-    for (const char* prefix : {"m", "s_m"}) {
-        rt::DisplayObject* clip = drawnClip(drawing, prefix);
+    for (rt::DisplayObject* clip : drawnClips(drawing)) {
         if (!part(clip, "mc")) continue;
         drawCode();
         // Tap k is usable once k + 1 washrooms have been seen; counted afresh at every showing.
@@ -187,10 +180,7 @@ void _8_WaterTap::showMiti(const ViewDraw& drawing) {
             if (re_arr[0][size_t(k)].asInt() == kUnusable) re_arr[0][size_t(k)] = kClosed;
         arr = rt::Value::Array{re_arr[1][0].asInt(), 0, 0, 0, 0};
         showPanel(clip);
-        if (auto* c = dynamic_cast<rt::Clip*>(clip)) {
-            if (zt == 0) c->gotoAndStop(1);
-            else c->gotoAndStop("end");
-        }
+        showStartOrEnd(clip, zt != 0);
     }
     runFaucets(drawing);
 }
@@ -214,7 +204,7 @@ void _8_WaterTap::solve(const Click& click, bool) {
     }
     for (int k = 1; k < kTaps; ++k)
         if (hit(part(inner, "t" + std::to_string(k)), click.x, click.y, true)) {
-            arr[size_t(k)] = (arr[size_t(k)].asInt() + 1) % 10;
+            arr[size_t(k)] = nextDigit(arr[size_t(k)].asInt());
             break;
         }
     showPanel(lock);
@@ -240,24 +230,13 @@ bool _17_LiShiHua::inOrder() const {
 
 void _17_LiShiHua::showPictures(rt::DisplayObject* clip) const {
     for (int k = 0; k < kPictures; ++k) showFrame(part(clip, "pic" + std::to_string(k)), re_arr[size_t(k)].asInt());
-    if (auto* portrait = dynamic_cast<rt::Clip*>(part(clip, "mc")); portrait && zt == 0) portrait->gotoAndStop(1);
-    else if (portrait) portrait->gotoAndStop("end");
+    showStartOrEnd(part(clip, "mc"), zt != 0);
 }
 
 void _17_LiShiHua::showMiti(const ViewDraw& drawing) {
-    rt::DisplayObject* clip = drawnClip(drawing, "m");
-    if (!clip) clip = drawnClip(drawing, "s_m");
+    rt::DisplayObject* clip = firstDrawn(drawing);
     if (!clip) return;
-    while (re_arr.size() == 0 || inOrder()) {
-        std::vector<int> left = {1, 2, 3, 4, 5};
-        rt::Value order = rt::Value::array();
-        while (!left.empty()) {
-            const size_t pick = size_t(rt::Runtime::current().random() * double(left.size()));
-            order.push(left[pick]);
-            left.erase(left.begin() + long(pick));
-        }
-        re_arr = order;
-    }
+    while (re_arr.size() == 0 || inOrder()) re_arr = drawOrder({1, 2, 3, 4, 5}, kPictures);
     showPictures(clip);
 }
 

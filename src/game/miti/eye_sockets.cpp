@@ -25,11 +25,6 @@ constexpr int kTutorialNode = 100, kAfterCut = 10, kPieceNode = 11;
 
 std::string picture(int k) { return clipName("m13_", k); }
 
-rt::Clip* layerChild(rt::Container* screen, const std::string& name) {
-    rt::Clip* layer = viewLayerOf(screen);
-    return layer ? dynamic_cast<rt::Clip*>(layer->child(name).get()) : nullptr;
-}
-
 }  // namespace
 
 std::optional<EyePlacement> placeEye(double zt, const Item& held, bool tutorial, bool onBright) {
@@ -49,8 +44,7 @@ _13_Eyes::_13_Eyes() {
 void _13_Eyes::showMiti(const ViewDraw& drawing) {
     // Only the face is restricted to the views it stands in; the pictures draw wherever they are.
     if (drawing.cam == 1 || drawing.cam == kFaceView) {
-        rt::DisplayObject* face = drawnClip(drawing, "m");
-        if (!face) face = drawnClip(drawing, "s_m");
+        rt::DisplayObject* face = firstDrawn(drawing);
         showFrame(face, int(zt) + 1);
         const std::pair<const char*, bool> sockets[] = {{"yang", zt == 1 || zt == 5}, {"yin", zt >= 2}};
         for (auto [name, hidden] : sockets) {
@@ -62,13 +56,13 @@ void _13_Eyes::showMiti(const ViewDraw& drawing) {
         }
     }
     for (int k = 1; k <= kPictures; ++k) {
-        rt::Clip* p = layerChild(drawing.screen, picture(k));
+        auto* p = dynamic_cast<rt::Clip*>(onDrawn(drawing, picture(k)));
         if (!p) continue;
         if (drawing.cam >= kFirstPictureView && zt == 2) re = k;
         const bool done = re_arr[size_t(k)].asInt() == 1;
         p->gotoAndStop(done ? 2 : 1);
         showFrame(partOf(p, "mc.pic"), k);
-        if (rt::Clip* inner = partOf(p, "mc")) done ? inner->gotoAndStop("end") : inner->gotoAndStop(1);
+        showStartOrEnd(partOf(p, "mc"), done);
     }
 }
 
@@ -105,7 +99,7 @@ void _13_Eyes::sockets(const Click& click) {
 void _13_Eyes::pictures(const Click& click) {
     if (Room::room != kRoom || Room::cam < kFirstPictureView) return;
     for (int k = 1; k <= kPictures; ++k) {
-        rt::Clip* p = layerChild(Screen::MC.get(), picture(k));
+        auto* p = dynamic_cast<rt::Clip*>(onView(picture(k)));
         if (!hit(p, click, true)) continue;
         if (zt == 2) {
             zt = 3;

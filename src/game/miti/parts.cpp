@@ -7,6 +7,7 @@
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
+#include "runtime/runtime.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
 
@@ -19,6 +20,11 @@ rt::DisplayObject* part(rt::DisplayObject* clip, const std::string& name) {
 
 rt::TextField* textPart(rt::DisplayObject* clip, const std::string& name) {
     return dynamic_cast<rt::TextField*>(part(clip, name));
+}
+
+rt::DisplayObject* partAt(rt::DisplayObject* clip, int k) {
+    auto* holder = clip ? clip->asContainer() : nullptr;
+    return holder && k >= 0 ? holder->childAt(size_t(k)).get() : nullptr;
 }
 
 rt::Clip* partOf(rt::DisplayObject* clip, const std::string& path) {
@@ -34,6 +40,13 @@ bool hit(const rt::DisplayObject* obj, const Click& click, bool shape) { return 
 
 void showFrame(rt::DisplayObject* clip, int frame) {
     if (auto* c = dynamic_cast<rt::Clip*>(clip)) c->gotoAndStop(frame);
+}
+
+void showStartOrEnd(rt::DisplayObject* clip, bool ended) {
+    auto* c = dynamic_cast<rt::Clip*>(clip);
+    if (!c) return;
+    if (ended) c->gotoAndStop("end");
+    else c->gotoAndStop(1);
 }
 
 ViewDraw shownView() { return {Screen::MC.get(), Room::room, Room::cam, false}; }
@@ -53,6 +66,25 @@ void setDoors(std::initializer_list<int> sides, DoorState state) {
 void openDoor(int side) { setDoors({side, Door::partner(side)}, kOpen); }
 
 Item* heldItem() { return item(Wpl::now_item); }
+
+bool signLit(int k) {
+    const Door* doors = gameDoors();
+    return doors && k >= 0 && size_t(k) < doors->letter.size() && doors->letter[size_t(k)].active != 0;
+}
+
+double gameRandom() { return rt::Runtime::current().random(); }
+
+int randomIn(int low, int high) { return low + int(gameRandom() * (high - low + 1)); }
+
+rt::Value drawOrder(std::vector<int> values, size_t count, const std::function<double()>& random) {
+    rt::Value order = rt::Value::array();
+    while (order.size() < count && !values.empty()) {
+        const size_t pick = size_t(random() * double(values.size()));
+        order.push(values[pick]);
+        values.erase(values.begin() + long(pick));
+    }
+    return order;
+}
 
 int nextDigit(int digit) { return (digit + 1) % 10; }
 

@@ -1,5 +1,6 @@
 #include "game/miti/seat_code.h"
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "game/miti/parts.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
@@ -27,7 +27,7 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 }  // namespace
 
 _9_Chair::_9_Chair() {
-    const double step = (10 + int(rt::Runtime::current().random() * 21)) / 10.0;  // 1.0 to 3.0
+    const double step = randomIn(10, 30) / 10.0;  // 1.0 to 3.0
     re_arr = rt::Value::Array{seatDigits(step), rt::Value::array()};
     drawCode(1, kReadable);
 }
@@ -49,15 +49,11 @@ rt::Value _9_Chair::seatDigits(double step) {
 
 // Five different seats of `firstSeat`..`lastSeat`, in the order drawn: [digit, seat] each.
 void _9_Chair::drawCode(int firstSeat, int lastSeat) {
-    std::vector<int> left;
-    for (int seat = firstSeat; seat <= lastSeat; ++seat) left.push_back(seat);
+    std::vector<int> range(size_t(lastSeat - firstSeat + 1));
+    std::iota(range.begin(), range.end(), firstSeat);
+    const rt::Value seats = drawOrder(range, kCodeLength);
     rt::Value code = rt::Value::Array{""};  // the code from index 1
-    for (int k = 0; k < kCodeLength; ++k) {
-        const size_t pick = size_t(rt::Runtime::current().random() * double(left.size()));
-        const int seat = left[pick];
-        left.erase(left.begin() + long(pick));
-        code.push(rt::Value::Array{re_arr[0][seat], seat});
-    }
+    for (const rt::Value& seat : seats.arr()) code.push(rt::Value::Array{re_arr[0][seat.asInt()], seat});
     re_arr[1] = code;
 }
 
@@ -77,8 +73,7 @@ void _9_Chair::showSeat(const ViewDraw& drawing) const {
 }
 
 void _9_Chair::showMiti(const ViewDraw& drawing) {
-    rt::DisplayObject* clip = drawnClip(drawing, "m");
-    if (!clip) clip = drawnClip(drawing, "s_m");
+    rt::DisplayObject* clip = firstDrawn(drawing);
     if (clip) {
         showCompartments(clip);
         for (int k = 1; k <= kCodeLength; ++k) showFrame(part(clip, numbered("t", k)), 1);

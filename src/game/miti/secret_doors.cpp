@@ -32,7 +32,7 @@ void _12_AnMen::solve(const Click& click, bool) {
         Screen::showMessage(info[0]);
     } else if (zt == 1) {
         zt = 2;
-        setDoors({211, 212}, kOpen);
+        openDoor(211);
     }
     showFrame(door, int(zt) + 1);
 }
@@ -46,7 +46,7 @@ void _20_ChuiZi::solve(const Click& click, bool) {
     if (inputState() != Input::Free || zt != 0 || Wpl::now_item != kHammer || !hit(pane, click, false)) return;
     zt = 1;
     Wpl::subItem(kHammer, false);
-    setDoors({231, 232}, kOpen);
+    openDoor(231);
     Sounds::f_sound("on");
     Screen::showMessage(info[0]);
     showFrame(pane, int(zt) + 1);

@@ -11,7 +11,6 @@
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "runtime/clip.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
@@ -56,7 +55,7 @@ bool trapCombination(const std::vector<Sign>& letter, const rt::Value& trap) {
 _52_XingZuo::_52_XingZuo() {
     info = {"要按下按钮吗？", "操作前需要投币。", "投币口。", "投币成功。"};
     note_arr = {"按下", "不按下"};
-    re_arr = drawTrapPairs([] { return rt::Runtime::current().random(); });
+    re_arr = drawTrapPairs(gameRandom);
 }
 
 bool _52_XingZuo::f_boom() const {
@@ -68,8 +67,7 @@ void _52_XingZuo::showMiti(const ViewDraw& drawing) {
     // A redraw of the player's own view closes the clue; the map's preview leaves it as it stands.
     if (!drawing.preview) tips = false;
     showFrame(drawnClip(drawing, "t_m"), 1);
-    rt::DisplayObject* panel = drawnClip(drawing, "m");
-    if (!panel) panel = drawnClip(drawing, "s_m");
+    rt::DisplayObject* panel = firstDrawn(drawing);
     const Door* doors = gameDoors();
     if (!doors || !partOf(panel, button(1))) return;
     for (int k = 1; k <= kButtons; ++k) showFrame(partOf(panel, button(k)), lit(*doors, k) ? 2 : 1);
