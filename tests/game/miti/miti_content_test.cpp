@@ -216,9 +216,14 @@ TEST_F(MitiContentTest, TheSeatsAndCabinetsStandInTheirViewsAndOnlyCabinetsHoldS
             const rt::Rect b = clip->bounds();
             EXPECT_TRUE(inside(b, rt::Rect::of(0, 0, 600, 400))) << at;
             for (const rt::Rect& arrow : arrowBoxes) EXPECT_FALSE(overlap(b, arrow)) << at;
-            for (size_t i = 0; i < layer.numChildren(); ++i)
-                if (layer.childAt(i)->name.rfind("h", 0) == 0) EXPECT_FALSE(overlap(b, layer.childAt(i)->bounds())) << at;
-            if (block) EXPECT_TRUE(inside(b, block->bounds())) << at;
+            for (size_t i = 0; i < layer.numChildren(); ++i) {
+                if (layer.childAt(i)->name.rfind("h", 0) == 0) {
+                    EXPECT_FALSE(overlap(b, layer.childAt(i)->bounds())) << at;
+                }
+            }
+            if (block) {
+                EXPECT_TRUE(inside(b, block->bounds())) << at;
+            }
             EXPECT_FALSE(clip->child("mc1")) << at << ": closed, or a seat";
             clip->gotoAndStop(2);
             EXPECT_EQ(bool(clip->child("mc1")), row.cabinets) << at;
