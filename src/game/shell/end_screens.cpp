@@ -55,6 +55,12 @@ rt::Container* screenPart(const char* name) {
 
 const rt::Value& profileRead() { return std::as_const(SL::profile()); }
 
+// The gallery's panel with no ending's best record in it.
+void blankBest(rt::Container* info) {
+    for (const char* field : {"t_ending", "t_player", "t_score", "t_level"}) setText(info, field, kNone);
+    setText(info, "t_time", kNoTime);
+}
+
 void snapshot(nlohmann::json& state) {
     state["score"] = g_score && Game::zt == Title::Score
                          ? nlohmann::json{{"score", g_score->score}, {"grade", g_score->grade},
@@ -109,8 +115,7 @@ void Game::showEnding() {
     if (rt::Container* info = screenPart("info_mc")) {
         setText(info, "t_total", std::to_string(profile["total"].asInt()));
         setText(info, "t_finish", std::to_string(completion(profile["endingGot"], Line::ending)) + "%");
-        for (const char* field : {"t_ending", "t_player", "t_score", "t_level"}) setText(info, field, kNone);
-        setText(info, "t_time", kNoTime);
+        blankBest(info);
     }
     rt::Container* list = screenPart("endingList");
     for (size_t i = 0; list && i < Line::ending.size(); ++i) {
@@ -169,11 +174,7 @@ void Game::showBest(int index) {
     const Line::Ending* ending = endingRow(index);
     const rt::Value& player = profile["player"][size_t(index)];
     if (!info || !ending) return;
-    if (player.isAbsent() || player.isNull()) {
-        for (const char* field : {"t_ending", "t_player", "t_score", "t_level"}) setText(info, field, kNone);
-        setText(info, "t_time", kNoTime);
-        return;
-    }
+    if (player.isAbsent() || player.isNull()) return blankBest(info);
     setText(info, "t_ending", ending->name);
     setText(info, "t_player", player.asText());
     if (ending->kind == 1 || ending->kind == 2 || ending->node == 100) {

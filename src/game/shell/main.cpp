@@ -544,7 +544,8 @@ void Main::gameOver() {
     rt::Value& profile = SL::profile();
     // An ending cut-scene on a path whose last node is no ending's records nothing.
     const int row = Line::endingIndex();
-    if (!ending.empty() && row >= 0) {
+    const bool recorded = !ending.empty() && row >= 0;
+    if (recorded) {
         profile["huimu"] = profile["huimu"].asInt() + 1;
         if (profile["huimu"].asInt() == 2) profile["showTipsBox"] = false;
         const int kind = Game::getEndingClass();
@@ -556,7 +557,6 @@ void Main::gameOver() {
             Game::zt = Title::Gallery;
             profile["player"][size_t(row)] = profile["ID"];
         }
-        SL::saveProfile();  // a crash later must not lose the playthrough
     } else {
         Line::arr.clear();
         Game::zt = Title::Menu;
@@ -570,6 +570,9 @@ void Main::gameOver() {
     } else if (Game::zt == Title::Credits) {
         Staff::start();
     }
+    // A crash later must not lose the playthrough; written once the score screen has added
+    // its result, so the score path costs one write.
+    if (recorded) SL::saveProfile();
     ending = "";
     if (Game::zt != Title::Gallery) showWaiting();
 }

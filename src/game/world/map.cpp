@@ -219,8 +219,7 @@ Map::Map() : floor(Room::floor) {
     if (rt::Container* top = screen_->parent())
         top_ = std::dynamic_pointer_cast<rt::Container>(top->self());
     if (!top_) return;
-    top_->addListener(EventType::MouseUp, &keys_.bigEnd, [this](const rt::Event&) { dragEnd(); });
-    top_->addListener(EventType::MouseUp, &keys_.smallEnd, [this](const rt::Event&) { dragEnd(); });
+    top_->addListener(EventType::MouseUp, &keys_.dragEnd, [this](const rt::Event&) { dragEnd(); });
 }
 
 Map::~Map() {
@@ -232,10 +231,7 @@ Map::~Map() {
         screen_->removeListener(EventType::MouseUp, &keys_.mouseUp);
         screen_->removeFrameListener(&keys_.follow);
     }
-    if (top_) {
-        top_->removeListener(EventType::MouseUp, &keys_.bigEnd);
-        top_->removeListener(EventType::MouseUp, &keys_.smallEnd);
-    }
+    if (top_) top_->removeListener(EventType::MouseUp, &keys_.dragEnd);
 }
 
 void Map::visit(int r) {

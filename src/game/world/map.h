@@ -91,7 +91,7 @@ private:
     double zoomX_ = 0, zoomY_ = 0;                             // the plan before zooming in
     bool following_ = false;  // a press started a drag: one plan follows the pointer
     struct Keys {
-        char bigPress, smallPress, mouseUp, bigEnd, smallEnd, follow;
+        char bigPress, smallPress, mouseUp, dragEnd, follow;
     } keys_{};
 };
 

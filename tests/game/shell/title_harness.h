@@ -168,14 +168,23 @@ inline void moveTo(int room, int floor, int cam) {
     GameObjects::_room->turn();
 }
 
+// Runs from the data directory, where the shots of a run go, while it lives.
+class InDataDir {
+public:
+    explicit InDataDir(const TempDir& dir) : cwd_(fs::current_path()) { fs::current_path(dir.path); }
+    ~InDataDir() { fs::current_path(cwd_); }
+    InDataDir(const InDataDir&) = delete;
+    InDataDir& operator=(const InDataDir&) = delete;
+
+private:
+    fs::path cwd_;
+};
+
 // A script run with freePlayHooks from the data directory, where its shots go.
 inline RunResult runFreePlay(const std::string& script, const TempDir& dir, std::function<void()> setUp = [] {},
                              Flags flags = {}) {
-    const auto cwd = fs::current_path();
-    fs::current_path(dir.path);
-    RunResult run = runWith(freePlayHooks(std::move(setUp)), script, dir, flags);
-    fs::current_path(cwd);
-    return run;
+    InDataDir here(dir);
+    return runWith(freePlayHooks(std::move(setUp)), script, dir, flags);
 }
 
 // Runs a scenario in a fresh data dir (also the directory shots go to). Once play has begun,
@@ -227,11 +236,9 @@ inline RunResult runFed(const GameHooks& hooks, const TempDir& dir,
     std::ostringstream out, err;
     LineFeed feed([&] { return next(out.view()); });
     std::istream in(&feed);
-    const fs::path cwd = fs::current_path();
-    fs::current_path(dir.path);
+    InDataDir here(dir);
     RunResult run;
     run.status = runHeadless(options(dir, {}), hooks, in, out, err);
-    fs::current_path(cwd);
     run.err = err.str();
     readOutput(run, out.str());
     return run;

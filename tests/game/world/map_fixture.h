@@ -21,12 +21,6 @@ protected:
     rt::Clip& big() { return clip("map"); }
     // Opens the big map in free play, shuts it while it is open.
     void openOrClose() { map().f_map(&big(), doors(), *gameRoom()); }
-    void moveTo(int room, int floor, int cam) {
-        Room::room = room;
-        Room::floor = floor;
-        Room::cam = cam;
-        gameRoom()->turn();
-    }
 };
 
 }  // namespace veskora::testing

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <memory>
 
 #include "game/shell/main.h"
 #include "game/shell/title_harness.h"
@@ -12,10 +10,6 @@
 
 namespace veskora::testing {
 namespace {
-
-RunResult runWorld(const std::string& name, const TempDir& dir, std::function<void()> setUp) {
-    return runScenarioFrom(name, dir, std::move(setUp));
-}
 
 nlohmann::json place(int floor, int room, int cam, int back) {
     return {{"floor", floor}, {"room", room}, {"cam", cam}, {"s_cam", back}};
@@ -27,7 +21,7 @@ void expectShot(const TempDir& dir, const char* file) {
 
 TEST(WorldScenario, TheStartRoomByArrowsAndHotspotsUpToItsLockedDoors) {
     TempDir dir;
-    RunResult run = runWorld("world_start_room.txt", dir, [] {});
+    RunResult run = runScenarioFrom("world_start_room.txt", dir, [] {});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 11u);
     const int views[] = {1, 6, 2, 5, 3, 7, 8, 4, 1};
@@ -45,7 +39,7 @@ TEST(WorldScenario, TheStartRoomByArrowsAndHotspotsUpToItsLockedDoors) {
 
 TEST(WorldScenario, CrossesDoorsAndTheStairsBetweenFloors) {
     TempDir dir;
-    RunResult run = runWorld("world_crossing.txt", dir, [] { moveTo(1, 1, 1); });
+    RunResult run = runScenarioFrom("world_crossing.txt", dir, [] { moveTo(1, 1, 1); });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 4u);
     EXPECT_EQ(run.states[0]["input"], 0);  // under way
@@ -60,7 +54,7 @@ TEST(WorldScenario, CrossesDoorsAndTheStairsBetweenFloors) {
 
 TEST(WorldScenario, RidesTheLiftDownAndWalksOut) {
     TempDir dir;
-    RunResult run = runWorld("world_lift.txt", dir, [] { moveTo(47, 3, 2); });
+    RunResult run = runScenarioFrom("world_lift.txt", dir, [] { moveTo(47, 3, 2); });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(run.states[0]["lift"], 3);
@@ -76,7 +70,7 @@ TEST(WorldScenario, RidesTheLiftDownAndWalksOut) {
 
 TEST(WorldScenario, AClickOpensADoorTheNextCrossesItAndAnUnlitSignAsksAtOnce) {
     TempDir dir;
-    RunResult run = runWorld("world_unlock.txt", dir, [] { moveTo(2, 1, 1); });
+    RunResult run = runScenarioFrom("world_unlock.txt", dir, [] { moveTo(2, 1, 1); });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 5u);
     EXPECT_EQ(run.states[0]["message"], "解开了反锁的门。");
@@ -98,7 +92,7 @@ TEST(WorldScenario, AClickOpensADoorTheNextCrossesItAndAnUnlitSignAsksAtOnce) {
 
 TEST(WorldScenario, TheBigMapWalksToAVisitedRoomOnAnotherFloor) {
     TempDir dir;
-    RunResult run = runWorld("map_walk.txt", dir, [] {
+    RunResult run = runScenarioFrom("map_walk.txt", dir, [] {
         GameObjects::_door->setState(81, kOpen);  // the walker's side; the far one stays locked
         GameObjects::_map->visit(56);
         GameObjects::_map->visit(55);
