@@ -28,13 +28,6 @@ void showPicture(rt::Clip* view, int k) {
     if (rt::Clip* pic = childClip(childClip(picture, "mc"), "pic")) pic->gotoAndStop(k);
 }
 
-void moveTo(const Place& place) {
-    Room::floor = place.floor;
-    Room::room = place.room;
-    Room::cam = place.view;
-    if (Room* room = gameRoom()) room->turn();
-}
-
 }  // namespace
 
 // --- the opening ---
