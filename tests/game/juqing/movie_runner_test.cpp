@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game_hooks.h"
-#include "app/runner.h"
 #include "game/common/states.h"
 #include "game/juqing/line.h"
 #include "game/juqing/movie/movie.h"
@@ -80,14 +78,9 @@ TEST_P(MovieRunner, EachCutScenePlaysToItsEndByClicks) {
     script += "until movie null\nstate\n";
 
     TempDir dir;
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int status = runHeadless(options(dir, {}), startingHooks(start), in, out, err);
-    ASSERT_EQ(status, 0) << err.str();
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') states.push_back(nlohmann::json::parse(line));
+    const RunResult run = runWith(startingHooks(start), script, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<nlohmann::json>& states = run.states;
     ASSERT_EQ(states.size(), count + 2);
     EXPECT_EQ(states.front()["movie"]["name"], start.scene);
     for (size_t n = 1; n <= count; ++n) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/common/screen.h"
 #include "game/item/item.h"
 #include "game/juqing/common/get_tips.h"
 #include "game/juqing/line.h"

@@ -47,7 +47,6 @@ const bool registered = GameState::add({"_7_MitiPlot", Lifetime::Game,
                                             state["hints"] = hints ? hints->arr : std::vector<HintRecord>{};
                                         }});
 
-const Plot* event(int id) { return plot(id); }
 double puzzleState(int id) {
     const Miti* m = miti(id);
     return m ? m->zt : kAnyState;
@@ -83,12 +82,12 @@ const std::vector<Hint> kHints = {
     {.passage = 9, .puzzle = 47, .state = 0, .with = {6},                   // like the fourth floor's
      .also = [] { return puzzleState(23) != 0; }},
     {.passage = 10, .puzzle = 31, .state = 0, .with = {5},                  // the desks
-     .also = [] { return event(0) && event(0)->doneCount(29) == 0; }},     // before the coin scene
+     .also = [] { return plot(0) && plot(0)->doneCount(29) == 0; }},     // before the coin scene
     {.passage = 11, .puzzle = 41, .state = 0, .with = {4}},                 // small to large
     {.passage = 12, .puzzle = 42, .state = 0, .room = 88, .with = {4}},     // the compass of stars
     {.passage = 13, .puzzle = 25, .state = 0, .with = {6}, .byView = {{2, 13}, {3, 22}}},  // colours
     {.passage = 14, .puzzle = 60, .state = 0, .with = {6},                  // the four digits
-     .also = [] { return event(4) && event(4)->doneCount(1) != 0; }},
+     .also = [] { return plot(4) && plot(4)->doneCount(1) != 0; }},
     {.passage = 15, .puzzle = 10, .with = {4}, .clue = true,                // the formula's rules
      .also = [] { return puzzleState(10) < 2; }},
     {.passage = 16, .puzzle = 9, .state = 0, .room = 44, .view = 1, .with = {1}},  // pale chairs

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/catalogue.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
@@ -11,6 +12,7 @@
 #include "game/juqing/movie/puzzle_movies.h"
 #include "game/juqing/movie/story_movies.h"
 #include "game/juqing/plot.h"
+#include "game/world/room.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 
@@ -147,6 +149,13 @@ void Movie::apply(const Cue& c) {
         case CueAct::StopLooking: looking = false; break;
         default: cue(c);
     }
+}
+
+void Movie::moveTo(const Place& place) {
+    Room::floor = place.floor;
+    Room::room = place.room;
+    Room::cam = place.view;
+    if (Room* room = gameRoom()) room->turn();
 }
 
 // Window portrait k of the clip's own window clip: frame 1 empty, c + 1 character c.

@@ -51,6 +51,8 @@ protected:
     // Its own cues, and what it does on every frame after them while it looks at cues.
     virtual void cue(const Cue& cue) {}
     virtual void everyFrame() {}
+    // Puts the player at `place` and redraws the view there.
+    static void moveTo(const Place& place);
 
     bool looking = true;  // cues are looked at
 

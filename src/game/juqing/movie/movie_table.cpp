@@ -1,6 +1,5 @@
 #include "game/juqing/movie/movie_table.h"
 
-#include <cassert>
 #include <charconv>
 #include <cmath>
 

@@ -57,11 +57,7 @@ void DoorControlSystem::cue(const Cue& c) {
 
 void Ladder::cue(const Cue& c) {
     const auto to = ladderTo(scene.name);
-    if (!is(c, "end") || !to) return;
-    Room::floor = to->floor;
-    Room::room = to->room;
-    Room::cam = to->view;
-    if (Room* r = gameRoom()) r->turn();
+    if (is(c, "end") && to) moveTo(*to);
 }
 
 void Water::cue(const Cue& c) {

@@ -28,13 +28,6 @@ void showPicture(rt::Clip* view, int k) {
     if (rt::Clip* pic = childClip(childClip(picture, "mc"), "pic")) pic->gotoAndStop(k);
 }
 
-void moveTo(const Place& place) {
-    Room::floor = place.floor;
-    Room::room = place.room;
-    Room::cam = place.view;
-    if (Room* room = gameRoom()) room->turn();
-}
-
 }  // namespace
 
 // --- the opening ---
@@ -49,17 +42,21 @@ void KaiChangBai::cue(const Cue& c) {
     if (std::string(c.label) == "end") SL::profile()["seekaichangbai"] = 1;
 }
 
+// The view is dressed as it appears and at each turn, which places that view's clips anew:
+// the sign by the door is not lit yet; the pictures show what each is.
 void KaiChangBai::everyFrame() {
     struct Turn {
         int frame, view;
     };
-    static constexpr Turn kTurns[] = {{294, 3}, {324, 2}, {354, 1}};  // the back, the pictures, the door
+    // The door as it appears, the back, the pictures, the door.
+    static constexpr Turn kTurns[] = {{255, 1}, {294, 3}, {324, 2}, {354, 1}};
     rt::Clip* view = childClip(mc.get(), "mc");
-    for (const Turn& turn : kTurns)
-        if (view && mc->currentFrame() == turn.frame) view->gotoAndStop(turn.view);
-    // The sign by the door is not lit yet; the pictures show what each is.
-    if (rt::Clip* sign = childClip(view, "l9")) sign->gotoAndStop(2);
-    for (int k = 1; k <= 4; ++k) showPicture(view, k);
+    for (const Turn& turn : kTurns) {
+        if (!view || mc->currentFrame() != turn.frame) continue;
+        view->gotoAndStop(turn.view);
+        if (rt::Clip* sign = childClip(view, "l9")) sign->gotoAndStop(2);
+        for (int k = 1; k <= 4; ++k) showPicture(view, k);
+    }
 }
 
 // --- the quake ---

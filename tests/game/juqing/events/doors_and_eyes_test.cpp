@@ -15,7 +15,7 @@ constexpr int kVirgo = 6;  // its door 207/208 stands open between rooms 87 and 
 
 TEST_F(ZodiacDoor, AnOpenDoorOfAnUnlitSignAsksAndDecliningEndsAtOnceWithoutASave) {
     mainGame();
-    moveTo(2, 20, 2);
+    moveTo(20, 2, 2);
     const int saves = AutoSaveHook::requests;
     clickOnView("d208");
     EXPECT_EQ(Plot::now_plot, 5);
@@ -38,7 +38,7 @@ TEST_F(ZodiacDoor, AnOpenDoorOfAnUnlitSignAsksAndDecliningEndsAtOnceWithoutASave
 
 TEST_F(ZodiacDoor, OpeningLightsTheSignCrossesAndEndsOnTheNextClickWithoutASave) {
     mainGame();
-    moveTo(2, 20, 2);
+    moveTo(20, 2, 2);
     const int saves = AutoSaveHook::requests;
     clickOnView("d208");
     settle();
@@ -57,7 +57,7 @@ TEST_F(ZodiacDoor, OpeningLightsTheSignCrossesAndEndsOnTheNextClickWithoutASave)
 
 TEST_F(ZodiacDoor, ADoorOfAnUnlitSignUnlockedWithItsKeyAsksInTheSameClick) {
     tutorial();
-    moveTo(1, 55, 2);
+    moveTo(55, 1, 2);
     item(8)->gt();
     Wpl::now_item = 8;
     clickOnView("d50");
@@ -75,7 +75,7 @@ TEST_F(ZodiacDoor, ADoorOfAnUnlitSignUnlockedWithItsKeyAsksInTheSameClick) {
 
 TEST_F(ZodiacDoor, ADoorClickedInTheFirstPassIsTheSelectedDoorWhateverItsState) {
     mainGame();
-    moveTo(2, 32, 2);
+    moveTo(32, 2, 2);
     clickOnView("d79");  // locked
     EXPECT_EQ(Plot::now_plot, -1);
     EXPECT_EQ(gameDoors()->door, 79);

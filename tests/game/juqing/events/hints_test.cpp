@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PuzzleHints, AHintPlaysOnTheClickThatSelectsItsPuzzleThenOnlyFromTheButton) {
-    moveTo(2, 20, 3);
+    moveTo(20, 2, 3);
     viewClip("m12");
     clickOnView("m12");
     EXPECT_EQ(Miti::now_miti, 12);
@@ -48,7 +48,7 @@ TEST_F(PuzzleHints, AHintPlaysOnTheClickThatSelectsItsPuzzleThenOnlyFromTheButto
 
 TEST_F(PuzzleHints, WithoutItsCompanionAHintIsNeitherGivenNorRecorded) {
     Plot::setParty(4, false);
-    moveTo(2, 20, 3);
+    moveTo(20, 2, 3);
     viewClip("m12");
     clickOnView("m12");
     EXPECT_EQ(Plot::now_plot, -1);
@@ -56,7 +56,7 @@ TEST_F(PuzzleHints, WithoutItsCompanionAHintIsNeitherGivenNorRecorded) {
 }
 
 TEST_F(PuzzleHints, TheGridHintHandsOverTheNoteWhileItWasNotFound) {
-    moveTo(3, 41, 1);
+    moveTo(41, 3, 1);
     Miti::now_miti = 24;
     clickAt(kSceneX, kSceneY);
     ASSERT_EQ(event(7).index, 3);
@@ -69,7 +69,7 @@ TEST_F(PuzzleHints, TheGridHintHandsOverTheNoteWhileItWasNotFound) {
 
 TEST_F(PuzzleHints, TheGridHintEndsWithoutTheNoteOnceTheNoteWasFound) {
     item(41)->get = 1;
-    moveTo(3, 41, 1);
+    moveTo(41, 3, 1);
     Miti::now_miti = 24;
     clickAt(kSceneX, kSceneY);
     ASSERT_EQ(event(7).index, 3);
@@ -81,7 +81,7 @@ TEST_F(PuzzleHints, TheGridHintEndsWithoutTheNoteOnceTheNoteWasFound) {
 TEST_F(PuzzleHints, TheWallHintIsRecordedOnceAndPlaysOnlyFromTheButton) {
     Plot::setParty(1, true);
     gameDoors()->letter[1].active = 1;
-    moveTo(1, 29, 1);
+    moveTo(29, 1, 1);
     viewClip("m7");
     for (int click = 0; click < 3; ++click) {
         clickOnView("m7");
@@ -96,7 +96,7 @@ TEST_F(PuzzleHints, TheWallHintIsRecordedOnceAndPlaysOnlyFromTheButton) {
 
 TEST_F(PuzzleHints, TheTrapRuleHintPlaysOnTheClickThatOpensItsClue) {
     Plot::setParty(6, true);
-    moveTo(2, 31, 6);
+    moveTo(31, 2, 6);
     clickOnView("t_m52");  // beside its button: the clue is selected but stays closed
     EXPECT_EQ(Miti::now_miti, 52);
     EXPECT_EQ(Plot::now_plot, -1);
@@ -120,7 +120,7 @@ using TutorialGuide = StoryGame;
 
 TEST_F(TutorialGuide, TheFloorOfTheFirstClassroomOpensThePickUpTip) {
     tutorial();
-    moveTo(2, 32, 2);
+    moveTo(32, 2, 2);
     clickAt(kBlankX, kBlankY);
     EXPECT_EQ(Plot::now_plot, 36);
     settle();
@@ -133,14 +133,14 @@ TEST_F(TutorialGuide, TheFloorOfTheFirstClassroomOpensThePickUpTip) {
 
 TEST_F(TutorialGuide, TheGreenBooksFollowTheCyanOnesAndReplayFromTheStoryHintButton) {
     tutorial();
-    moveTo(2, 24, 5);
+    moveTo(24, 2, 5);
     clickAt(kBlankX, kBlankY);
     EXPECT_EQ(Plot::now_plot, -1) << "the cyan books come first";
-    moveTo(2, 24, 4);
+    moveTo(24, 2, 4);
     clickAt(kBlankX, kBlankY);
     EXPECT_EQ(event(36).index, 6);
     finish();
-    moveTo(2, 24, 5);
+    moveTo(24, 2, 5);
     clickAt(kBlankX, kBlankY);
     EXPECT_EQ(event(36).index, 7);
     finish();

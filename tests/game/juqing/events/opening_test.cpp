@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(Tutorial, RemarksInTheEastCorridorAndAtTheLockedWayOutPlayOnce) {
-    moveTo(2, 56, 1);
+    moveTo(56, 2, 1);
     step();
     EXPECT_EQ(Plot::now_plot, 37);
     EXPECT_EQ(event(37).index, 2);
@@ -140,7 +140,7 @@ TEST_F(Tutorial, TheClickThatUnlocksTheWayOutStartsTheEndingAtOnce) {
 }
 
 TEST_F(Tutorial, CorridorDoorBackIntoTheFirstClassroomRemarksOnTheCircle) {
-    moveTo(2, 32, 1);
+    moveTo(32, 2, 1);
     clickAt(kSceneX, kSceneY);
     EXPECT_EQ(Plot::now_plot, -1) << "door 80 still shut";
     gameDoors()->setState(80, kOpen);
@@ -150,7 +150,7 @@ TEST_F(Tutorial, CorridorDoorBackIntoTheFirstClassroomRemarksOnTheCircle) {
 
 TEST_F(Tutorial, OnceTheWayOutIsOpenAnyFreeClickEndsTheTutorialAtTheScoreScreen) {
     gameDoors()->setState(184, kOpen);
-    moveTo(2, 21, 1);
+    moveTo(21, 2, 1);
     clickAt(kSceneX, kSceneY);
     EXPECT_EQ(event(37).index, 4);
     settle();

@@ -6,7 +6,6 @@
 #include "game/juqing/movie/play_movie_plot.h"
 #include "game/juqing/plot.h"
 #include "game/shell/main_fixture.h"
-#include "game/world/room.h"
 #include "runtime/library.h"
 
 namespace veskora::testing {
@@ -71,12 +70,6 @@ protected:
     void mainGame() {
         begin(Mode::MainGame);
         finish();
-    }
-    void moveTo(int floor, int room, int view) {
-        Room::floor = floor;
-        Room::room = room;
-        Room::cam = view;
-        gameRoom()->turn();
     }
     // The running event played to its end, and free play from the next frame.
     void finish() {
