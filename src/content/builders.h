@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/library.h"
+#include "runtime/runtime.h"
 
 // Small constructors for placeholder symbols, shared by every content builder.
 namespace veskora::content {
@@ -15,6 +16,15 @@ inline rt::Box box(double x, double y, double w, double h, uint32_t fill, const 
     b.label = label;
     b.labelSize = size;
     return b;
+}
+
+// The shell's palette: a screen's ground, a panel standing on it, and the backdrop with which a
+// dialog dims what lies beneath it.
+inline constexpr uint32_t kScreenFill = 0xFF1E2430, kPanelFill = 0xFF3A3F4C, kBackdropFill = 0xC0000000;
+
+// A box over the whole stage.
+inline rt::Box fullStage(uint32_t fill, const std::string& label = {}) {
+    return box(0, 0, rt::kStageWidth, rt::kStageHeight, fill, label, 22);
 }
 
 inline rt::Placement at(const std::string& name, const std::string& symbol, double x, double y) {

@@ -4,28 +4,21 @@
 #include "content/builders.h"
 #include "content/content.h"
 #include "runtime/library.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
 
 using content::at;
 using content::box;
+using content::fullStage;
+using content::kBackdropFill;
+using content::kPanelFill;
+using content::kScreenFill;
 using content::textAt;
 using content::textFormat;
-using rt::Box;
-using rt::Placement;
-using rt::Rect;
 
-constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
-constexpr uint32_t kScreenFill = 0xFF1E2430, kButtonFill = 0xFF2F5C8A, kPanelFill = 0xFF3A3F4C;
-constexpr uint32_t kBackdropFill = 0xC0000000;  // a dialog dims what lies beneath it
-
-Box fullStage(uint32_t fill, const std::string& label = {}) { return box(0, 0, kW, kH, fill, label, 22); }
-
-// A button: a clip drawing its caption.
 void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w = 180, double h = 40) {
-    lib.define(symbol).drawing = {box(0, 0, w, h, kButtonFill, caption, 18)};
+    content::button(lib, symbol, caption, w, h, 18);
 }
 
 // A text symbol, so that fields of the same name on different frames are different spans.
