@@ -41,15 +41,6 @@ void buildButtons(rt::Library& lib) {
     boxSymbol(lib, "Ck_Btn", 60, 26, 0xFF505050, "ck");
 }
 
-// The bar and the inspect view are the items' content.
-void buildSidePanels(rt::Library& lib) {
-    rt::SymbolDef& slot = lib.define("RankSlot");  // frame 1 empty, else character + 1
-    for (int c = 0; c <= 12; ++c) slot.frame(c + 2).drawing = {content::box(0, 0, 44, 44, 0xFF6A4A6A, std::to_string(c))};
-    slot.stopAt(1);
-    rt::SymbolDef& ranks = lib.define("Ranks");
-    for (int k = 1; k <= 5; ++k) ranks.place(1, 1, at("mc" + std::to_string(k), "RankSlot", (k - 1) * 48, 0));
-}
-
 void buildFade(rt::Library& lib) {
     // Rests on frame 1; frame 2 blocks the input, the last frame frees it.
     rt::SymbolDef& black = lib.define("Black");
@@ -143,7 +134,6 @@ void buildScriptedClips(rt::Library& lib) {
 
 void buildGameScreenContent(rt::Library& lib) {
     buildButtons(lib);
-    buildSidePanels(lib);
     buildFade(lib);
     buildClock(lib);
     buildScreen(lib);

@@ -152,6 +152,7 @@ void options(rt::Library& lib) {
                                                      "选项中可以随时保存进度。")));
     guide.place(1, 1, at("t_back", "Option_Back", 165, 293));
 
+    // The notice that refuses a walk: it goes at the next press of the mouse button.
     rt::SymbolDef& refusal = lib.define("TipsUnAutoMove");
     refusal.drawing = {box(0, 0, 350, 70, 0xF0202020)};
     refusal.place(1, 1, textAt("t", 10, 20, centred(330, 30, 18, "现在不能自动移动。")));
