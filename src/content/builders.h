@@ -45,7 +45,22 @@ inline rt::TextSpec textFormat(double w, double h, double size, const std::strin
     return t;
 }
 
+// A text format whose lines stand centred in its box.
+inline rt::TextSpec centred(double w, double h, double size, const std::string& text = {}) {
+    rt::TextSpec t = textFormat(w, h, size, text);
+    t.align = rt::Align::Center;
+    return t;
+}
+
 inline constexpr uint32_t kButtonFill = 0xFF2F5C8A;
+
+// A text field that reads as a button: filled like one, its whole box takes the click.
+inline rt::TextSpec textButton(double w, double h, double size, const std::string& text = {}) {
+    rt::TextSpec t = centred(w, h, size, text);
+    t.background = true;
+    t.backgroundColor = kButtonFill & 0xFFFFFF;
+    return t;
+}
 
 // A button symbol: a box drawing its caption.
 inline void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w, double h,

@@ -32,10 +32,9 @@ void twoFrames(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, 
 
 // A digit wheel: a text field showing one digit.
 void wheel(rt::SymbolDef& owner, const std::string& name, double x, double y, double size, const std::string& shown = "0") {
-    rt::TextSpec t = content::textFormat(size, size, size * 0.7, shown);
+    rt::TextSpec t = content::centred(size, size, size * 0.7, shown);
     t.background = true;
     t.backgroundColor = kWheelBack;
-    t.align = rt::Align::Center;
     placeEverywhere(owner, content::textAt(name, x, y, t));
 }
 
@@ -63,10 +62,9 @@ void wall(rt::Library& lib) {
     rt::SymbolDef& lock = lib.define("m0");
     lock.frame(1).drawing = {content::box(150, 90, 220, 40, kKeyFill, "水瓶座亮着，无法操作", 16)};
     for (int k = 0; k < 5; ++k) {
-        rt::TextSpec t = content::textFormat(44, 44, 30, "0");
+        rt::TextSpec t = content::centred(44, 44, 30, "0");
         t.background = true;
         t.backgroundColor = kWheelBack;
-        t.align = rt::Align::Center;
         lock.place(2, 2, content::textAt("b" + std::to_string(k), 80 + 56 * k, 90, t));
     }
     rt::SymbolDef& ok = lib.define("m0_ok");

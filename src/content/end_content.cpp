@@ -11,6 +11,7 @@ namespace {
 
 using content::at;
 using content::box;
+using content::centred;
 using content::fullStage;
 using content::kPanelFill;
 using content::kScreenFill;
@@ -95,9 +96,7 @@ void gallery(rt::Library& lib) {
 
 void credits(rt::Library& lib) {
     rt::SymbolDef& card = lib.define("Credits_Card");
-    rt::TextSpec t = textFormat(380, 220, 20);
-    t.align = rt::Align::Center;
-    card.place(1, 1, textAt("t", 0, 0, t));
+    card.place(1, 1, textAt("t", 0, 0, centred(380, 220, 20)));
 
     // Each picture rests blank, then shows for a thousand frames once played.
     constexpr int kPictures = 8, kShown = 1000;

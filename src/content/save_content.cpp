@@ -15,6 +15,7 @@ namespace {
 using content::at;
 using content::box;
 using content::button;
+using content::centred;
 using content::fullStage;
 using content::kBackdropFill;
 using content::kPanelFill;
@@ -22,19 +23,7 @@ using content::textAt;
 using content::textFormat;
 
 
-rt::TextSpec centred(double w, double h, double size, const std::string& text = {}) {
-    rt::TextSpec t = textFormat(w, h, size, text);
-    t.align = rt::Align::Center;
-    return t;
-}
-
-// A text field that reads as a button: its whole box takes the click.
-rt::TextSpec textButton(double w, double h) {
-    rt::TextSpec t = centred(w, h, 17);
-    t.background = true;
-    t.backgroundColor = 0x2F5C8A;
-    return t;
-}
+rt::TextSpec textButton(double w, double h) { return content::textButton(w, h, 17); }
 
 void slotButton(rt::Library& lib) {
     rt::SymbolDef& highlight = lib.define("SL_Kuang");  // the highlight of the slot under the pointer

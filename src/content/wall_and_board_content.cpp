@@ -44,10 +44,9 @@ void wall(rt::Library& lib) {
     // The clue of room 30: a row of digits per line, the marked one set larger.
     rt::SymbolDef& clue = lib.define("s_m7");
     for (int r = 0; r < _7_Wall::kRows; ++r) {
-        rt::TextSpec row = content::textFormat(96, 20, 12);
+        rt::TextSpec row = content::centred(96, 20, 12);
         row.background = true;
         row.backgroundColor = 0x202020;
-        row.align = rt::Align::Center;
         clue.place(1, 1, content::textAt("t" + std::to_string(r), 6, kTop + 22.0 * r, row));
     }
     captions(lib, lib.define(mitiClipSymbol("s_m7", 48, 3)), {"岩壁顶端", "岩壁顶端：有人攀上来过"}, 150);
