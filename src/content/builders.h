@@ -62,10 +62,18 @@ inline rt::TextSpec textButton(double w, double h, double size, const std::strin
     return t;
 }
 
+// A plain resting symbol: one box with a caption.
+inline rt::SymbolDef& boxSymbol(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill,
+                                const std::string& label = {}, double size = 14) {
+    rt::SymbolDef& def = lib.define(name);
+    def.drawing = {box(0, 0, w, h, fill, label, size)};
+    return def;
+}
+
 // A button symbol: a box drawing its caption.
 inline void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w, double h,
                    double size = 16) {
-    lib.define(symbol).drawing = {box(0, 0, w, h, kButtonFill, caption, size)};
+    boxSymbol(lib, symbol, w, h, kButtonFill, caption, size);
 }
 
 inline rt::Placement textAt(const std::string& name, double x, double y, const rt::TextSpec& format) {

@@ -15,6 +15,7 @@ namespace veskora {
 namespace {
 
 using content::at;
+using content::boxSymbol;
 using rt::Box;
 using rt::Placement;
 using rt::Rect;
@@ -25,11 +26,6 @@ Placement text(const std::string& name, double x, double y, double w, double h, 
     rt::TextSpec format = content::textFormat(w, h, size);
     format.html = html;
     return content::textAt(name, x, y, format);
-}
-
-// A plain resting symbol: one box with a caption.
-void boxSymbol(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill, const std::string& label) {
-    lib.define(name).drawing = {content::box(0, 0, w, h, fill, label)};
 }
 
 void buildButtons(rt::Library& lib) {

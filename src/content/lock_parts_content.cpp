@@ -18,6 +18,7 @@ namespace {
 
 using content::at;
 using content::box;
+using content::boxSymbol;
 using rt::Placement;
 
 constexpr uint32_t kPart = 0xFF303848, kLit = 0xFFC89A20, kEmpty = 0xFF1A1A22;
@@ -39,19 +40,12 @@ rt::SymbolDef& framesSymbol(rt::Library& lib, const std::string& name, double w,
     return def;
 }
 
-rt::SymbolDef& plainSymbol(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill,
-                           const std::string& label, double size = 11) {
-    rt::SymbolDef& def = lib.define(name);
-    def.drawing = {box(0, 0, w, h, fill, label, size)};
-    return def;
-}
-
 // The state a clip shows on each of its frames, written under its title; the clip rests on 1.
 void captions(rt::Library& lib, rt::SymbolDef& def, const std::vector<std::string>& texts, double x, double y,
               double w, double scale = 1) {
     for (size_t f = 0; f < texts.size(); ++f) {
         const std::string symbol = def.name + "_cap" + std::to_string(f + 1);
-        plainSymbol(lib, symbol, w, 20, 0xFF202020, texts[f], 11);
+        boxSymbol(lib, symbol, w, 20, 0xFF202020, texts[f], 11);
         Placement p = at("cap", symbol, x, y);
         p.scaleX = p.scaleY = scale;
         def.place(int(f) + 1, int(f) + 1, p);
@@ -79,7 +73,7 @@ void buildZodiacPanel(rt::Library& lib) {
         framesSymbol(lib, symbol, 56, 22, {{kPart, signName(k)}, {kLit, signName(k)}});
         panel.place(1, 1, at(clipName("d", k), symbol, 6 + 60.0 * ((k - 1) % 4), kTop + 26.0 * ((k - 1) / 4)));
     }
-    plainSymbol(lib, "ZodiacCoinSlot", 50, 74, kEmpty, "投币口");
+    boxSymbol(lib, "ZodiacCoinSlot", 50, 74, kEmpty, "投币口", 11);
     panel.place(1, 1, at("toubikou", "ZodiacCoinSlot", 250, kTop));
 
     // The clue: frame 1 closed, frame 2 open with the two trap signs, each a sign number's frame.
@@ -159,8 +153,8 @@ void buildEyeSockets(rt::Library& lib) {
     canvas.label(kPictureFrames, "end");
     canvas.stopAt(1);
     canvas.stopAt(kPictureFrames);
-    plainSymbol(lib, "EyePictureGap", 60, 60, kEmpty, "缺口");
-    plainSymbol(lib, "EyePictureCode", 70, 30, 0xFF202020, "5093", 16);  // the digits behind the picture
+    boxSymbol(lib, "EyePictureGap", 60, 60, kEmpty, "缺口", 11);
+    boxSymbol(lib, "EyePictureCode", 70, 30, 0xFF202020, "5093", 16);  // the digits behind the picture
     for (int k = 1; k <= 4; ++k) {
         const std::string name = clipName("m13_", k);
         rt::SymbolDef& picture = lib.define(name);
@@ -183,10 +177,10 @@ struct SingleSocket {
 const SingleSocket kSingles[] = {{51, 45, "黄色方块"}, {61, 47, "黑色方块"}, {62, 51, "白色方块"}};
 
 void buildBlockSockets(rt::Library& lib) {
-    plainSymbol(lib, "BlockSocket", 120, 90, kEmpty, "暗格");
+    boxSymbol(lib, "BlockSocket", 120, 90, kEmpty, "暗格", 11);
     for (const SingleSocket& s : kSingles) {
         const std::string block = clipName("SocketBlock", s.block);
-        plainSymbol(lib, block, 80, 40, 0xFF8A7A4A, s.block_name);
+        boxSymbol(lib, block, 80, 40, 0xFF8A7A4A, s.block_name, 11);
         rt::SymbolDef& closeUp = lib.define(clipName("m", s.miti));
         closeUp.place(1, 2, at("mc", "BlockSocket", 200, kCloseRowY));
         closeUp.place(2, 2, at("blk", block, 220, kCloseRowY + 40));
@@ -246,7 +240,7 @@ void buildDoorsAndWall(rt::Library& lib) {
     // One name, two clips: the wall of room 1 and its panel in room 84.
     captions(lib, lib.define(mitiClipSymbol("m30", 1, 3)), {"墙壁", "墙壁（机关有电）", "墙壁已移开"}, 6, kTop, 130);
     rt::SymbolDef& panel = lib.define(mitiClipSymbol("m30", 84, 4));
-    plainSymbol(lib, "WallGroove", 60, 36, kEmpty, "凹槽");
+    boxSymbol(lib, "WallGroove", 60, 36, kEmpty, "凹槽", 11);
     framesSymbol(lib, "WallButton", 60, 36, {{kPart, "按钮"}, {kLit, "按钮"}, {0xFF6A4A2A, "按钮"}});
     panel.place(1, 3, at("ao", "WallGroove", 6, kTop));
     panel.place(1, 3, at("btn", "WallButton", 72, kTop));
