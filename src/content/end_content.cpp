@@ -27,10 +27,7 @@ void button(rt::Library& lib, const std::string& symbol, const std::string& capt
 }
 
 // A label drawn beside a field.
-rt::Box label(double x, double y, const std::string& text) {
-    rt::Box b = box(x, y, 80, 26, 0x00000000, text, 15);
-    return b;
-}
+rt::Box label(double x, double y, const std::string& text) { return box(x, y, 80, 26, 0x00000000, text, 15); }
 
 void gallery(rt::Library& lib) {
     rt::SymbolDef& tile = lib.define("Gallery_Tile");  // frame i + 1: ending i

@@ -40,22 +40,20 @@ rt::SymbolDef& framesSymbol(rt::Library& lib, const std::string& name, double w,
     return def;
 }
 
+Placement scaled(Placement p, double scale) {
+    p.scaleX = p.scaleY = scale;
+    return p;
+}
+
 // The state a clip shows on each of its frames, written under its title; the clip rests on 1.
 void captions(rt::Library& lib, rt::SymbolDef& def, const std::vector<std::string>& texts, double x, double y,
               double w, double scale = 1) {
     for (size_t f = 0; f < texts.size(); ++f) {
         const std::string symbol = def.name + "_cap" + std::to_string(f + 1);
         boxSymbol(lib, symbol, w, 20, 0xFF202020, texts[f], 11);
-        Placement p = at("cap", symbol, x, y);
-        p.scaleX = p.scaleY = scale;
-        def.place(int(f) + 1, int(f) + 1, p);
+        def.place(int(f) + 1, int(f) + 1, scaled(at("cap", symbol, x, y), scale));
     }
     def.stopAt(1);
-}
-
-Placement scaled(Placement p, double scale) {
-    p.scaleX = p.scaleY = scale;
-    return p;
 }
 
 // --- the zodiac panel and its clue ---

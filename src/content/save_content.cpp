@@ -99,14 +99,11 @@ void saveDialog(rt::Library& lib) {
         sl.place(1, 2, at("b" + std::to_string(n), "SL_Slot", n % 2 ? 60 : 430, 72 + 88 * ((n - 1) / 2)));
     sl.place(1, 2, at("back_btn", "SL_Back", 365, 430));
     sl.place(1, 2, at("tips", "SL_Tips", 0, 0));
-    sl.script(1, [](rt::Clip& c) {
-        c.stop();
-        showHelpUnlessSkipped(c);
-    });
-    sl.script(2, [](rt::Clip& c) {
-        c.stop();
-        showHelpUnlessSkipped(c);
-    });
+    for (int frame : {1, 2})
+        sl.script(frame, [](rt::Clip& c) {
+            c.stop();
+            showHelpUnlessSkipped(c);
+        });
 }
 
 void autoSaveNotice(rt::Library& lib) {
