@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/library.h"
 #include "runtime/runtime.h"
@@ -67,6 +69,16 @@ inline rt::SymbolDef& boxSymbol(rt::Library& lib, const std::string& name, doubl
                                 const std::string& label = {}, double size = 14) {
     rt::SymbolDef& def = lib.define(name);
     def.drawing = {box(0, 0, w, h, fill, label, size)};
+    return def;
+}
+
+// A resting symbol whose frames show the given captions on boxes of one size.
+inline rt::SymbolDef& framesSymbol(rt::Library& lib, const std::string& name, double w, double h,
+                                   const std::vector<std::pair<uint32_t, std::string>>& frames, double size = 14) {
+    rt::SymbolDef& def = lib.define(name);
+    for (size_t f = 0; f < frames.size(); ++f)
+        def.frame(int(f) + 1).drawing = {box(0, 0, w, h, frames[f].first, frames[f].second, size)};
+    def.stopAt(1);
     return def;
 }
 

@@ -23,10 +23,8 @@ void key(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const 
 // A clip of two pictures, stopped at the first: the state of a lock's part.
 void twoFrames(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const std::string& first,
                const std::string& second, double x, double y, double w, double h) {
-    rt::SymbolDef& def = lib.define(owner.name + "_" + name);
-    def.frame(1).drawing = {content::box(0, 0, w, h, kKeyFill, first, h * 0.5)};
-    def.frame(2).drawing = {content::box(0, 0, w, h, kOkFill, second, h * 0.5)};
-    def.stopAt(1);
+    rt::SymbolDef& def =
+        content::framesSymbol(lib, owner.name + "_" + name, w, h, {{kKeyFill, first}, {kOkFill, second}}, h * 0.5);
     placeEverywhere(owner, content::at(name, def.name, x, y));
 }
 
@@ -70,11 +68,8 @@ void wall(rt::Library& lib) {
     rt::SymbolDef& ok = lib.define("m0_ok");
     ok.drawing = {content::box(0, 0, 80, 40, kOkFill, "确定", 18)};
     lock.place(2, 2, content::at("ok", ok.name, 380, 92));
-    rt::SymbolDef& pic = lib.define("m0_pic");
-    pic.frame(1).drawing = {content::box(0, 0, 120, 24, kKeyFill, "锁着", 12)};
-    pic.frame(2).drawing = {content::box(0, 0, 120, 24, kOkFill, "已解开", 12)};
-    pic.stopAt(1);
-    lock.place(2, 2, content::at("pic", pic.name, 200, 160));
+    content::framesSymbol(lib, "m0_pic", 120, 24, {{kKeyFill, "锁着"}, {kOkFill, "已解开"}}, 12);
+    lock.place(2, 2, content::at("pic", "m0_pic", 200, 160));
 }
 
 // The nine-key pad: keys 1 to 9 in three rows, then the enter key; a key lights under the

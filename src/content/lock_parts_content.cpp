@@ -19,6 +19,7 @@ namespace {
 using content::at;
 using content::box;
 using content::boxSymbol;
+using content::framesSymbol;
 using rt::Placement;
 
 constexpr uint32_t kPart = 0xFF303848, kLit = 0xFFC89A20, kEmpty = 0xFF1A1A22;
@@ -29,16 +30,6 @@ constexpr double kCloseW = 520, kCloseRowY = 130;
 constexpr double kClueX = 80, kClueY = 54, kClueW = 440, kClueH = 230;
 constexpr int kInsertFrames = 8;   // an eye sliding into its socket
 constexpr int kPictureFrames = 8;  // a picture being completed, "end" last
-
-// A resting symbol whose frames show the given captions on boxes of one size.
-rt::SymbolDef& framesSymbol(rt::Library& lib, const std::string& name, double w, double h,
-                            const std::vector<std::pair<uint32_t, std::string>>& frames, double size = 11) {
-    rt::SymbolDef& def = lib.define(name);
-    for (size_t f = 0; f < frames.size(); ++f)
-        def.frame(int(f) + 1).drawing = {box(0, 0, w, h, frames[f].first, frames[f].second, size)};
-    def.stopAt(1);
-    return def;
-}
 
 Placement scaled(Placement p, double scale) {
     p.scaleX = p.scaleY = scale;
@@ -68,7 +59,7 @@ void buildZodiacPanel(rt::Library& lib) {
     rt::SymbolDef& panel = lib.define("m52");
     for (int k = 1; k <= 12; ++k) {
         const std::string symbol = clipName("ZodiacButton", k);
-        framesSymbol(lib, symbol, 56, 22, {{kPart, signName(k)}, {kLit, signName(k)}});
+        framesSymbol(lib, symbol, 56, 22, {{kPart, signName(k)}, {kLit, signName(k)}}, 11);
         panel.place(1, 1, at(clipName("d", k), symbol, 6 + 60.0 * ((k - 1) % 4), kTop + 26.0 * ((k - 1) / 4)));
     }
     boxSymbol(lib, "ZodiacCoinSlot", 50, 74, kEmpty, "投币口", 11);
@@ -204,7 +195,7 @@ void buildBlockSockets(rt::Library& lib) {
 
 void buildCoinSockets(rt::Library& lib) {
     framesSymbol(lib, "CoinSlot", 60, 60,
-                 {{kEmpty, "投币槽"}, {0xFFB87333, "铜币"}, {0xFFC0C0C0, "银币"}, {0xFFFFD700, "金币"}});
+                 {{kEmpty, "投币槽"}, {0xFFB87333, "铜币"}, {0xFFC0C0C0, "银币"}, {0xFFFFD700, "金币"}}, 11);
     for (auto [miti, slots] : {std::pair{54, 3}, {55, 1}, {56, 2}}) {
         rt::SymbolDef& closeUp = lib.define(clipName("m", miti));
         rt::SymbolDef& mirror = lib.define(clipName("s_m", miti));
@@ -219,7 +210,7 @@ void buildCoinSockets(rt::Library& lib) {
 // --- the lift panel, the secret door, the glass and the moving wall ---
 
 void buildLiftPanel(rt::Library& lib) {
-    framesSymbol(lib, "LiftGroove", 70, 40, {{kEmpty, "凹槽"}, {0xFF4A8A4A, "蓄电池"}});
+    framesSymbol(lib, "LiftGroove", 70, 40, {{kEmpty, "凹槽"}, {0xFF4A8A4A, "蓄电池"}}, 11);
     rt::SymbolDef& panel = lib.define("m2");
     panel.place(1, 1, at("mc", "LiftGroove", 6, kTop));
     // Button b<floor + 2> for the floors -2 to 3; the building has no floor 0.
@@ -239,7 +230,7 @@ void buildDoorsAndWall(rt::Library& lib) {
     captions(lib, lib.define(mitiClipSymbol("m30", 1, 3)), {"墙壁", "墙壁（机关有电）", "墙壁已移开"}, 6, kTop, 130);
     rt::SymbolDef& panel = lib.define(mitiClipSymbol("m30", 84, 4));
     boxSymbol(lib, "WallGroove", 60, 36, kEmpty, "凹槽", 11);
-    framesSymbol(lib, "WallButton", 60, 36, {{kPart, "按钮"}, {kLit, "按钮"}, {0xFF6A4A2A, "按钮"}});
+    framesSymbol(lib, "WallButton", 60, 36, {{kPart, "按钮"}, {kLit, "按钮"}, {0xFF6A4A2A, "按钮"}}, 11);
     panel.place(1, 3, at("ao", "WallGroove", 6, kTop));
     panel.place(1, 3, at("btn", "WallButton", 72, kTop));
     captions(lib, panel, {"没有电", "有电", "墙壁已移开"}, 6, kTop + 42, 126);

@@ -34,10 +34,7 @@ void captions(rt::Library& lib, rt::SymbolDef& def, const std::vector<std::strin
 // Room 29's wall: five rows of five holds, as the clue's rows and columns; a hold lights
 // while it has been clicked an odd number of times.
 void wall(rt::Library& lib) {
-    rt::SymbolDef& holdDef = lib.define("m7_hold");
-    holdDef.frame(1).drawing = {box(0, 0, 34, 24, kPart, "岩点", 10)};
-    holdDef.frame(2).drawing = {box(0, 0, 34, 24, kLit, "岩点", 10)};
-    holdDef.stopAt(1);
+    rt::SymbolDef& holdDef = content::framesSymbol(lib, "m7_hold", 34, 24, {{kPart, "岩点"}, {kLit, "岩点"}}, 10);
     rt::SymbolDef& wallDef = lib.define("m7");
     for (int k = 0; k < _7_Wall::kHolds; ++k)
         wallDef.place(1, 1, at("b" + std::to_string(k), holdDef.name, 6 + 38.0 * (k % 5), kTop + 28.0 * (k / 5)));
