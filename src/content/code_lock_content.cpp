@@ -83,9 +83,9 @@ void pad(rt::Library& lib) {
     twoFrames(lib, pad, "b10", "输入", "输入", kLeft + (kW + 2) * 3, kTop, kW + 10, kH);
 }
 
-// A block socket: empty on frame 1; on frame 2 its child mc shows the block, one picture per
+// The block socket: empty on frame 1; on frame 2 its child mc shows the block, one picture per
 // block item 44 to 55.
-void socket(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, double x, double y, double scale) {
+void socketSymbol(rt::Library& lib) {
     constexpr double kSide = 60;
     constexpr int kFirstBlock = 44, kBlocks = 12;
     rt::SymbolDef& block = lib.define("m50_block");
@@ -97,7 +97,10 @@ void socket(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, dou
     def.frame(2).drawing = {content::box(0, 0, kSide, kSide, kKeyFill)};
     def.frames[1].children = {content::at("mc", block.name, 0, 0)};
     def.stopAt(1);
-    rt::Placement at = content::at(name, def.name, x, y);
+}
+
+void socket(rt::SymbolDef& owner, const std::string& name, double x, double y, double scale) {
+    rt::Placement at = content::at(name, "m50_socket", x, y);
     at.scaleX = at.scaleY = scale;
     placeEverywhere(owner, at);
 }
@@ -242,14 +245,15 @@ void buildCodeLockParts(rt::Library& lib) {
     key(lib, lock60, "ok", "确定", 380, 95, 80, 40, kOkFill);
     wheels(lib.define("s_m60"), 4, 6, 26, 20);
     // Doors 65/66: two sockets and five wheels; the lock outside shows them small.
+    socketSymbol(lib);
     rt::SymbolDef& lock50 = lib.define("m50");
-    socket(lib, lock50, "ge0", 60, 60, 1);
-    socket(lib, lock50, "ge1", 140, 60, 1);
+    socket(lock50, "ge0", 60, 60, 1);
+    socket(lock50, "ge1", 140, 60, 1);
     wheels(lock50, 5, 60, 150, 40);
     key(lib, lock50, "ok", "确定", 380, 150, 80, 40, kOkFill);
     rt::SymbolDef& outside50 = lib.define("s_m50");
-    socket(lib, outside50, "ge0", 4, 26, 0.4);
-    socket(lib, outside50, "ge1", 34, 26, 0.4);
+    socket(outside50, "ge0", 4, 26, 0.4);
+    socket(outside50, "ge1", 34, 26, 0.4);
     wheels(outside50, 5, 4, 54, 16);
 }
 
