@@ -9,8 +9,8 @@ namespace {
 
 using content::at;
 using content::box;
+using content::centred;
 using content::textAt;
-using content::textFormat;
 
 constexpr int kPositions = 6;  // photos on a page
 
@@ -55,9 +55,7 @@ void camera(rt::Library& lib) {
     rt::SymbolDef& c = lib.define("TakePic");
     c.frame(kFrames);
     for (int f = 2; f <= 5; ++f) c.frame(f).drawing = {box(0, 50, 600, 400, 0x60FFFFFF)};
-    rt::TextSpec caption = textFormat(200, 30, 18);
-    caption.align = rt::Align::Center;
-    c.place(1, kFrames, textAt("t", 200, 235, caption));
+    c.place(1, kFrames, textAt("t", 200, 235, centred(200, 30, 18)));
     c.stopAt(kFrames);
 }
 

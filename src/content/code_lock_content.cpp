@@ -23,19 +23,16 @@ void key(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const 
 // A clip of two pictures, stopped at the first: the state of a lock's part.
 void twoFrames(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const std::string& first,
                const std::string& second, double x, double y, double w, double h) {
-    rt::SymbolDef& def = lib.define(owner.name + "_" + name);
-    def.frame(1).drawing = {content::box(0, 0, w, h, kKeyFill, first, h * 0.5)};
-    def.frame(2).drawing = {content::box(0, 0, w, h, kOkFill, second, h * 0.5)};
-    def.stopAt(1);
+    rt::SymbolDef& def =
+        content::framesSymbol(lib, owner.name + "_" + name, w, h, {{kKeyFill, first}, {kOkFill, second}}, h * 0.5);
     placeEverywhere(owner, content::at(name, def.name, x, y));
 }
 
 // A digit wheel: a text field showing one digit.
 void wheel(rt::SymbolDef& owner, const std::string& name, double x, double y, double size, const std::string& shown = "0") {
-    rt::TextSpec t = content::textFormat(size, size, size * 0.7, shown);
+    rt::TextSpec t = content::centred(size, size, size * 0.7, shown);
     t.background = true;
     t.backgroundColor = kWheelBack;
-    t.align = rt::Align::Center;
     placeEverywhere(owner, content::textAt(name, x, y, t));
 }
 
@@ -63,20 +60,16 @@ void wall(rt::Library& lib) {
     rt::SymbolDef& lock = lib.define("m0");
     lock.frame(1).drawing = {content::box(150, 90, 220, 40, kKeyFill, "水瓶座亮着，无法操作", 16)};
     for (int k = 0; k < 5; ++k) {
-        rt::TextSpec t = content::textFormat(44, 44, 30, "0");
+        rt::TextSpec t = content::centred(44, 44, 30, "0");
         t.background = true;
         t.backgroundColor = kWheelBack;
-        t.align = rt::Align::Center;
         lock.place(2, 2, content::textAt("b" + std::to_string(k), 80 + 56 * k, 90, t));
     }
     rt::SymbolDef& ok = lib.define("m0_ok");
     ok.drawing = {content::box(0, 0, 80, 40, kOkFill, "确定", 18)};
     lock.place(2, 2, content::at("ok", ok.name, 380, 92));
-    rt::SymbolDef& pic = lib.define("m0_pic");
-    pic.frame(1).drawing = {content::box(0, 0, 120, 24, kKeyFill, "锁着", 12)};
-    pic.frame(2).drawing = {content::box(0, 0, 120, 24, kOkFill, "已解开", 12)};
-    pic.stopAt(1);
-    lock.place(2, 2, content::at("pic", pic.name, 200, 160));
+    content::framesSymbol(lib, "m0_pic", 120, 24, {{kKeyFill, "锁着"}, {kOkFill, "已解开"}}, 12);
+    lock.place(2, 2, content::at("pic", "m0_pic", 200, 160));
 }
 
 // The nine-key pad: keys 1 to 9 in three rows, then the enter key; a key lights under the
@@ -90,9 +83,9 @@ void pad(rt::Library& lib) {
     twoFrames(lib, pad, "b10", "输入", "输入", kLeft + (kW + 2) * 3, kTop, kW + 10, kH);
 }
 
-// A block socket: empty on frame 1; on frame 2 its child mc shows the block, one picture per
+// The block socket: empty on frame 1; on frame 2 its child mc shows the block, one picture per
 // block item 44 to 55.
-void socket(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, double x, double y, double scale) {
+void socketSymbol(rt::Library& lib) {
     constexpr double kSide = 60;
     constexpr int kFirstBlock = 44, kBlocks = 12;
     rt::SymbolDef& block = lib.define("m50_block");
@@ -104,7 +97,10 @@ void socket(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, dou
     def.frame(2).drawing = {content::box(0, 0, kSide, kSide, kKeyFill)};
     def.frames[1].children = {content::at("mc", block.name, 0, 0)};
     def.stopAt(1);
-    rt::Placement at = content::at(name, def.name, x, y);
+}
+
+void socket(rt::SymbolDef& owner, const std::string& name, double x, double y, double scale) {
+    rt::Placement at = content::at(name, "m50_socket", x, y);
     at.scaleX = at.scaleY = scale;
     placeEverywhere(owner, at);
 }
@@ -249,14 +245,15 @@ void buildCodeLockParts(rt::Library& lib) {
     key(lib, lock60, "ok", "确定", 380, 95, 80, 40, kOkFill);
     wheels(lib.define("s_m60"), 4, 6, 26, 20);
     // Doors 65/66: two sockets and five wheels; the lock outside shows them small.
+    socketSymbol(lib);
     rt::SymbolDef& lock50 = lib.define("m50");
-    socket(lib, lock50, "ge0", 60, 60, 1);
-    socket(lib, lock50, "ge1", 140, 60, 1);
+    socket(lock50, "ge0", 60, 60, 1);
+    socket(lock50, "ge1", 140, 60, 1);
     wheels(lock50, 5, 60, 150, 40);
     key(lib, lock50, "ok", "确定", 380, 150, 80, 40, kOkFill);
     rt::SymbolDef& outside50 = lib.define("s_m50");
-    socket(lib, outside50, "ge0", 4, 26, 0.4);
-    socket(lib, outside50, "ge1", 34, 26, 0.4);
+    socket(outside50, "ge0", 4, 26, 0.4);
+    socket(outside50, "ge1", 34, 26, 0.4);
     wheels(outside50, 5, 4, 54, 16);
 }
 

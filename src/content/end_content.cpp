@@ -5,18 +5,19 @@
 #include "game/juqing/plot.h"
 #include "runtime/clip.h"
 #include "runtime/library.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
 
 using content::at;
 using content::box;
+using content::centred;
+using content::fullStage;
+using content::kPanelFill;
+using content::kScreenFill;
 using content::textAt;
 using content::textFormat;
 
-constexpr uint32_t kScreen = 0xFF1E2430, kPanel = 0xFF3A3F4C;
-constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
 constexpr int kEndings = 13, kGrades = 7, kPortraits = 10;
 const char* const kGradeNames[kGrades] = {"D", "C", "B", "A", "S", "SS", "SSS"};
 
@@ -26,10 +27,7 @@ void button(rt::Library& lib, const std::string& symbol, const std::string& capt
 }
 
 // A label drawn beside a field.
-rt::Box label(double x, double y, const std::string& text) {
-    rt::Box b = box(x, y, 80, 26, 0x00000000, text, 15);
-    return b;
-}
+rt::Box label(double x, double y, const std::string& text) { return box(x, y, 80, 26, 0x00000000, text, 15); }
 
 void gallery(rt::Library& lib) {
     rt::SymbolDef& tile = lib.define("Gallery_Tile");  // frame i + 1: ending i
@@ -64,7 +62,7 @@ void gallery(rt::Library& lib) {
         list.place(1, 1, at("x" + std::to_string(i), "Gallery_Badge", 110.0 * (i % 5) + 66, 78.0 * (i / 5) + 42));
 
     rt::SymbolDef& info = lib.define("Gallery_Info");
-    info.drawing = {box(0, 0, 270, 240, kPanel)};
+    info.drawing = {box(0, 0, 270, 240, kPanelFill)};
     const char* fields[][2] = {{"t_total", "总分"},   {"t_finish", "完成度"}, {"t_ending", "结局"}, {"t_player", "玩家"},
                                {"t_score", "分数"}, {"t_level", "评价"},   {"t_time", "时间"}};
     for (int k = 0; k < 7; ++k) {
@@ -85,7 +83,7 @@ void gallery(rt::Library& lib) {
     button(lib, "Gallery_t_load", "读取进度");
     button(lib, "Gallery_t_menu", "返回菜单");
     rt::SymbolDef& screen = lib.define("GalleryScreen");
-    screen.drawing = {box(0, 0, kW, kH, kScreen), box(325, 8, 200, 40, kScreen, "结局回顾", 24)};
+    screen.drawing = {fullStage(kScreenFill), box(325, 8, 200, 40, kScreenFill, "结局回顾", 24)};
     screen.place(1, 1, at("endingList", "Gallery_EndingList", 20, 60));
     screen.place(1, 1, at("info_mc", "Gallery_Info", 565, 60));
     screen.place(1, 1, at("rw", "Gallery_Rw", 20, 330));
@@ -95,9 +93,7 @@ void gallery(rt::Library& lib) {
 
 void credits(rt::Library& lib) {
     rt::SymbolDef& card = lib.define("Credits_Card");
-    rt::TextSpec t = textFormat(380, 220, 20);
-    t.align = rt::Align::Center;
-    card.place(1, 1, textAt("t", 0, 0, t));
+    card.place(1, 1, textAt("t", 0, 0, centred(380, 220, 20)));
 
     // Each picture rests blank, then shows for a thousand frames once played.
     constexpr int kPictures = 8, kShown = 1000;
@@ -115,7 +111,7 @@ void credits(rt::Library& lib) {
 
     button(lib, "Credits_t_skip", "跳过", 110, 40);
     rt::SymbolDef& screen = lib.define("CreditsScreen");
-    screen.drawing = {box(0, 0, kW, kH, 0xFF000000)};
+    screen.drawing = {fullStage(0xFF000000)};
     screen.place(1, 1, at("pic", "Credits_Pictures", 40, 130));
     screen.place(1, 1, at("mc", "Credits_Card", 440, 550));
     screen.place(1, 1, at("t_skip", "Credits_t_skip", 720, 445));
@@ -128,7 +124,7 @@ void score(rt::Library& lib) {
         if (k) clock.drawing.push_back(box(44.0 * k - 14, 0, 14, 26, 0x00000000, "：", 17));
     }
     rt::SymbolDef& list = lib.define("Score_List");
-    list.drawing = {box(0, 0, 450, 300, kPanel)};
+    list.drawing = {box(0, 0, 450, 300, kPanelFill)};
     const char* fields[][2] = {{"t_player", "玩家"}, {"t_ending", "结局"}, {"t_autoMove", "自动移动"},
                                {"t_score", "分数"},  {"t_level", "评价"},  {"t_total", "总分"}};
     for (int k = 0; k < 6; ++k) {
@@ -141,7 +137,7 @@ void score(rt::Library& lib) {
     button(lib, "Score_back", "结局回顾");
     button(lib, "Score_showChart", "排行榜");
     rt::SymbolDef& screen = lib.define("ScoreScreen");
-    screen.drawing = {box(0, 0, kW, kH, kScreen), box(325, 8, 200, 40, kScreen, "成绩", 24)};
+    screen.drawing = {fullStage(kScreenFill), box(325, 8, 200, 40, kScreenFill, "成绩", 24)};
     screen.place(1, 1, at("scoreList", "Score_List", 200, 60));
     screen.place(1, 1, at("back", "Score_back", 200, 400));
     screen.place(1, 1, at("addScore", "提交积分", 365, 380));  // hidden on Android by its own script

@@ -15,6 +15,7 @@ namespace veskora {
 namespace {
 
 using content::at;
+using content::boxSymbol;
 using rt::Box;
 using rt::Placement;
 using rt::Rect;
@@ -27,11 +28,6 @@ Placement text(const std::string& name, double x, double y, double w, double h, 
     return content::textAt(name, x, y, format);
 }
 
-// A plain resting symbol: one box with a caption.
-void boxSymbol(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill, const std::string& label) {
-    lib.define(name).drawing = {content::box(0, 0, w, h, fill, label)};
-}
-
 void buildButtons(rt::Library& lib) {
     boxSymbol(lib, "B_ShowPic", 58, 40, 0xFF35607A, "相册");
     boxSymbol(lib, "B_TakePic", 58, 40, 0xFF35607A, "相机");
@@ -39,15 +35,6 @@ void buildButtons(rt::Library& lib) {
     boxSymbol(lib, "B_Ckgl", 58, 40, 0xFF35607A, "攻略");
     boxSymbol(lib, "Gt_Btn", 60, 26, 0xFF505050, "gt");
     boxSymbol(lib, "Ck_Btn", 60, 26, 0xFF505050, "ck");
-}
-
-// The bar and the inspect view are the items' content.
-void buildSidePanels(rt::Library& lib) {
-    rt::SymbolDef& slot = lib.define("RankSlot");  // frame 1 empty, else character + 1
-    for (int c = 0; c <= 12; ++c) slot.frame(c + 2).drawing = {content::box(0, 0, 44, 44, 0xFF6A4A6A, std::to_string(c))};
-    slot.stopAt(1);
-    rt::SymbolDef& ranks = lib.define("Ranks");
-    for (int k = 1; k <= 5; ++k) ranks.place(1, 1, at("mc" + std::to_string(k), "RankSlot", (k - 1) * 48, 0));
 }
 
 void buildFade(rt::Library& lib) {
@@ -143,7 +130,6 @@ void buildScriptedClips(rt::Library& lib) {
 
 void buildGameScreenContent(rt::Library& lib) {
     buildButtons(lib);
-    buildSidePanels(lib);
     buildFade(lib);
     buildClock(lib);
     buildScreen(lib);

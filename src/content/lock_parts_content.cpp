@@ -18,6 +18,8 @@ namespace {
 
 using content::at;
 using content::box;
+using content::boxSymbol;
+using content::framesSymbol;
 using rt::Placement;
 
 constexpr uint32_t kPart = 0xFF303848, kLit = 0xFFC89A20, kEmpty = 0xFF1A1A22;
@@ -29,21 +31,9 @@ constexpr double kClueX = 80, kClueY = 54, kClueW = 440, kClueH = 230;
 constexpr int kInsertFrames = 8;   // an eye sliding into its socket
 constexpr int kPictureFrames = 8;  // a picture being completed, "end" last
 
-// A resting symbol whose frames show the given captions on boxes of one size.
-rt::SymbolDef& framesSymbol(rt::Library& lib, const std::string& name, double w, double h,
-                            const std::vector<std::pair<uint32_t, std::string>>& frames, double size = 11) {
-    rt::SymbolDef& def = lib.define(name);
-    for (size_t f = 0; f < frames.size(); ++f)
-        def.frame(int(f) + 1).drawing = {box(0, 0, w, h, frames[f].first, frames[f].second, size)};
-    def.stopAt(1);
-    return def;
-}
-
-rt::SymbolDef& plainSymbol(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill,
-                           const std::string& label, double size = 11) {
-    rt::SymbolDef& def = lib.define(name);
-    def.drawing = {box(0, 0, w, h, fill, label, size)};
-    return def;
+Placement scaled(Placement p, double scale) {
+    p.scaleX = p.scaleY = scale;
+    return p;
 }
 
 // The state a clip shows on each of its frames, written under its title; the clip rests on 1.
@@ -51,17 +41,10 @@ void captions(rt::Library& lib, rt::SymbolDef& def, const std::vector<std::strin
               double w, double scale = 1) {
     for (size_t f = 0; f < texts.size(); ++f) {
         const std::string symbol = def.name + "_cap" + std::to_string(f + 1);
-        plainSymbol(lib, symbol, w, 20, 0xFF202020, texts[f], 11);
-        Placement p = at("cap", symbol, x, y);
-        p.scaleX = p.scaleY = scale;
-        def.place(int(f) + 1, int(f) + 1, p);
+        boxSymbol(lib, symbol, w, 20, 0xFF202020, texts[f], 11);
+        def.place(int(f) + 1, int(f) + 1, scaled(at("cap", symbol, x, y), scale));
     }
     def.stopAt(1);
-}
-
-Placement scaled(Placement p, double scale) {
-    p.scaleX = p.scaleY = scale;
-    return p;
 }
 
 // --- the zodiac panel and its clue ---
@@ -76,10 +59,10 @@ void buildZodiacPanel(rt::Library& lib) {
     rt::SymbolDef& panel = lib.define("m52");
     for (int k = 1; k <= 12; ++k) {
         const std::string symbol = clipName("ZodiacButton", k);
-        framesSymbol(lib, symbol, 56, 22, {{kPart, signName(k)}, {kLit, signName(k)}});
+        framesSymbol(lib, symbol, 56, 22, {{kPart, signName(k)}, {kLit, signName(k)}}, 11);
         panel.place(1, 1, at(clipName("d", k), symbol, 6 + 60.0 * ((k - 1) % 4), kTop + 26.0 * ((k - 1) / 4)));
     }
-    plainSymbol(lib, "ZodiacCoinSlot", 50, 74, kEmpty, "投币口");
+    boxSymbol(lib, "ZodiacCoinSlot", 50, 74, kEmpty, "投币口", 11);
     panel.place(1, 1, at("toubikou", "ZodiacCoinSlot", 250, kTop));
 
     // The clue: frame 1 closed, frame 2 open with the two trap signs, each a sign number's frame.
@@ -159,8 +142,8 @@ void buildEyeSockets(rt::Library& lib) {
     canvas.label(kPictureFrames, "end");
     canvas.stopAt(1);
     canvas.stopAt(kPictureFrames);
-    plainSymbol(lib, "EyePictureGap", 60, 60, kEmpty, "缺口");
-    plainSymbol(lib, "EyePictureCode", 70, 30, 0xFF202020, "5093", 16);  // the digits behind the picture
+    boxSymbol(lib, "EyePictureGap", 60, 60, kEmpty, "缺口", 11);
+    boxSymbol(lib, "EyePictureCode", 70, 30, 0xFF202020, "5093", 16);  // the digits behind the picture
     for (int k = 1; k <= 4; ++k) {
         const std::string name = clipName("m13_", k);
         rt::SymbolDef& picture = lib.define(name);
@@ -183,10 +166,10 @@ struct SingleSocket {
 const SingleSocket kSingles[] = {{51, 45, "黄色方块"}, {61, 47, "黑色方块"}, {62, 51, "白色方块"}};
 
 void buildBlockSockets(rt::Library& lib) {
-    plainSymbol(lib, "BlockSocket", 120, 90, kEmpty, "暗格");
+    boxSymbol(lib, "BlockSocket", 120, 90, kEmpty, "暗格", 11);
     for (const SingleSocket& s : kSingles) {
         const std::string block = clipName("SocketBlock", s.block);
-        plainSymbol(lib, block, 80, 40, 0xFF8A7A4A, s.block_name);
+        boxSymbol(lib, block, 80, 40, 0xFF8A7A4A, s.block_name, 11);
         rt::SymbolDef& closeUp = lib.define(clipName("m", s.miti));
         closeUp.place(1, 2, at("mc", "BlockSocket", 200, kCloseRowY));
         closeUp.place(2, 2, at("blk", block, 220, kCloseRowY + 40));
@@ -212,7 +195,7 @@ void buildBlockSockets(rt::Library& lib) {
 
 void buildCoinSockets(rt::Library& lib) {
     framesSymbol(lib, "CoinSlot", 60, 60,
-                 {{kEmpty, "投币槽"}, {0xFFB87333, "铜币"}, {0xFFC0C0C0, "银币"}, {0xFFFFD700, "金币"}});
+                 {{kEmpty, "投币槽"}, {0xFFB87333, "铜币"}, {0xFFC0C0C0, "银币"}, {0xFFFFD700, "金币"}}, 11);
     for (auto [miti, slots] : {std::pair{54, 3}, {55, 1}, {56, 2}}) {
         rt::SymbolDef& closeUp = lib.define(clipName("m", miti));
         rt::SymbolDef& mirror = lib.define(clipName("s_m", miti));
@@ -227,7 +210,7 @@ void buildCoinSockets(rt::Library& lib) {
 // --- the lift panel, the secret door, the glass and the moving wall ---
 
 void buildLiftPanel(rt::Library& lib) {
-    framesSymbol(lib, "LiftGroove", 70, 40, {{kEmpty, "凹槽"}, {0xFF4A8A4A, "蓄电池"}});
+    framesSymbol(lib, "LiftGroove", 70, 40, {{kEmpty, "凹槽"}, {0xFF4A8A4A, "蓄电池"}}, 11);
     rt::SymbolDef& panel = lib.define("m2");
     panel.place(1, 1, at("mc", "LiftGroove", 6, kTop));
     // Button b<floor + 2> for the floors -2 to 3; the building has no floor 0.
@@ -246,8 +229,8 @@ void buildDoorsAndWall(rt::Library& lib) {
     // One name, two clips: the wall of room 1 and its panel in room 84.
     captions(lib, lib.define(mitiClipSymbol("m30", 1, 3)), {"墙壁", "墙壁（机关有电）", "墙壁已移开"}, 6, kTop, 130);
     rt::SymbolDef& panel = lib.define(mitiClipSymbol("m30", 84, 4));
-    plainSymbol(lib, "WallGroove", 60, 36, kEmpty, "凹槽");
-    framesSymbol(lib, "WallButton", 60, 36, {{kPart, "按钮"}, {kLit, "按钮"}, {0xFF6A4A2A, "按钮"}});
+    boxSymbol(lib, "WallGroove", 60, 36, kEmpty, "凹槽", 11);
+    framesSymbol(lib, "WallButton", 60, 36, {{kPart, "按钮"}, {kLit, "按钮"}, {0xFF6A4A2A, "按钮"}}, 11);
     panel.place(1, 3, at("ao", "WallGroove", 6, kTop));
     panel.place(1, 3, at("btn", "WallButton", 72, kTop));
     captions(lib, panel, {"没有电", "有电", "墙壁已移开"}, 6, kTop + 42, 126);

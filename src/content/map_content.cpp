@@ -326,15 +326,6 @@ void buildBigMap(rt::Library& lib) {
     map.stopAt(mp::kShut);
 }
 
-// The notice that refuses a walk: it goes at the next press of the mouse button.
-void buildRefusal(rt::Library& lib) {
-    rt::SymbolDef& refusal = lib.define("TipsUnAutoMove");
-    refusal.drawing = {box(0, 0, 350, 70, 0xF0202020, "")};
-    rt::TextSpec format = content::textFormat(330, 30, 18, "现在不能自动移动。");
-    format.align = rt::Align::Center;
-    refusal.place(1, 1, content::textAt("t", 10, 20, format));
-}
-
 void buildSmallMap(rt::Library& lib) {
     rt::SymbolDef& window = lib.define("S_MapWindow");
     window.drawing = {box(0, 0, 240, 100, 0xFF05070A, "")};
@@ -352,7 +343,6 @@ void buildMapContent(rt::Library& lib) {
     buildPlan(lib);
     buildBigMap(lib);
     buildSmallMap(lib);
-    buildRefusal(lib);
 }
 
 }  // namespace veskora

@@ -7,7 +7,6 @@
 #include "game/sl/sl.h"
 #include "runtime/clip.h"
 #include "runtime/library.h"
-#include "runtime/runtime.h"
 #include "runtime/store.h"
 
 namespace veskora {
@@ -16,25 +15,15 @@ namespace {
 using content::at;
 using content::box;
 using content::button;
+using content::centred;
+using content::fullStage;
+using content::kBackdropFill;
+using content::kPanelFill;
 using content::textAt;
 using content::textFormat;
 
-constexpr uint32_t kPanel = 0xFF3A3F4C, kBackdrop = 0xC0000000;
-constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
 
-rt::TextSpec centred(double w, double h, double size, const std::string& text = {}) {
-    rt::TextSpec t = textFormat(w, h, size, text);
-    t.align = rt::Align::Center;
-    return t;
-}
-
-// A text field that reads as a button: its whole box takes the click.
-rt::TextSpec textButton(double w, double h) {
-    rt::TextSpec t = centred(w, h, 17);
-    t.background = true;
-    t.backgroundColor = 0x2F5C8A;
-    return t;
-}
+rt::TextSpec textButton(double w, double h) { return content::textButton(w, h, 17); }
 
 void slotButton(rt::Library& lib) {
     rt::SymbolDef& highlight = lib.define("SL_Kuang");  // the highlight of the slot under the pointer
@@ -58,7 +47,7 @@ void helpPages(rt::Library& lib, const std::string& symbol, const std::vector<st
     rt::SymbolDef& help = lib.define(symbol);
     const int last = int(pages.size());
     for (int page = 1; page <= last; ++page) {
-        help.frame(page).drawing = {box(0, 0, 500, 230, kPanel)};
+        help.frame(page).drawing = {box(0, 0, 500, 230, kPanelFill)};
         help.place(page, page, textAt("text", 20, 20, textFormat(460, 140, 16, pages[size_t(page - 1)])));
     }
     if (last > 1) help.place(1, last - 1, at("go", "SL_HelpGo", 370, 180));
@@ -93,31 +82,28 @@ void saveDialog(rt::Library& lib) {
                "每格显示存档时所在的房间、日期和剧情线字母；损坏的档案无法读取。"});
 
     rt::SymbolDef& tips = lib.define("SL_Tips");  // 1 nothing, 2 the confirmation, 3 and 4 the help
-    tips.frame(2).drawing = {box(0, 0, kW, kH, 0x80000000), box(225, 160, 400, 180, kPanel)};
+    tips.frame(2).drawing = {fullStage(0x80000000), box(225, 160, 400, 180, kPanelFill)};
     tips.place(2, 2, textAt("tt", 245, 180, centred(360, 80, 20)));
     tips.place(2, 2, at("yes", "SL_Yes", 265, 280));
     tips.place(2, 2, at("no", "SL_No", 465, 280));
-    tips.frame(3).drawing = tips.frame(4).drawing = {box(0, 0, kW, kH, 0x80000000)};
+    tips.frame(3).drawing = tips.frame(4).drawing = {fullStage(0x80000000)};
     tips.place(3, 3, at("mc", "SL_HelpSave", 175, 135));
     tips.place(4, 4, at("mc", "SL_HelpLoad", 175, 135));
     tips.stopAt(1);
 
     rt::SymbolDef& sl = lib.define("SL");  // frame 1 saving, 2 loading
-    sl.drawing = {box(0, 0, kW, kH, kBackdrop), box(45, 20, 760, 460, kPanel)};
-    sl.frame(1).drawing = {box(325, 28, 200, 36, kPanel, "保存进度", 22)};
-    sl.frame(2).drawing = {box(325, 28, 200, 36, kPanel, "读取进度", 22)};
+    sl.drawing = {fullStage(kBackdropFill), box(45, 20, 760, 460, kPanelFill)};
+    sl.frame(1).drawing = {box(325, 28, 200, 36, kPanelFill, "保存进度", 22)};
+    sl.frame(2).drawing = {box(325, 28, 200, 36, kPanelFill, "读取进度", 22)};
     for (int n = 1; n <= 8; ++n)
         sl.place(1, 2, at("b" + std::to_string(n), "SL_Slot", n % 2 ? 60 : 430, 72 + 88 * ((n - 1) / 2)));
     sl.place(1, 2, at("back_btn", "SL_Back", 365, 430));
     sl.place(1, 2, at("tips", "SL_Tips", 0, 0));
-    sl.script(1, [](rt::Clip& c) {
-        c.stop();
-        showHelpUnlessSkipped(c);
-    });
-    sl.script(2, [](rt::Clip& c) {
-        c.stop();
-        showHelpUnlessSkipped(c);
-    });
+    for (int frame : {1, 2})
+        sl.script(frame, [](rt::Clip& c) {
+            c.stop();
+            showHelpUnlessSkipped(c);
+        });
 }
 
 void autoSaveNotice(rt::Library& lib) {
@@ -127,7 +113,7 @@ void autoSaveNotice(rt::Library& lib) {
 
 void options(rt::Library& lib) {
     rt::SymbolDef& option = lib.define("Option");
-    option.drawing = {box(0, 0, 450, 330, kPanel)};
+    option.drawing = {box(0, 0, 450, 330, kPanelFill)};
     option.place(1, 1, textAt("t_option", 0, 10, centred(450, 34, 22)));
     option.place(1, 1, textAt("t_save", 25, 60, textButton(190, 38)));
     option.place(1, 1, textAt("t_load", 235, 60, textButton(190, 38)));
@@ -144,7 +130,7 @@ void options(rt::Library& lib) {
     option.place(1, 1, at("t_back", "Option_Back", 165, 293));
 
     rt::SymbolDef& guide = lib.define("Ckgl");
-    guide.drawing = {box(0, 0, 450, 330, kPanel, ""), box(0, 6, 450, 34, kPanel, "攻略", 22)};
+    guide.drawing = {box(0, 0, 450, 330, kPanelFill, ""), box(0, 6, 450, 34, kPanelFill, "攻略", 22)};
     guide.place(1, 1, textAt("text", 25, 50, textFormat(400, 230, 15,
                                                      "点击画面左右的箭头转换视角，点击门进入其他房间。\n"
                                                      "物品栏中的物品可以选中后使用在场景中，双击查看。\n"
@@ -152,6 +138,7 @@ void options(rt::Library& lib) {
                                                      "选项中可以随时保存进度。")));
     guide.place(1, 1, at("t_back", "Option_Back", 165, 293));
 
+    // The notice that refuses a walk: it goes at the next press of the mouse button.
     rt::SymbolDef& refusal = lib.define("TipsUnAutoMove");
     refusal.drawing = {box(0, 0, 350, 70, 0xF0202020)};
     refusal.place(1, 1, textAt("t", 10, 20, centred(330, 30, 18, "现在不能自动移动。")));

@@ -11,16 +11,10 @@ namespace {
 
 using content::at;
 using content::box;
+using content::boxSymbol;
 
 constexpr double kCabinetW = 54, kCabinetH = 110;
 constexpr uint32_t kWood = 0xFF6A4A2A, kDark = 0xFF2A2018, kMark = 0xFFC89A20, kKey = 0xFF5A5A5A, kOk = 0xFF3A7A3A;
-
-rt::SymbolDef& labelled(rt::Library& lib, const std::string& name, double w, double h, uint32_t fill,
-                        const std::string& label, double size = 12) {
-    rt::SymbolDef& def = lib.define(name);
-    def.drawing = {box(0, 0, w, h, fill, label, size)};
-    return def;
-}
 
 // A part with nothing on frame 1 and a mark on frame 2.
 rt::SymbolDef& mark(rt::Library& lib, const std::string& name, double w, double h, const std::string& label) {
@@ -37,7 +31,7 @@ void seats(rt::Library& lib) {
     rt::SymbolDef& hall = lib.define(clipName("RoomView_", kHall));
     for (int seat = 1; seat <= 2 * kPerView; ++seat) {
         const int k = (seat - 1) % kPerView, view = seat <= kPerView ? 4 : 5;
-        labelled(lib, clipName("Seat", seat), kW, kH, kWood, "座" + std::to_string(seat));
+        boxSymbol(lib, clipName("Seat", seat), kW, kH, kWood, "座" + std::to_string(seat), 12);
         hall.place(view, view, at(clipName("c", seat), clipName("Seat", seat), kX + kStepX * (k % kPerRow), kY + kStepY * (k / kPerRow)));
     }
     // The seat seen close: frame d shows the digit d written on it.
@@ -58,7 +52,7 @@ void chart(rt::Library& lib) {
         place.line = 0xFF8090A0;
         def.frame(1).drawing.push_back(place);
         const std::string symbol = "m9_chart_c" + std::to_string(seat);
-        labelled(lib, symbol, kW, kH, kMark, std::to_string(seat), 12);
+        boxSymbol(lib, symbol, kW, kH, kMark, std::to_string(seat), 12);
         rt::Placement p = at(clipName("c", seat), symbol, x, y);
         p.alpha = 0;
         def.place(1, 1, p);
@@ -74,7 +68,7 @@ void panel(rt::Library& lib) {
     wheel.stopAt(1);
     rt::SymbolDef& lock = lib.define("m9");
     for (int k = 1; k <= _9_Chair::kCodeLength; ++k) lock.place(1, 1, at(clipName("t", k), wheel.name, 8 + 42.0 * (k - 1), 124));
-    lock.place(1, 1, at("ok", labelled(lib, "m9_ok", 60, 34, kOk, "确定", 14).name, 222, 124));
+    lock.place(1, 1, at("ok", boxSymbol(lib, "m9_ok", 60, 34, kOk, "确定", 14).name, 222, 124));
     for (const char* compartment : {"mc1", "mc2"}) {
         rt::SymbolDef& holder = lib.define(std::string("m9_") + compartment);
         const std::string name = std::string("暗格") + (compartment[2] == '1' ? "一" : "二");
@@ -101,7 +95,7 @@ void cabinet(rt::Library& lib, int number) {
 void cabinets(rt::Library& lib) {
     mark(lib, "CabinetD1", 24, 14, "物");
     mark(lib, "CabinetD2", 24, 14, "★");
-    labelled(lib, "CabinetDoor", kCabinetW, 24, kKey, "关门", 11);
+    boxSymbol(lib, "CabinetDoor", kCabinetW, 24, kKey, "关门", 11);
     struct Stand {
         int room, view, first, last;
     };
@@ -130,8 +124,8 @@ void paintings(rt::Library& lib) {
     def.frame(1).drawing = {box(4, 28, 112, 46, kDark, "空画框", 12)};
     for (int k = 1; k <= 10; ++k)
         def.frame(k + 1).drawing = {box(4, 28, 112, 46, 0xFF4A6A8A, "蝴蝶画" + std::to_string(k) + "\n" + std::to_string(k) + "只蝴蝶", 11)};
-    def.place(1, 11, at("btn1", labelled(lib, "m11_btn1", 54, 20, kOk, "显示", 11).name, 4, 80));
-    def.place(1, 11, at("btn2", labelled(lib, "m11_btn2", 54, 20, kKey, "隐藏", 11).name, 62, 80));
+    def.place(1, 11, at("btn1", boxSymbol(lib, "m11_btn1", 54, 20, kOk, "显示", 11).name, 4, 80));
+    def.place(1, 11, at("btn2", boxSymbol(lib, "m11_btn2", 54, 20, kKey, "隐藏", 11).name, 62, 80));
     def.stopAt(1);
 }
 

@@ -4,28 +4,22 @@
 #include "content/builders.h"
 #include "content/content.h"
 #include "runtime/library.h"
-#include "runtime/runtime.h"
 
 namespace veskora {
 namespace {
 
 using content::at;
 using content::box;
+using content::centred;
+using content::fullStage;
+using content::kBackdropFill;
+using content::kPanelFill;
+using content::kScreenFill;
 using content::textAt;
 using content::textFormat;
-using rt::Box;
-using rt::Placement;
-using rt::Rect;
 
-constexpr double kW = rt::kStageWidth, kH = rt::kStageHeight;
-constexpr uint32_t kScreenFill = 0xFF1E2430, kButtonFill = 0xFF2F5C8A, kPanelFill = 0xFF3A3F4C;
-constexpr uint32_t kBackdropFill = 0xC0000000;  // a dialog dims what lies beneath it
-
-Box fullStage(uint32_t fill, const std::string& label = {}) { return box(0, 0, kW, kH, fill, label, 22); }
-
-// A button: a clip drawing its caption.
 void button(rt::Library& lib, const std::string& symbol, const std::string& caption, double w = 180, double h = 40) {
-    lib.define(symbol).drawing = {box(0, 0, w, h, kButtonFill, caption, 18)};
+    content::button(lib, symbol, caption, w, h, 18);
 }
 
 // A text symbol, so that fields of the same name on different frames are different spans.
@@ -35,14 +29,8 @@ void textSymbol(rt::Library& lib, const std::string& symbol, const rt::TextSpec&
     s.text = format;
 }
 
-// A clickable text line: a field with a background, its whole box a hit area.
-rt::TextSpec choiceLine(double w, const std::string& text = {}) {
-    rt::TextSpec t = textFormat(w, 36, 18, text);
-    t.background = true;
-    t.backgroundColor = 0x2F5C8A;
-    t.align = rt::Align::Center;
-    return t;
-}
+// A clickable text line.
+rt::TextSpec choiceLine(double w, const std::string& text = {}) { return content::textButton(w, 36, 18, text); }
 
 // A dialog over a title screen: a dimmed stage with a panel in its middle.
 rt::SymbolDef& dialog(rt::Library& lib, const std::string& symbol, double panelH) {
@@ -59,11 +47,7 @@ void root(rt::Library& lib) {
 
     rt::SymbolDef& language = lib.define("Language");
     language.drawing = {fullStage(kScreenFill, "")};
-    language.place(1, 1, textAt("title", 325, 150, [] {
-        auto t = textFormat(200, 40, 26, "请选择语言");
-        t.align = rt::Align::Center;
-        return t;
-    }()));
+    language.place(1, 1, textAt("title", 325, 150, centred(200, 40, 26, "请选择语言")));
     button(lib, "ChineseButton", "中文", 200, 60);
     language.place(1, 1, at("t_chinese", "ChineseButton", 325, 250));
 }
@@ -90,20 +74,15 @@ void notice(rt::Library& lib) {
     clip.place(1, kTipsUntil, at("tips", "NoticeTips", 25, 40));
     button(lib, "NoticeOk", "OK", 120, 44);
     clip.place(1, 1, at("ok", "NoticeOk", 365, 420));
-    rt::TextSpec err = textFormat(800, 22, 14);  // why the saves cannot be written, when they cannot
+    rt::TextSpec err = centred(800, 22, 14);  // why the saves cannot be written, when they cannot
     err.color = 0xFF8080;
-    err.align = rt::Align::Center;
     clip.place(1, 1, textAt("err", 25, 470, err));
     clip.stopAt(1);
     clip.stopAt(kFrames);
 
     rt::SymbolDef& tips = lib.define("NoticeTips");
     tips.drawing = {box(0, 0, 800, 360, kPanelFill)};
-    tips.place(1, 1, textAt("title", 0, 10, [] {
-        auto t = textFormat(800, 34, 22);
-        t.align = rt::Align::Center;
-        return t;
-    }()));
+    tips.place(1, 1, textAt("title", 0, 10, centred(800, 34, 22)));
     tips.place(1, 1, textAt("note", 10, 60, textFormat(780, 290, 13)));
 }
 

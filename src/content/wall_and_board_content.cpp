@@ -34,20 +34,16 @@ void captions(rt::Library& lib, rt::SymbolDef& def, const std::vector<std::strin
 // Room 29's wall: five rows of five holds, as the clue's rows and columns; a hold lights
 // while it has been clicked an odd number of times.
 void wall(rt::Library& lib) {
-    rt::SymbolDef& holdDef = lib.define("m7_hold");
-    holdDef.frame(1).drawing = {box(0, 0, 34, 24, kPart, "岩点", 10)};
-    holdDef.frame(2).drawing = {box(0, 0, 34, 24, kLit, "岩点", 10)};
-    holdDef.stopAt(1);
+    rt::SymbolDef& holdDef = content::framesSymbol(lib, "m7_hold", 34, 24, {{kPart, "岩点"}, {kLit, "岩点"}}, 10);
     rt::SymbolDef& wallDef = lib.define("m7");
     for (int k = 0; k < _7_Wall::kHolds; ++k)
         wallDef.place(1, 1, at("b" + std::to_string(k), holdDef.name, 6 + 38.0 * (k % 5), kTop + 28.0 * (k / 5)));
     // The clue of room 30: a row of digits per line, the marked one set larger.
     rt::SymbolDef& clue = lib.define("s_m7");
     for (int r = 0; r < _7_Wall::kRows; ++r) {
-        rt::TextSpec row = content::textFormat(96, 20, 12);
+        rt::TextSpec row = content::centred(96, 20, 12);
         row.background = true;
         row.backgroundColor = 0x202020;
-        row.align = rt::Align::Center;
         clue.place(1, 1, content::textAt("t" + std::to_string(r), 6, kTop + 22.0 * r, row));
     }
     captions(lib, lib.define(mitiClipSymbol("s_m7", 48, 3)), {"岩壁顶端", "岩壁顶端：有人攀上来过"}, 150);
