@@ -79,6 +79,8 @@ struct ShakeCase {
     std::vector<double> ys;  // after each tick of 50 ms
 };
 
+void PrintTo(const ShakeCase& c, std::ostream* os) { *os << c.turns << " turns direction " << c.dir; }
+
 class Shaking : public ::testing::TestWithParam<ShakeCase> {};
 
 TEST_P(Shaking, MovesByTurnsAndRestsAtTheOrigin) {
