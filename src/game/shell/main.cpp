@@ -213,7 +213,7 @@ bool Main::onRoomView(double x, double y) { return Screen::hits(ui::kView, x, y)
 // sets what a new game sets.
 void Main::init() {
     GameState::newGame();
-    if (SL::s0) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
+    if (SL::store(0)) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
     MC = Game::MC ? Game::MC->child<rt::Clip>(ui::kView) : nullptr;
     screen_ = MC;
     if (Game::MC)

@@ -133,9 +133,9 @@ const bool registered =
          {}}) &&
     // The name played under goes with the game.
     GameState::add({"SL_data", Lifetime::Game,
-                    {{"ID", nothing, [] { return SL::s0 ? std::as_const(SL::profile())["ID"] : rt::Value(); },
+                    {{"ID", nothing, [] { return SL::store(0) ? std::as_const(SL::profile())["ID"] : rt::Value(); },
                       [](const rt::Value& v) {
-                          if (!v.isText() || !SL::s0) return;
+                          if (!v.isText() || !SL::store(0)) return;
                           SL::profile()["ID"] = v;
                           if (Plot::name.empty()) Plot::name.resize(1);
                           Plot::name[0] = v.asText();

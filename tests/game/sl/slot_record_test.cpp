@@ -88,6 +88,8 @@ struct Damage {
     std::function<void(Value&)> apply;
 };
 
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.what; }
+
 class DamagedRecord : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedRecord, DoesNotFit) {
