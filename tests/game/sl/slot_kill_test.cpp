@@ -24,7 +24,8 @@ TEST_F(SlotKill, AKilledSaveLeavesTheOldRecordOrTheNew) {
     Album::p.resize(24);
     SL_data::write(*SL::slot(3));
     const rt::Value a = SL::slot(3)->data;
-    Room::room = 30;
+    Room::room = 30;  // the player moved on, to its first view
+    Room::cam = 1;
     Album::p.pop_back();
     SL_data::write(*SL::slot(3));
     const rt::Value b = SL::slot(3)->data;
