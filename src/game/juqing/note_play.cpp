@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -301,7 +302,7 @@ void Plot::shake(const NoteEntry& entry) {
 }
 
 void Plot::tips(const NoteEntry& entry) {
-    if (services.tips) services.tips(entry[1].asInt());
+    if (Services::tips) Services::tips(entry[1].asInt());
     Sounds::f_sound("on");
     if (entry.size() > 2) Screen::showMessage(green(entry[2].asText()));
 }

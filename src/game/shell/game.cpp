@@ -130,6 +130,7 @@ std::shared_ptr<Game> Game::create(const rt::Library& library) {
     root->stop();
     rt::Runtime::current().host().setContextMenu(false);
     GameState::newRun();
+    wireServices();
     Game* raw = root.get();
     root->addListener(rt::EventType::AddedToStage, raw, [raw](const rt::Event& e) {
         if (e.target != raw) return;
@@ -200,6 +201,14 @@ void Game::languageClick(double x, double y) {
     MC = child<rt::Clip>("mc");
     Main::MC = MC->child<rt::Clip>("mc");
     Sounds::f_bgm("m_声明");
+}
+
+bool Game::resumeTitle() {
+    const std::string screen = MC ? MC->currentLabel() : "";
+    if (screen == "menu") zt = Title::Menu;
+    else if (screen == "end") zt = Title::Gallery;
+    else return false;
+    return true;
 }
 
 void Game::noticeClick(double x, double y) {

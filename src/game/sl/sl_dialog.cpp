@@ -1,9 +1,9 @@
 #include <string>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
-#include "game/shell/game.h"
 #include "game/shell/option.h"
 #include "game/shell/waiting.h"
 #include "game/sl/sl.h"
@@ -179,8 +179,8 @@ void SL::loadSlot(const rt::Value& record) {
         showWaiting();
     } else {
         // From the menu or the gallery: a new game that no mode starts, then the record.
-        Game::gameMode = Mode::None;
-        Game::buildGame();
+        GameFlags::gameMode = Mode::None;
+        if (Services::buildGame) Services::buildGame();
         Sounds::f_bgm("clear");
         SL_data::load(record);
     }
@@ -213,12 +213,7 @@ void SL::help(double x, double y) {
 void SL::shut() {
     auto keep = self();
     close();
-    const std::string screen = Game::MC ? Game::MC->currentLabel() : "";
-    if (screen == "menu") {
-        Game::zt = Title::Menu;
-    } else if (screen == "end") {
-        Game::zt = Title::Gallery;
-    } else {
+    if (!Services::titleResumes || !Services::titleResumes()) {
         setInputState(Input::Free);
         GameFlags::t_t = 0;
     }

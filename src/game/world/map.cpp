@@ -10,6 +10,7 @@
 #include "game/common/click.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -202,10 +203,6 @@ Map::Map() : floor(Room::floor) {
     autoMove = 0;
     visit(Room::room);
     aim = std::make_unique<Aim>(Screen::child(ui::kBigMap));
-    // Every story event's end but the epilogue's may choose the running game's objective.
-    Plot::services.newAim = [](int event, int passage) {
-        if (Map* map = gameMap()) map->aim->f_newAim(event, passage);
-    };
     screen_ = Screen::MC;
     if (!screen_) return;
     // The small map shows, and takes clicks, only inside its window.
@@ -665,7 +662,7 @@ void Map::f_move(const Click& click) {
         if (!marker || !marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
         end = r;
         if (face) face->alpha = 0.6;
-        if (autoMove == 0 && !Line::got({100}) && moveTips) moveTips();
+        if (autoMove == 0 && !Line::got({100}) && Services::moveTips) Services::moveTips();
         return;
     }
 }
