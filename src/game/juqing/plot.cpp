@@ -84,10 +84,6 @@ const bool registered =
                     [](nlohmann::json& state) { PlotSnapshot::add(state); }}) &&
     GameState::add({"Plot.name", Lifetime::Run, {}, {transient(Plot::name)}, {}});
 
-void setText(const char* part, const std::string& text) {
-    if (auto* field = Screen::text(part)) field->setText(text);
-}
-
 // A table by character number, long enough for every character (saves of old versions hold 12).
 void setEntry(std::vector<int>& table, int c, int value) {
     if (c < 0 || c >= kCharacters) return;
@@ -297,8 +293,8 @@ void Plot::f_movie(const std::string& movie) {
     arr_man.clear();
     windowsEmpty();
     if (auto* picture = Screen::clip(std::string(ui::kStory) + ".pic")) picture->gotoAndStop(1);
-    setText(ui::kMessage, "");
-    setText(ui::kDialogue, "");
+    Screen::setText(ui::kMessage, "");
+    Screen::setText(ui::kDialogue, "");
     zt = Story::Busy;
     const MovieRow* row = movieRow(movie);
     if (row && Services::movie && Services::movie(row->cutScene)) return;

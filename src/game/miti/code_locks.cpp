@@ -238,7 +238,7 @@ void _48_Password::solve(const Click& click, bool) {
     } else if (zt == 1 && Wpl::now_item == kPiece && hit(part(lock, "mc"), click.x, click.y, true)) {
         Wpl::subItem(kPiece);
         zt = 2;
-        if (Line::got({kEndingPath})) Line::arr.push_back(kEndingNode);
+        if (Line::got({kEndingPath})) Line::add(kEndingNode);
         Sounds::f_sound("on");
     }
     showFrame(lock, int(zt) + 1);

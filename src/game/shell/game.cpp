@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/juqing/line.h"
@@ -98,10 +99,6 @@ bool profileFlag(const char* key) {
 rt::Clip* noticeClip() {
     if (!Game::MC) return nullptr;
     return dynamic_cast<rt::Clip*>(Game::MC->find("mc.mc").get());
-}
-
-void setText(rt::Container& in, const char* name, const std::string& text) {
-    if (auto field = in.child<rt::TextField>(name)) field->setText(text);
 }
 
 // Whether the click fell on a title dialog. Such a click is the dialog's alone: one that

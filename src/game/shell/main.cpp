@@ -102,16 +102,12 @@ const bool registered =
     GameState::add({"Main.screen", Lifetime::Run, {},
                     {transient(Main::ROOT), transient(Main::MC), transient(Main::open)}, {}});
 
-void setText(const std::string& path, const std::string& text) {
-    if (auto* field = Screen::text(path)) field->setText(text);
-}
-
 bool holding() { return Wpl::now_item != -1; }
 
 // The message line and the four choice lines.
 void clearMessageLines() {
-    setText(ui::kMessage, "");
-    for (int k = 1; k <= ui::kChoices; ++k) setText(ui::choice(k), "");
+    Screen::setText(ui::kMessage, "");
+    for (int k = 1; k <= ui::kChoices; ++k) Screen::setText(ui::choice(k), "");
 }
 
 bool hasText(const std::string& path) {
@@ -238,9 +234,7 @@ void Main::init() {
     if (Game::MC)
         for (const auto& entry : Game::MC->listeners()) topListenersBefore_.emplace_back(int(entry.type), entry.key);
     setInputState(Input::Free);
-    Room::room = 32;
-    Room::floor = 2;
-    Room::cam = 1;
+    Room::goTo(2, 32, 1);
     GameObjects::_item = std::make_shared<ItemArray>();
     GameObjects::_miti = std::make_shared<MitiArray>();
     GameObjects::_plot = std::make_shared<PlotArray>();

@@ -22,10 +22,6 @@ constexpr double kSlotRoomBytes = 99999999;
 
 enum TipsFrame { kNothing = 1, kConfirm = 2, kHelpSave = 3, kHelpLoad = 4 };
 
-void setText(rt::Container* in, const std::string& name, const std::string& text) {
-    if (auto field = in ? in->child<rt::TextField>(name) : nullptr) field->setText(text);
-}
-
 std::string roomName(int room) {
     return room >= 0 && size_t(room) < Room::tt.size() ? Room::tt[size_t(room)] : std::string();
 }

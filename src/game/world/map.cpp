@@ -55,11 +55,9 @@ rt::TextField* textIn(rt::Container* c, const std::string& name) {
     return c ? dynamic_cast<rt::TextField*>(c->child(name).get()) : nullptr;
 }
 
-void setText(rt::Container* map, const char* name, const std::string& text, std::optional<uint32_t> colour = {}) {
-    rt::TextField* field = textIn(map, name);
-    if (!field) return;
-    if (colour) field->textColor = *colour;
-    field->setText(text);
+void setColouredText(rt::Container* map, const char* name, const std::string& text, uint32_t colour) {
+    if (rt::TextField* field = textIn(map, name)) field->textColor = colour;
+    setText(map, name, text);
 }
 
 bool hits(rt::Container* map, const char* name, const Click& click, bool shape) {
@@ -476,7 +474,7 @@ void Map::mouseUp(const rt::Event& e) {
     if (!door || !rooms || !map) return;
     if (inputState() == Input::Free && ShuangJi::zt == 1 && Screen::hits(ui::kSmallMap, click.x, click.y)) {
         if (Room::room == 8 && Room::cam == 3) return;  // a close-up where the map stays shut
-        ShuangJi::zt = 2;
+        ShuangJi::use();
         Wpl::sub_now_item();
         f_map(map, *door, *rooms);
         return;
@@ -490,7 +488,7 @@ void Map::mouseUp(const rt::Event& e) {
     if (!bigger && hits(map, mp::kZoomIn, click, true)) mapBigger();
     if (bigger && hits(map, mp::kZoomOut, click, true)) mapReturn();
     if (hits(map, mp::kBack, click, true)) {
-        ShuangJi::zt = 2;
+        ShuangJi::use();
         mapReturn();
         f_map(map, *door, *rooms);
     }
@@ -531,21 +529,21 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
             auto ring = glyph->child(mp::kGlyph);
             const bool unlit = ring && ring->tint && ring->tint->rgb == kUnlit;
             const std::string& name = door.letter[size_t(sign)].name;
-            setText(map, mp::kNoteText, (unlit ? "符号门状态：未激活 \n符号：" : "符号门状态：已激活 \n符号：") + name,
-                    unlit ? kLockedText : kOpenText);
+            setColouredText(map, mp::kNoteText, (unlit ? "符号门状态：未激活 \n符号：" : "符号门状态：已激活 \n符号：") + name,
+                            unlit ? kLockedText : kOpenText);
         } else {
             setText(map, mp::kNoteText, "");
         }
         switch (door.state(i)) {
-            case kLocked: setText(map, mp::kLockText, lockedText(door.side(i).key), kLockedText); break;
+            case kLocked: setColouredText(map, mp::kLockText, lockedText(door.side(i).key), kLockedText); break;
             case kOpen:
-                if (door.state(i + 1) == kOpen) setText(map, mp::kLockText, "门锁状态：未上锁", kOpenText);
-                else setText(map, mp::kLockText, "门锁状态：异常", kOddText);
+                if (door.state(i + 1) == kOpen) setColouredText(map, mp::kLockText, "门锁状态：未上锁", kOpenText);
+                else setColouredText(map, mp::kLockText, "门锁状态：异常", kOddText);
                 break;
-            case kBolted: setText(map, mp::kLockText, lockedText(door.side(i + 1).key), kLockedText); break;
+            case kBolted: setColouredText(map, mp::kLockText, lockedText(door.side(i + 1).key), kLockedText); break;
             case kBrokenHandle:
-            case kBlocked: setText(map, mp::kLockText, "门锁状态：异常", kOddText); break;
-            case kNoPower: setText(map, mp::kLockText, lockedText(-1), kLockedText); break;
+            case kBlocked: setColouredText(map, mp::kLockText, "门锁状态：异常", kOddText); break;
+            case kNoPower: setColouredText(map, mp::kLockText, lockedText(-1), kLockedText); break;
             default: break;
         }
     }
