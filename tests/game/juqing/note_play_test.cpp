@@ -2,11 +2,11 @@
 #include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/item/item.h"
-#include "game/juqing/story_fixture.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include "game/common/sounds.h"
 #include "game/juqing/events/plots.h"
 #include "game/juqing/line.h"
-#include "game/juqing/story_fixture.h"
 #include "game/shell/time.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {

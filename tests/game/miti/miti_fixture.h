@@ -10,9 +10,9 @@
 #include "game/item/wpl.h"
 #include "game/miti/miti.h"
 #include "game/miti/mitis.h"
-#include "game/shell/main_fixture.h"
 #include "game/world/room.h"
 #include "runtime/library.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

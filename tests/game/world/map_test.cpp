@@ -13,8 +13,8 @@
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
-#include "game/world/map_fixture.h"
 #include "game/world/room.h"
+#include "support/map_fixture.h"
 
 namespace veskora::testing {
 namespace {

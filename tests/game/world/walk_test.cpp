@@ -12,9 +12,9 @@
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/map.h"
-#include "game/world/map_fixture.h"
 #include "game/world/move_ai.h"
 #include "game/world/room.h"
+#include "support/map_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/world/map.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
-#include "game/juqing/movie_fixture.h"
 #include "platform/file_store.h"
+#include "support/movie_fixture.h"
 
 namespace veskora::testing {
 namespace {

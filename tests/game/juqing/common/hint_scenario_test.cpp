@@ -4,7 +4,7 @@
 #include "game/common/services.h"
 #include "game/item/item.h"
 #include "game/juqing/plot.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {
