@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

@@ -90,8 +90,6 @@ rt::Store* SL::store(int n) {
 
 void SL::open() {
     for (int n = 0; n <= kSlots; ++n) rt::Store::local(storeName(n));
-    // Puzzles and story events ask for autosaves through the common hook; slot 1 takes them.
-    AutoSaveHook::write = [] { AutoSave::create(); };
 }
 
 rt::Value& SL::profile() { return store(0)->data; }

@@ -25,6 +25,12 @@ public:
     static constexpr int kLowestFloor = -3, kHighestFloor = 4;
     inline static int cam = 1;    // the view within the room, from 1
     inline static int s_cam = 1;  // the view left last: where back arrows lead
+    // Puts the player at floor:room:view; the caller redraws.
+    static void goTo(int floor, int room, int view) {
+        Room::floor = floor;
+        Room::room = room;
+        Room::cam = view;
+    }
     static constexpr int total = 100;  // rooms the map's visited flags cover
     inline static std::vector<std::string> tt;  // room names by room number
 

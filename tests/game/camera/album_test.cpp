@@ -4,7 +4,7 @@
 #include "game/camera/take_pic.h"
 #include "game/shell/snapshot.h"
 #include "game/world/room.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Portraits, pictures, screens and window portraits on the story panel.
-#include "game/juqing/story_fixture.h"
 #include "runtime/runtime.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {

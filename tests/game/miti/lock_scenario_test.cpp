@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/item/item.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {
