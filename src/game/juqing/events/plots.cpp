@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "game/juqing/events/_0_Door.h"
 #include "game/juqing/events/_15_MeetXuer.h"
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_36_Tips.h"
@@ -27,7 +28,7 @@ constexpr PlotRules kStartsOnce{.startSetsOne = true};
 constexpr PlotRules kCountsOnce{.startSetsOne = true, .jumpSetsOne = true};
 
 const std::vector<PlotRow> kPlots = {
-    {0, "_0_Door", 30},
+    {0, "_0_Door", 30, &make<_0_Door>, {}, &doorScript},
     {1, "_1_Zhen", 4},
     {2, "_2_MeetXuer", 2},
     {3, "_3_CDE", 16},
