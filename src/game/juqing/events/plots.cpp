@@ -4,6 +4,7 @@
 
 #include "game/juqing/events/_0_Door.h"
 #include "game/juqing/events/_15_MeetXuer.h"
+#include "game/juqing/events/_1_Zhen.h"
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_36_Tips.h"
 #include "game/juqing/events/_37_XinShouXian.h"
@@ -29,7 +30,7 @@ constexpr PlotRules kCountsOnce{.startSetsOne = true, .jumpSetsOne = true};
 
 const std::vector<PlotRow> kPlots = {
     {0, "_0_Door", 30, &make<_0_Door>, {}, &doorScript},
-    {1, "_1_Zhen", 4},
+    {1, "_1_Zhen", 4, &make<_1_Zhen>, {}, &zhenScript},
     {2, "_2_MeetXuer", 2},
     {3, "_3_CDE", 16},
     {4, "_4_FindOutTheDoorPassword", 1},
