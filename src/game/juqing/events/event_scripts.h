@@ -6,6 +6,7 @@ namespace veskora {
 // The passages of the story events, as data (passage k is passages[k - 1]).
 const Script& doorScript();         // 0: the door help and the coin scene
 const Script& zhenScript();         // 1: the party formed at the start of a line
+const Script& cdeScript();          // 3: the scenes of lines 3, 4 and 5
 const Script& xingZuoMenScript();   // 5: the question at a door of an unlit sign
 const Script& mitiPlotScript();     // 7: the companions' puzzle hints
 const Script& chuanSongScript();    // 25: the teleport (its cut-scene tells it)

@@ -8,6 +8,7 @@
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_36_Tips.h"
 #include "game/juqing/events/_37_XinShouXian.h"
+#include "game/juqing/events/_3_CDE.h"
 #include "game/juqing/events/_40_HouRiTan.h"
 #include "game/juqing/events/_41_KaiChangBai.h"
 #include "game/juqing/events/_43_Eyes.h"
@@ -32,7 +33,7 @@ const std::vector<PlotRow> kPlots = {
     {0, "_0_Door", 30, &make<_0_Door>, {}, &doorScript},
     {1, "_1_Zhen", 4, &make<_1_Zhen>, {}, &zhenScript},
     {2, "_2_MeetXuer", 2},
-    {3, "_3_CDE", 16},
+    {3, "_3_CDE", 16, &make<_3_CDE>, {}, &cdeScript},
     {4, "_4_FindOutTheDoorPassword", 1},
     {5, "_5_XingZuoMen", 2, &make<_5_XingZuoMen>, {}, &xingZuoMenScript},
     {6, "_6_Lift", 3},
