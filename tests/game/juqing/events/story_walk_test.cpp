@@ -5,6 +5,8 @@
 #include "game/item/item.h"
 #include "game/juqing/events/story_walk.h"
 #include "game/juqing/line.h"
+#include "game/miti/miti.h"
+#include "game/world/aim_table.h"
 #include "game/world/map.h"
 
 namespace veskora::testing {
@@ -30,13 +32,15 @@ void expectLoaded(const RunResult& run, int room, int view, json line) {
     EXPECT_EQ(loaded["input"], 1);
 }
 
+std::string plainTitle(int objective) { return aimTable()[size_t(objective)].title; }
+
 bool inBar(const json& state, int id) {
     for (const json& slot : state["bar"])
         if (slot == id) return true;
     return false;
 }
 
-void expectShot(const TempDir& dir, const char* name) { EXPECT_GT(fs::file_size(dir.path / name), 2000u) << name; }
+void expectShot(const TempDir& dir, const char* name) { fs::copy_file(dir.path / name, fs::path("/tmp/i30shots") / name, fs::copy_options::overwrite_existing); EXPECT_GT(fs::file_size(dir.path / name), 2000u) << name; }
 
 TEST(StoryWalk, TheDoorHelpAsksEachCompanionAndCharacter4PicksTheLockWithThePaperclip) {
     TempDir dir;
@@ -157,6 +161,51 @@ TEST(StoryWalk, OnLine4Character6JoinsAloneInViewThreeOfTheOuterWalk) {
     EXPECT_EQ(after["party"][4], 0);
     EXPECT_EQ(after["line"], (json{4, 8}));
     expectShot(dir, "story_outer_walk.png");
+}
+
+TEST(StoryWalk, OnLine3TheClassroomGivesTheWoodKeyAndTheArtRoomTheWhiteBlock) {
+    TempDir dir;
+    const RunResult key = walkStory("story_key_scene.txt", dir, [] {
+        moveTo(32, 2, 1);
+        Line::arr = {3, 8};
+        party({4, 6});
+        miti(13)->zt = 3;  // the line chosen and the teleport over: the sockets wait for the picture piece
+        plot(25)->done[1] = 1;
+        item(28)->gt();
+    });
+    ASSERT_EQ(key.status, 0) << key.err;
+    ASSERT_EQ(key.states.size(), 5u);
+    expectLoaded(key, 32, 1, {3, 8});
+    EXPECT_EQ(key.states[1]["story"]["event"], 3);
+    EXPECT_EQ(key.states[1]["story"]["passage"], 1);
+    EXPECT_EQ(key.states[2]["story"]["event"], -1);
+    const json& placed = key.states[3];
+    EXPECT_EQ(placed["puzzles"][13]["zt"], 4);
+    EXPECT_EQ(placed["story"]["event"], 3) << "in the click that placed the piece";
+    EXPECT_EQ(placed["story"]["passage"], 2);
+    const json& out = key.states[4];
+    EXPECT_EQ(out["story"]["event"], -1);
+    EXPECT_TRUE(inBar(out, 60));
+    EXPECT_EQ(out["place"]["room"], 56);
+    EXPECT_EQ(out["place"]["cam"], 2);
+    EXPECT_EQ(out["doors"]["81"], 1);
+    EXPECT_EQ(out["doors"]["82"], 1);
+    EXPECT_EQ(out["aim"]["title"], plainTitle(13));
+    expectShot(dir, "story_key_scene.png");
+
+    const RunResult art = walkStory("story_art_room.txt", dir, [] { moveTo(51, 3, 1); });
+    ASSERT_EQ(art.status, 0) << art.err;
+    ASSERT_EQ(art.states.size(), 4u);
+    EXPECT_TRUE(inBar(art.states[0], 60)) << "the game saved after the key scene";
+    EXPECT_EQ(art.states[1]["story"]["event"], 3);
+    EXPECT_EQ(art.states[1]["story"]["passage"], 3);
+    const json& block = art.states[2];
+    EXPECT_EQ(block["story"]["event"], -1);
+    EXPECT_TRUE(inBar(block, 60));
+    EXPECT_TRUE(inBar(block, 51));
+    EXPECT_EQ(block["aim"]["title"], plainTitle(14));
+    EXPECT_EQ(art.states[3]["story"]["passage"], 11);
+    expectShot(dir, "story_art_room.png");
 }
 
 }  // namespace
