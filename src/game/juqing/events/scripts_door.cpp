@@ -5,6 +5,24 @@ namespace veskora {
 
 using namespace note;
 
+namespace {
+
+// Through the door character 6 opened, to find her hurt.
+Passage ankle() {
+    return {
+        clear(),
+        "crossTheDoor",
+        say(1, "素素，你的脚怎么样？"),
+        cmd("pic", "素素崴脚"),
+        say(6, "好痛……好像肿起来了。"),
+        say(6, "对不起，给大家添麻烦了。"),
+        cmd("bgm", "clear"),
+        clear(),
+    };
+}
+
+}  // namespace
+
 const Script& doorScript() {
     static const Script script{
         {
@@ -102,54 +120,48 @@ const Script& doorScript() {
             {},
             {},
             // 16: through the door to character 6.
-            {
-                layout({{4}}),
-                say(1, "门开了，快进去看看素素！"),
-                say(4, "嗯！"),
-                clear(),
-                "crossTheDoor",
-                say(1, "素素，你的脚怎么样？"),
-                cmd("pic", "素素崴脚"),
-                say(6, "好痛……好像肿起来了。"),
-                say(6, "对不起，给大家添麻烦了。"),
-                cmd("bgm", "clear"),
-                clear(),
-                layout({{4}, {6, "忧"}}),
-                cmd("bgm", "m_bgm"),
-                say(1, "别这么说，是我们让你去冒险的。"),
-                say(6, "走路的话……应该还勉强可以。"),
-                say(1, "来，我扶着你。"),
-                say(4, "以后这种事，可不能再让素素做了。"),
-                say(6, "嗯……谢谢你们。"),
-                say(1, "慢慢走，不着急。"),
-                say(6, "好。"),
-                clear(),
-            },
+            joined({
+                {
+                    layout({{4}}),
+                    say(1, "门开了，快进去看看素素！"),
+                    say(4, "嗯！"),
+                },
+                ankle(),
+                {
+                    layout({{4}, {6, "忧"}}),
+                    cmd("bgm", "m_bgm"),
+                    say(1, "别这么说，是我们让你去冒险的。"),
+                    say(6, "走路的话……应该还勉强可以。"),
+                    say(1, "来，我扶着你。"),
+                    say(4, "以后这种事，可不能再让素素做了。"),
+                    say(6, "嗯……谢谢你们。"),
+                    say(1, "慢慢走，不着急。"),
+                    say(6, "好。"),
+                    clear(),
+                },
+            }),
             // 17: the same with character 7.
-            {
-                layout({{4}, {7}}),
-                say(7, "门开了，我们快进去。"),
-                say(1, "素素，坚持住！"),
-                clear(),
-                "crossTheDoor",
-                say(1, "素素，你的脚怎么样？"),
-                cmd("pic", "素素崴脚"),
-                say(6, "好痛……好像肿起来了。"),
-                say(6, "对不起，给大家添麻烦了。"),
-                cmd("bgm", "clear"),
-                clear(),
-                layout({{4}, {6, "忧"}, {7}}),
-                cmd("bgm", "m_bgm"),
-                say(1, "别这么说，是我们让你去冒险的。"),
-                say(6, "走路的话……应该还勉强可以。"),
-                say(1, "来，我扶着你。"),
-                say(4, "以后这种事，可不能再让素素做了。"),
-                say(7, "是我出的主意……对不起，素素。"),
-                say(6, "不怪你，雪儿。谢谢大家。"),
-                say(1, "慢慢走，不着急。"),
-                say(6, "好。"),
-                clear(),
-            },
+            joined({
+                {
+                    layout({{4}, {7}}),
+                    say(7, "门开了，我们快进去。"),
+                    say(1, "素素，坚持住！"),
+                },
+                ankle(),
+                {
+                    layout({{4}, {6, "忧"}, {7}}),
+                    cmd("bgm", "m_bgm"),
+                    say(1, "别这么说，是我们让你去冒险的。"),
+                    say(6, "走路的话……应该还勉强可以。"),
+                    say(1, "来，我扶着你。"),
+                    say(4, "以后这种事，可不能再让素素做了。"),
+                    say(7, "是我出的主意……对不起，素素。"),
+                    say(6, "不怪你，雪儿。谢谢大家。"),
+                    say(1, "慢慢走，不着急。"),
+                    say(6, "好。"),
+                    clear(),
+                },
+            }),
             // 18: no wire yet.
             {say(1, "（没有铁丝，珍弓也无能为力。）"), kJump},
             // 19: character 6 has no idea yet.

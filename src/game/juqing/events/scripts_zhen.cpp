@@ -1,7 +1,5 @@
 // The party formed at the start of each story line: the rescue at the pool, or character 6
 // met alone in the east outer walk.
-#include <initializer_list>
-
 #include "game/juqing/events/event_scripts.h"
 
 namespace veskora {
@@ -10,14 +8,8 @@ using namespace note;
 
 namespace {
 
-Passage joined(std::initializer_list<Passage> parts) {
-    Passage out;
-    for (const Passage& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-// The rescue without character 7, up to the quarrel about the curse.
-Passage rescue() {
+// The cry for help from the pool, and the girl in the water.
+Passage cryForHelp() {
     return {
         cmd("bgm", "clear"),
         say(12, "救命……！救命啊！"),
@@ -25,6 +17,12 @@ Passage rescue() {
         say(1, "（有人在喊救命？声音是从泳池那边传来的！）"),
         cmd("pic", "珍弓落水"),
         say(12, "咕噜……救、救我……"),
+    };
+}
+
+// The rescue without character 7, up to the quarrel about the curse.
+Passage rescue() {
+    return joined({cryForHelp(), {
         say(1, "坚持住！我这就拉你上来！"),
         cmd("bgm", "clear"),
         clear(),
@@ -51,7 +49,7 @@ Passage rescue() {
         say(6, "该不会……是那个诅咒吧？"),
         say(4, "别胡说，只是不小心掉进水里而已。"),
         layout({{4}, {6, "惊"}}),
-    };
+    }});
 }
 
 // After the quarrel: who character 1 is, and what the building is.
@@ -113,13 +111,7 @@ const Script& zhenScript() {
                     },
                     overheard()}),
             // 2: the rescue with character 7, who joined in the classroom.
-            {
-                cmd("bgm", "clear"),
-                say(12, "救命……！救命啊！"),
-                cmd("bgm", "m_危险1"),
-                say(1, "（有人在喊救命？声音是从泳池那边传来的！）"),
-                cmd("pic", "珍弓落水"),
-                say(12, "咕噜……救、救我……"),
+            joined({cryForHelp(), {
                 say(7, "是珍弓！她掉进水里了！"),
                 cmd("知道名字", 4),
                 say(1, "雪儿，帮我一把！"),
@@ -189,7 +181,7 @@ const Script& zhenScript() {
                 say(1, "（她们好像有事瞒着我……我也得多留个心眼才行。）"),
                 cmd("addMan", 4, 6),
                 clear(),
-            },
+            }}),
             // 3: the rescue on line 3: a longer quarrel, and the story character 6 once heard.
             joined({rescue(),
                     {

@@ -11,16 +11,6 @@ namespace {
 class Companions : public StorySteps {
 protected:
     void SetUp() override { mainGame(); }
-    void party(std::initializer_list<int> companions) {
-        for (int c : companions) Plot::setParty(c, true);
-    }
-    // A free click in room:view, beside the view: the event it starts, -1 for none.
-    int clickIn(int room, int view) {
-        standIn(room, view);
-        clickAt(kBlankX, kBlankY);
-        settle();
-        return Plot::now_plot;
-    }
     // The passages the running event plays, in order, to its end.
     std::vector<int> passagesPlayed() {
         std::vector<int> played;

@@ -19,9 +19,6 @@ namespace {
 class DoorHelp : public StorySteps {
 protected:
     void SetUp() override { mainGame(); }
-    void party(std::initializer_list<int> companions) {
-        for (int c : companions) Plot::setParty(c, true);
-    }
     // A click on the locked side, then on the hint button it leaves.
     void askAt(int room, int view, int side) {
         standIn(room, view);

@@ -46,6 +46,16 @@ protected:
     }
     // The player stands in room:view, on the room's own floor.
     void standIn(int room, int view) { moveTo(room, roomInfo(room)->floor, view); }
+    // A free click in room:view, beside the view: the event it starts, -1 for none.
+    int clickIn(int room, int view) {
+        standIn(room, view);
+        clickAt(kBlankX, kBlankY);
+        settle();
+        return Plot::now_plot;
+    }
+    static void party(std::initializer_list<int> companions) {
+        for (int c : companions) Plot::setParty(c, true);
+    }
 };
 
 }  // namespace veskora::testing

@@ -40,7 +40,7 @@ bool inBar(const json& state, int id) {
     return false;
 }
 
-void expectShot(const TempDir& dir, const char* name) { fs::copy_file(dir.path / name, fs::path("/tmp/i30shots") / name, fs::copy_options::overwrite_existing); EXPECT_GT(fs::file_size(dir.path / name), 2000u) << name; }
+void expectShot(const TempDir& dir, const char* name) { EXPECT_GT(fs::file_size(dir.path / name), 2000u) << name; }
 
 TEST(StoryWalk, TheDoorHelpAsksEachCompanionAndCharacter4PicksTheLockWithThePaperclip) {
     TempDir dir;
