@@ -14,6 +14,8 @@ namespace {
 constexpr int kWire = 4;
 constexpr int kPrompt = 1, kWireHint = 2, kWindowIdea = 3, kMenu = 4, kCoin = 29;
 constexpr int kCoinNode = 30;
+// return_index: the refusals and remarks after which the menu comes back.
+constexpr int kReturnIndex[] = {8, 12, 18, 19, 21, 24, 28};
 
 // The classrooms whose doors the coin scene waits for, with the sides that lead into them.
 struct Classroom {
@@ -89,6 +91,10 @@ int _0_Door::menu() const {
     }
 }
 
+bool _0_Door::f_return() const {
+    return std::find(std::begin(kReturnIndex), std::end(kReturnIndex), index) != std::end(kReturnIndex);
+}
+
 int _0_Door::jump() {
     const bool windowIdea = doneCount(kWindowIdea) == 0 && inParty(6) && inParty(7);
     switch (index) {
@@ -96,11 +102,12 @@ int _0_Door::jump() {
             if (doneCount(kWireHint) == 0 && inParty(4)) return kWireHint;
             return windowIdea ? kWindowIdea : kMenu;
         case kWireHint: return windowIdea ? kWindowIdea : kMenu;
+        case kWindowIdea: return kMenu;
         case kMenu: return menu();
         case 5:
         case 6: return listed(4) ? 20 : 21;
         case 11: return inParty(7) ? 17 : 16;
-        default: return kMenu;  // the modules that lead back to the menu
+        default: return f_return() ? kMenu : index;
     }
 }
 

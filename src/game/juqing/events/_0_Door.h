@@ -17,6 +17,7 @@ private:
     bool coinScene(const PlotContext& context) const;
     int menu() const;  // the module the menu's option leads to
     bool listed(int companion) const;  // d_js(k): the chosen door is on companion k's list
+    bool f_return() const;             // the current module leads back to the menu
 };
 
 }  // namespace veskora
