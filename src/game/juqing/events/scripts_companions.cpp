@@ -156,7 +156,7 @@ const Script& liftScript() {
                 clear(),
             },
         },
-        // With character 4 her remark, with character 7 his after it.
+        // With character 4 her remark, with character 7 hers after it.
         {{1, {1, 2, 3}}, {2, {2, 3}}},
     };
     return script;

@@ -125,7 +125,6 @@ TEST_F(LineScenes, OnLine4TheCorridorRumblesOnlyAfterTheEyeball) {
     EXPECT_EQ(sceneIn(1, 1), 0);
     plot(3)->done[8] = 1;
     EXPECT_EQ(sceneIn(1, 1), 12);
-
 }
 
 TEST_F(LineScenes, OnLine4TheClassroomSceneLeavesThroughDoor81FromTheViewEnteredBy) {
