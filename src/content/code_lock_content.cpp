@@ -36,8 +36,8 @@ void wheel(rt::SymbolDef& owner, const std::string& name, double x, double y, do
     placeEverywhere(owner, content::textAt(name, x, y, t));
 }
 
-void wheels(rt::SymbolDef& owner, int n, double x, double y, double size) {
-    for (int k = 0; k < n; ++k) wheel(owner, "t" + std::to_string(k), x + (size + 8) * k, y, size);
+void wheels(rt::SymbolDef& owner, int n, double x, double y, double size, const std::string& prefix = "t") {
+    for (int k = 0; k < n; ++k) wheel(owner, prefix + std::to_string(k), x + (size + 8) * k, y, size);
 }
 
 // Room 26's keypad: the entry above ten digits, the point, delete and confirm.
@@ -222,7 +222,7 @@ void buildCodeLockParts(rt::Library& lib) {
     pad(lib);
     // Room 29's lock: its wheels low enough that the box grows past a plain object's height and
     // keeps its title on the strip above them.
-    wheels(lib.define("s_m0"), 5, 4, 34, 18);
+    wheels(lib.define("s_m0"), 5, 4, 34, 18, "b");
     // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes below.
     rt::SymbolDef& lock48 = lib.define("m37_p5");
     wheels(lock48, 3, 4, 28, 22);
