@@ -1,6 +1,8 @@
 #include "content/code_lock_content.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/builders.h"
 
@@ -8,9 +10,18 @@ namespace veskora {
 namespace {
 
 constexpr uint32_t kKeyFill = 0xFF5A5A5A, kOkFill = 0xFF3A7A3A, kWheelBack = 0x202020;
+constexpr double kWheelsX = 96;  // the wheel locks on clue pictures: right of the item spot they open to
 
 // A clip's part on every frame the clip has.
 void placeEverywhere(rt::SymbolDef& def, rt::Placement p) { def.place(1, def.totalFrames(), std::move(p)); }
+
+// The named parts stand only on the frames before `frame`.
+void onlyBefore(rt::SymbolDef& def, int frame, const std::vector<std::string>& parts) {
+    for (int f = frame; f <= def.totalFrames(); ++f)
+        std::erase_if(def.frame(f).children, [&](const rt::Placement& p) {
+            return std::find(parts.begin(), parts.end(), p.name) != parts.end();
+        });
+}
 
 // A labelled key of `owner`, a symbol of its own.
 void key(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const std::string& label, double x, double y,
@@ -214,6 +225,35 @@ void taps(rt::Library& lib) {
     }
 }
 
+// A code written where a player finds it: a dark slip with its caption and the code below.
+rt::SymbolDef& codeNote(rt::Library& lib, const std::string& name, const std::string& caption,
+                        const std::string& code, double w) {
+    rt::SymbolDef& def = lib.define(name);
+    def.drawing = {content::box(0, 0, w, 22, 0xFF202020, caption, 12), content::box(0, 22, w, 30, 0xFF202020, code, 20)};
+    return def;
+}
+
+// The codes that no puzzle clip carries, each on the wall of the view where it is found.
+struct ViewClue {
+    int room, view;
+    const char* name;
+    const char* caption;
+    const char* code;
+    double width;
+};
+const ViewClue kViewClues[] = {
+    {74, 1, "code6428", "墙上写着：电网1", "6428", 160},
+    {34, 2, "code573", "镜子上的涂鸦，倒着念……", "573", 200},
+    {87, 5, "code617254938", "墙角刻着九个数字", "617254938", 200},
+};
+
+void viewClues(rt::Library& lib) {
+    for (const ViewClue& c : kViewClues) {
+        codeNote(lib, c.name, c.caption, c.code, c.width);
+        lib.define("RoomView_" + std::to_string(c.room)).place(c.view, c.view, content::at(c.name, c.name, 220, 150));
+    }
+}
+
 }  // namespace
 
 void buildCodeLockParts(rt::Library& lib) {
@@ -223,22 +263,29 @@ void buildCodeLockParts(rt::Library& lib) {
     // Room 29's lock: its wheels low enough that the box grows past a plain object's height and
     // keeps its title on the strip above them.
     wheels(lib.define("s_m0"), 5, 4, 34, 18, "b");
-    // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes below.
+    // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes into
+    // the slot. Opened (frame 3), the mechanism holds the eyeball's spot where the slot was
+    // and screen 2's code below the picture.
     rt::SymbolDef& lock48 = lib.define("m37_p5");
-    wheels(lock48, 3, 4, 28, 22);
-    placeEverywhere(lock48, content::at("m37", "CluePicture", 96, 28));
+    wheels(lock48, 3, kWheelsX, 28, 22);
+    placeEverywhere(lock48, content::at("m37", "CluePicture", kWheelsX, 56));
     key(lib, lock48, "mc", "拼图槽", 4, 56, 60, 22);
-    // Clue picture 2 carries lock 57: three wheels, and the picture itself confirms.
+    onlyBefore(lock48, 3, {"mc"});
+    lock48.place(3, 3, content::at("code", codeNote(lib, "Code5093", "电网2", "5093", 92).name, kWheelsX, 88));
+    // Clue picture 2 carries lock 57: three wheels, and the picture itself confirms. Opened
+    // (frame 2), note 41 lies beside the wheels, screen 3's code below the picture.
     rt::SymbolDef& lock57 = lib.define("m37_p2");
-    wheels(lock57, 3, 4, 28, 22);
+    wheels(lock57, 3, kWheelsX, 28, 22);
+    lock57.place(2, 2, content::at("code", codeNote(lib, "Code8136", "电网3", "8136", 92).name, kWheelsX, 88));
     pictureDials(lib);
     screens(lib);
     taps(lib);
+    viewClues(lib);
     // Room 12's five paintings, below the portrait that holds block 51.
     pictures(lib, "m17_pic", 5, 40, 50, 0xFF6A5A3A, [](int k) { return "画" + std::to_string(k + 1); });
     rt::SymbolDef& gallery = lib.define("m17");
     for (int k = 0; k < 5; ++k) placeEverywhere(gallery, content::at("pic" + std::to_string(k), "m17_pic", 4 + 44 * k, 100));
-    lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", 96, 28));
+    lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", kWheelsX, 56));
     // Doors 81/82: the close-up's four wheels, mirrored small on the lock outside.
     rt::SymbolDef& lock60 = lib.define("m60");
     wheels(lock60, 4, 120, 90, 50);
