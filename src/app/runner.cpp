@@ -62,6 +62,24 @@ std::string_view withoutComment(std::string_view line) {
     return line;
 }
 
+// No script comes near it; a longer line is garbage, or a file without line ends.
+constexpr size_t kMaxLineBytes = size_t(1) << 20;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its newline, at most kMaxLineBytes long, so that a device or a binary
+// file given as the script is refused rather than read whole.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(char(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 std::optional<double> parseNumber(const std::string& s) {
     double v;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -106,6 +124,31 @@ const nlohmann::json* atPath(const nlohmann::json& root, const std::string& path
         }
     }
     return at;
+}
+
+// Every index of the path fits a size_t: the snapshot is never searched with one that does not.
+void checkPath(const std::string& path) {
+    for (const std::string& key : split(path, '.')) {
+        if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        size_t i;
+        if (std::from_chars(key.data(), key.data() + key.size(), i).ec != std::errc())
+            throw CommandError{"bad index '" + key + "' in path '" + path + "'"};
+    }
+}
+
+// A JSON value nested at most this deep, so that writing it back in a message needs no deep stack.
+constexpr int kMaxValueDepth = 100;
+
+// The JSON value of `text`, discarded when it is none.
+nlohmann::json parseValue(const std::string& text) {
+    bool tooDeep = false;
+    auto cb = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxValueDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, cb, false);
+    if (tooDeep) throw CommandError{"value nested deeper than " + std::to_string(kMaxValueDepth) + " levels"};
+    return value;
 }
 
 std::string dumped(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
@@ -293,15 +336,16 @@ void Runner::wait(const Args& a) {
 
 void Runner::until(const Args& a) {
     const std::string& path = a.words[0];
+    checkPath(path);
     // VALUE is the rest of the line after PATH (a text may hold blanks), less a trailing count.
     std::string_view text = trimmed(a.text.substr(a.text.find(path) + path.size()));
     int limit = kUntilFrames;
-    nlohmann::json wanted = nlohmann::json::parse(std::string(text), nullptr, false);
+    nlohmann::json wanted = parseValue(std::string(text));
     if (wanted.is_discarded()) {
         const size_t blank = text.find_last_of(" \t");
         if (blank == std::string_view::npos) throw CommandError{"bad value '" + std::string(text) + "'"};
         limit = frameCount(std::string(text.substr(blank + 1)));
-        wanted = nlohmann::json::parse(std::string(trimmed(text.substr(0, blank))), nullptr, false);
+        wanted = parseValue(std::string(trimmed(text.substr(0, blank))));
         if (wanted.is_discarded()) throw CommandError{"bad value '" + std::string(trimmed(text.substr(0, blank))) + "'"};
     }
     for (int frame = 0;; ++frame) {
@@ -425,8 +469,14 @@ int playCommands(Session& session, const GameHooks& hooks, std::istream& command
                  std::ostream& err) {
     Runner runner(session, hooks, out);
     int lineNo = 0;
-    for (std::string line; !session.runtime().host().exitRequested && std::getline(commands, line);) {
+    std::string line;
+    for (LineRead read; !session.runtime().host().exitRequested && (read = readLine(commands, line)) != LineRead::End;) {
         ++lineNo;
+        if (read == LineRead::TooLong) {
+            out.flush();
+            err << "line " << lineNo << ": longer than " << (kMaxLineBytes >> 20) << " MiB" << std::endl;
+            return 2;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string_view uncommented = withoutComment(line);
         auto command = words(uncommented);

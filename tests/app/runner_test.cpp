@@ -239,6 +239,26 @@ TEST_F(RunnerTest, BadCommandsStopWithTheirLineNumber) {
     }
 }
 
+TEST_F(RunnerTest, OverlongDeepOrHugeInputStopsWithItsLineNumber) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {
+        "until choices.99999999999999999999 1",
+        "until story.event " + deep,
+        "until story.event " + deep + " 5",
+        "until story.event " + std::string(200, '[') + " 5",
+        "click " + std::string(size_t(1) << 20, 'x'),
+        "key back" + std::string(size_t(3) << 20, ' '),
+        std::string(size_t(3) << 20, '\0'),
+    };
+    for (const std::string& bad : cases) {
+        EXPECT_EQ(run("# first\n" + bad + "\nkey back\n"), 2) << bad.substr(0, 60);
+        EXPECT_EQ(err.rfind("line 2: ", 0), 0u) << bad.substr(0, 60) << " -> " << err.substr(0, 200);
+        EXPECT_TRUE(seen->events.empty()) << bad.substr(0, 60);
+    }
+    EXPECT_EQ(run("click " + std::string((size_t(1) << 20) - 6, 'x')), 2);  // just under the cap: a path, not found
+    EXPECT_EQ(err.rfind("line 1: nothing on the display list", 0), 0u) << err.substr(0, 100);
+}
+
 TEST_F(RunnerTest, UntilRunsFramesUntilTheStateHoldsTheValue) {
     auto s = state("frames 2\nuntil ticks 7\nuntil ticks 7");
     EXPECT_EQ(s["ticks"], 7);  // already there: no frame more

@@ -123,7 +123,7 @@ void Plot::setParty(int character, bool in) { setEntry(ranks, character, in ? 1 
 
 void Plot::learnName(int character) {
     setEntry(knowName, character, 1);
-    if (character >= 0 && character < kCharacters && SL::s0) SL::profile()["knowName"][size_t(character)] = 1;
+    if (character >= 0 && character < kCharacters && SL::store(0)) SL::profile()["knowName"][size_t(character)] = 1;
 }
 
 int Plot::doneCount(int k) const { return k >= 0 && size_t(k) < done.size() ? done[size_t(k)] : 0; }
@@ -134,13 +134,13 @@ void Plot::initDone(int total) {
 }
 
 int Plot::seenCount(int event, int passage) {
-    if (!SL::s0) return 0;
+    if (!SL::store(0)) return 0;
     const rt::Value& row = std::as_const(SL::profile())["plot_done"][event];
     return passage >= 1 ? row[passage].asInt() : 0;
 }
 
 void Plot::countSeen(int passage) const {
-    if (!SL::s0 || passage < 1 || passage > m_total) return;  // a passage past the slots has no counter
+    if (!SL::store(0) || passage < 1 || passage > m_total) return;  // a passage past the slots has no counter
     rt::Value& profile = SL::profile();
     if (std::as_const(profile)["plot_done"][plot_index][passage].isAbsent()) return;
     rt::Value& counter = profile["plot_done"][size_t(plot_index)][size_t(passage)];
@@ -286,7 +286,7 @@ void Plot::end() {
     else autoSave = true;
     if (Room* room = gameRoom()) room->bgm();
     Time::startTime();
-    if (SL::s0) SL::saveProfile();  // what was reached survives a crash
+    if (SL::store(0)) SL::saveProfile();  // what was reached survives a crash
 }
 
 void Plot::f_movie(const std::string& movie) {

@@ -209,8 +209,9 @@ void Game::noticeClick(double x, double y) {
     // Pending or refused: the notice waits, and OK may be clicked again, and a refusal says why;
     // but a store kept from being written for the run will not take a later click either, and
     // the notice says so.
-    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) {
-        if (const std::string why = SL::s0->saveError(); !why.empty()) setText(*notice, "err", "无法写入存档：" + why);
+    rt::Store& profile = *SL::store(0);
+    if (profile.flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) {
+        if (const std::string why = profile.saveError(); !why.empty()) setText(*notice, "err", "无法写入存档：" + why);
         return;
     }
     notice->play();

@@ -120,6 +120,13 @@ bool hasText(const std::string& path) {
 
 bool hits(const std::string& path, const Click& click) { return Screen::hits(path, click.x, click.y); }
 
+// Whether the click fell on a popup over the play (a dialog, a character card), even one it closed.
+bool onPopup(const Click& click) {
+    for (const rt::DisplayObject* at = click.target; at; at = at->parent())
+        if (dynamic_cast<const Dialog*>(at) || dynamic_cast<const RenWuJianJie*>(at)) return true;
+    return false;
+}
+
 template <class T, class F>
 void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
     if (!array) return;
@@ -213,7 +220,7 @@ bool Main::onRoomView(double x, double y) { return Screen::hits(ui::kView, x, y)
 // sets what a new game sets.
 void Main::init() {
     GameState::newGame();
-    if (SL::s0) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
+    if (SL::store(0)) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
     MC = Game::MC ? Game::MC->child<rt::Clip>(ui::kView) : nullptr;
     screen_ = MC;
     if (Game::MC)
@@ -397,8 +404,12 @@ void Main::MouseUp(const rt::Event& e) {
     screenButtons(click);
     partyPortraits(click);
 
-    // 8. The inspect view's split and back buttons.
     mouse_down = false;
+    // A click that a popup took (a dialog, a character card, even one the click closed) goes no
+    // further: nothing beneath takes it too, and it opens no double-click window on the bar.
+    if (onPopup(click)) return;
+
+    // 8. The inspect view's split and back buttons.
     Wpl::fj_btn(Wpl::ck_item, click);
     Wpl::back_btn(click);
 

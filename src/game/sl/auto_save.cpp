@@ -25,10 +25,11 @@ const bool registered = GameState::add({"AutoSave", Lifetime::Game, {}, {[] { g_
 }  // namespace
 
 void AutoSave::create() {
-    if (!SL::s1) return;
-    SL_data::write(*SL::s1);
+    rt::Store* slot = SL::slot(1);
+    if (!slot) return;
+    SL_data::write(*slot);
     // An autosave must survive a crash: it goes to disk at once.
-    SL::s1->flush();
+    slot->flush();
     g_notices.push_back(std::unique_ptr<AutoSave>(new AutoSave()));
 }
 

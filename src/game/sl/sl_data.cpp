@@ -1,5 +1,7 @@
 #include "game/sl/sl_data.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -21,9 +23,13 @@
 #include "game/shell/time.h"
 #include "game/sl/sl.h"
 #include "game/sl/slot_record.h"
+#include "game/world/aim_table.h"
 #include "game/world/door.h"
+#include "game/world/door_table.h"
 #include "game/world/map.h"
+#include "game/world/map_parts.h"
 #include "game/world/room.h"
+#include "game/world/room_table.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
 
@@ -133,9 +139,9 @@ const bool registered =
          {}}) &&
     // The name played under goes with the game.
     GameState::add({"SL_data", Lifetime::Game,
-                    {{"ID", nothing, [] { return SL::s0 ? std::as_const(SL::profile())["ID"] : rt::Value(); },
+                    {{"ID", nothing, [] { return SL::store(0) ? std::as_const(SL::profile())["ID"] : rt::Value(); },
                       [](const rt::Value& v) {
-                          if (!v.isText() || !SL::s0) return;
+                          if (!v.isText() || !SL::store(0)) return;
                           SL::profile()["ID"] = v;
                           if (Plot::name.empty()) Plot::name.resize(1);
                           Plot::name[0] = v.asText();
@@ -143,9 +149,31 @@ const bool registered =
                     {},
                     {}});
 
-SlotCounts gameCounts() {
-    return {itemRows().size(), mitiRows().size(), plotRows().size(), size_t(Door::kSides), size_t(Room::total),
-            size_t(Wpl::kSlots), size_t(Door::kSigns), size_t(Album::totalPic)};
+int mostViews() {
+    int most = 1;
+    for (const RoomInfo& info : roomTable()) most = std::max(most, roomViewCount(info.room));
+    return most;
+}
+
+const SlotCounts& gameCounts() {
+    static const SlotCounts counts{itemRows().size(),
+                                   mitiRows().size(),
+                                   plotRows().size(),
+                                   size_t(Door::kSides),
+                                   size_t(Room::total),
+                                   size_t(Wpl::kSlots),
+                                   size_t(Door::kSigns),
+                                   size_t(Album::totalPic),
+                                   Room::kLowestFloor,
+                                   Room::kHighestFloor,
+                                   roomViewCount,
+                                   mostViews(),
+                                   aimTable().size(),
+                                   size_t(Map::kMaxFlags),
+                                   size_t(map_part::kFlagColours),
+                                   size_t(kDoorKinds),
+                                   std::set<int>(std::begin(kDoorStates), std::end(kDoorStates))};
+    return counts;
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ void tell(const std::string& text) {
 }  // namespace
 
 rt::Store* SL::slot(int n) {
-    rt::Store* stores[] = {s1, s2, s3, s4, s5, s6, s7, s8};
-    return n >= 1 && n <= kSlots ? stores[n - 1] : nullptr;
+    return n >= 1 ? store(n) : nullptr;
 }
 
 bool SL::damaged(int n) {

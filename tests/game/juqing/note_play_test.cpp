@@ -47,6 +47,8 @@ struct MoveCase {
     const char* message;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
+
 class NoteMove : public StoryTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(NoteMove, SetsWhatItGivesAndKeepsTheRest) {

@@ -121,6 +121,8 @@ struct LastEntry {
     NoteEntry entry;
 };
 
+void PrintTo(const LastEntry& c, std::ostream* os) { *os << c.what; }
+
 class StoryEndsAtTheNextClick : public StoryShow, public ::testing::WithParamInterface<LastEntry> {};
 
 TEST_P(StoryEndsAtTheNextClick, AfterAPassageEndingWithIt) {
