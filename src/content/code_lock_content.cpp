@@ -1,10 +1,13 @@
 #include "content/code_lock_content.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "content/builders.h"
+#include "game/miti/dial_puzzles.h"
 
 namespace veskora {
 namespace {
@@ -135,32 +138,75 @@ void dialRow(rt::Library& lib, double size) {
     for (int k = 0; k < 8; ++k) row.place(1, 1, content::at("d" + std::to_string(k), "Dial", (size + 6) * k, 0));
 }
 
+// A picture per frame with its mark mc, `top` below the clip's own top (a clip that stands
+// alone keeps its title strip free above the picture).
+void markedPictures(rt::Library& lib, const std::string& name, int frames, double w, uint32_t fill,
+                    std::string (*label)(int), const char* mark, double top) {
+    constexpr double kH = 26;
+    rt::SymbolDef& def = pictures(lib, name, frames, w + 32, kH, fill, label);
+    for (rt::FrameDef& frame : def.frames) {
+        for (rt::Box& b : frame.drawing) b.rect.y += top;
+        frame.children.push_back(content::at("mc", mark, w + 4, top + 2));
+    }
+}
+
 // A clue picture: picture i on frame i + 1, its child mc marking the position its dial wants.
-void cluePicture(rt::Library& lib, const std::string& name, int frames) {
-    constexpr double kW = 60, kH = 26;
-    rt::SymbolDef& def = pictures(lib, name, frames, kW + 32, kH, 0xFF6A5A3A, [](int k) { return "图" + std::to_string(k + 1); });
-    for (rt::FrameDef& frame : def.frames) frame.children.push_back(content::at("mc", "ClueMark", kW + 4, 2));
+void cluePicture(rt::Library& lib, const std::string& name, int frames, double top = 28) {
+    markedPictures(lib, name, frames, 60, 0xFF6A5A3A, [](int k) { return "图" + std::to_string(k + 1); }, "ClueMark", top);
+}
+
+// A decoy beside the clue pictures: the same frames and mark, but a faded copy that a player
+// tells apart at a glance.
+void decoyPicture(rt::Library& lib, const std::string& name) {
+    markedPictures(lib, name, 4, 90, 0xFF3A3A3A, [](int k) { return "褪色的图" + std::to_string(k + 1); }, "FadedMark", 28);
+}
+
+// The direction disc of room 88 stops on "end" once solved: its eight dials stand round it
+// like a compass, the first at the top, the others clockwise. Each of its clues, one symbol
+// per room, shows a target, the start mark n (the first clue in the order: it goes to the
+// top dial) and the compass position of its room in the building, which the companions'
+// hint tells the player to match with the dials.
+void directionDials(rt::Library& lib) {
+    constexpr double kSize = 30, kRadius = 60, kCentre = kRadius + kSize / 2;
+    rt::SymbolDef& ring = lib.define("CompassDials");
+    // The start label left of the top dial, above the dial to its left.
+    ring.drawing = {content::box(kCentre - 26, kCentre - 10, 52, 20, 0xFF2A2A2A, "顺时针", 11),
+                    content::box(kCentre - kSize / 2 - 44, 0, 40, 16, kOkFill, "起点→", 11)};
+    for (int k = 0; k < 8; ++k) {
+        const double angle = k * std::numbers::pi / 4;
+        ring.place(1, 1, content::at("d" + std::to_string(k), "Dial", kCentre + kRadius * std::sin(angle) - kSize / 2,
+                                     kCentre - kRadius * std::cos(angle) - kSize / 2));
+    }
+    rt::SymbolDef& disc = lib.define("m42");
+    placeEverywhere(disc, content::at("mc", "CompassDials", 4, 28));
+    disc.label(2, "end").stopAt(2);
+    rt::SymbolDef& start = lib.define("t_m42_n");
+    start.drawing = {content::box(0, 0, 36, 20, kOkFill, "起点", 12)};
+    static const char* const kDirections[] = {"北", "东北", "东", "东南", "南", "西南", "西", "西北"};
+    for (size_t j = 0; j < _42_FangWei::room.size(); ++j) {
+        const std::string name = "t_m42_" + std::to_string(_42_FangWei::room[j]);
+        rt::SymbolDef& clue = lib.define(name);
+        for (int k = 0; k < 8; ++k) clue.frame(k + 1).drawing = {content::box(6, 28, 40, 26, 0xFF2A6A6A, dialLabel(k), 16)};
+        clue.stopAt(1);
+        placeEverywhere(clue, content::at("n", start.name, 52, 31));
+        rt::SymbolDef& where = lib.define(name + "_dir");
+        where.drawing = {content::box(0, 0, 96, 20, 0xFF202020, std::string("方位：") + kDirections[j], 12)};
+        placeEverywhere(clue, content::at("dir", where.name, 6, 58));
+    }
 }
 
 void pictureDials(rt::Library& lib) {
     dialRow(lib, 30);
     pictures(lib, "ClueMark", 8, 26, 22, 0xFF2A6A6A, dialLabel);
+    pictures(lib, "FadedMark", 8, 26, 22, 0xFF4A4A4A, dialLabel);
     // The dial panel at doors 267/268: a locking animation that ends on its frame "end".
     for (const char* panel : {"m37", "m37_closeup"}) placeEverywhere(lib.define(panel), content::at("mc", "Dials", 8, 28));
     lib.define("m37").label(50, "end");
-    cluePicture(lib, "CluePicture", 8);  // the picture inside the wheel locks 57 and 48
+    cluePicture(lib, "CluePicture", 8, 0);  // the picture inside the wheel locks 57 and 48
     for (int i : {0, 1, 3, 4, 6, 7}) cluePicture(lib, "m37_p" + std::to_string(i), 8);
     cluePicture(lib, "m37_p2_gallery", 8);
-    for (int i = 0; i < 4; ++i) cluePicture(lib, "m37_pp" + std::to_string(i), 4);
-    // The direction disc of room 88 stops on "end" once solved; its clues show a target each,
-    // the first in the order with the start mark n.
-    rt::SymbolDef& disc = lib.define("m42");
-    placeEverywhere(disc, content::at("mc", "Dials", 4, 28));
-    disc.label(2, "end").stopAt(2);
-    rt::SymbolDef& clue = pictures(lib, "t_m42", 8, 60, 26, 0xFF3A6A4A, dialLabel);
-    rt::SymbolDef& start = lib.define("t_m42_n");
-    start.drawing = {content::box(0, 0, 36, 20, kOkFill, "起点", 12)};
-    placeEverywhere(clue, content::at("n", start.name, 64, 3));
+    for (int i = 0; i < 4; ++i) decoyPicture(lib, "m37_pp" + std::to_string(i));
+    directionDials(lib);
 }
 
 // Room 31's panel: a picture per electric screen, its overlay until lowered, and the code pad

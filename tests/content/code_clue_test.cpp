@@ -1,11 +1,15 @@
-// Every code a lock asks for is written somewhere a player can see it, legibly.
+// Every code a lock asks for is written somewhere a player can see it, legibly, and the
+// clues of the dial puzzles and the climbing wall can be read for what they are.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/content.h"
+#include "game/miti/dial_puzzles.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -88,6 +92,70 @@ TEST_P(CodeClues, ShowWhereTheyAreFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, CodeClues, ::testing::ValuesIn(kCodes));
+
+class PuzzleClues : public ::testing::Test {
+protected:
+    PuzzleClues() { buildLibrary(runtime.library()); }
+    std::shared_ptr<rt::Clip> make(const std::string& symbol, int frame = 1) {
+        auto clip = runtime.library().create<rt::Clip>(symbol);
+        runtime.stage().addChild(clip);
+        clip->gotoAndStop(frame);
+        return clip;
+    }
+    std::shared_ptr<rt::Clip> view(int room, int view) { return make("RoomView_" + std::to_string(room), view); }
+    rt::Runtime runtime;
+};
+
+// A decoy keeps its frames and mark, but looks like no clue picture.
+TEST_F(PuzzleClues, DecoysLookUnlikeTheCluePictures) {
+    for (int i = 0; i < 4; ++i) {
+        auto decoy = make("m37_pp" + std::to_string(i), i + 1), clue = make("m37_p0", i + 1);
+        ASSERT_FALSE(decoy->frameDrawing().empty());
+        const rt::Box &d = decoy->frameDrawing()[0], &c = clue->frameDrawing()[0];
+        EXPECT_NE(d.label, c.label) << i;
+        EXPECT_NE(d.fill, c.fill) << i;
+        EXPECT_NE(decoy->child<rt::Clip>("mc")->def(), clue->child<rt::Clip>("mc")->def()) << i;
+    }
+}
+
+// The wall's marked digit is set at size 15 by the puzzle; its row's own digits stay small
+// enough beside it that the mark shows at 850 × 500.
+TEST_F(PuzzleClues, TheWallsMarkedDigitStandsOutOfItsRow) {
+    auto clue = make("s_m7");
+    for (int r = 0; r < 5; ++r) {
+        auto row = clue->child<rt::TextField>("t" + std::to_string(r));
+        ASSERT_TRUE(row) << r;
+        EXPECT_LE(row->size * 1.5, 15) << r;
+    }
+}
+
+// The companions' hint matches the eight clue rooms with the eight dials like a compass: each
+// clue tells its room's compass position, the dials stand round the disc, the first at the
+// top and the others clockwise, where the clue with the start mark and those after it go.
+TEST_F(PuzzleClues, TheDirectionCluesTellTheirPlaceAndTheDialsStandLikeACompass) {
+    const char* const directions[] = {"北", "东北", "东", "东南", "南", "西南", "西", "西北"};
+    const int clueViews[] = {2, 1, 3, 2, 1, 2, 4, 2};  // of the rooms in the clues' order
+    for (size_t j = 0; j < _42_FangWei::room.size(); ++j) {
+        auto layer = view(_42_FangWei::room[j], clueViews[j]);
+        auto clue = layer->child<rt::Clip>("t_m42");
+        ASSERT_TRUE(clue) << j;
+        EXPECT_GE(shownSize(*clue, std::string("方位：") + directions[j], 1), kLegible) << j;
+        EXPECT_GE(shownSize(*clue->child("n"), "起点", 1), kLegible) << j;
+    }
+    auto dials = view(88, 6)->child<rt::Clip>("m42")->child<rt::Container>("mc");
+    ASSERT_TRUE(dials);
+    double cx = 0, cy = 0;
+    std::vector<rt::Point> at;
+    for (int k = 0; k < 8; ++k) {
+        const rt::Rect b = dials->child("d" + std::to_string(k))->bounds(dials.get());
+        at.push_back({b.x + b.w / 2, b.y + b.h / 2});
+        cx += at.back().x / 8, cy += at.back().y / 8;
+    }
+    for (int k = 0; k < 8; ++k) {
+        const double clockwise = std::fmod(std::atan2(at[size_t(k)].x - cx, cy - at[size_t(k)].y) + 2 * std::numbers::pi, 2 * std::numbers::pi);
+        EXPECT_NEAR(clockwise, k * std::numbers::pi / 4, 0.1) << k;
+    }
+}
 
 }  // namespace
 }  // namespace veskora
