@@ -306,9 +306,11 @@ void buildBigMap(rt::Library& lib) {
     const int o = mp::kOpen;
     map.place(o, o, at(mp::kPlan, "MapPlan", kPlanX, kPlanY));
     map.place(o, o, at(mp::kSkin, "MapSkin", 0, 0));
-    map.place(o, o, text(mp::kFloorText, 10, 6, 56, 28, 18));
-    map.place(o, o, text(mp::kLineText, 72, 10, 150, 22, 13));
-    map.place(o, o, text(mp::kAimText, 230, 10, 420, 22, 13));
+    // The texts stand in the right column: a message line of the screen may stay over the
+    // strip along the top.
+    map.place(o, o, text(mp::kFloorText, 655, 8, 44, 28, 18));
+    map.place(o, o, text(mp::kLineText, 700, 12, 145, 22, 13));
+    map.place(o, o, text(mp::kAimText, 655, 358, 190, 50, 12));
     map.place(o, o, at(mp::kUp, "MapUp", 655, 45));
     map.place(o, o, at(mp::kDown, "MapDown", 703, 45));
     map.place(o, o, at(mp::kZoomIn, "MapZoomIn", 751, 45));

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game_screen_content.h"
 #include "content/map_content.h"
+#include "game/common/screen.h"
 #include "content/world_content.h"
 #include "game/world/clip_name.h"
 #include "game/world/door_table.h"
@@ -96,6 +98,22 @@ TEST_F(MapContentTest, TheBigMapIsOpenOnlyOnItsSecondFrame) {
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Container>(map->child(mp::kLegend))->numChildren(), size_t(mp::kSigns));
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Container>(map->child(mp::kPalette))->numChildren(),
               size_t(mp::kFlagColours));
+}
+
+// A cut-scene leaves the screen's message line over everything, the open big map included:
+// the map's own texts and buttons stand clear of it.
+TEST_F(MapContentTest, TheBigMapsTextsStandClearOfTheMessageLine) {
+    buildGameScreenContent(runtime.library());
+    rt::Rect message;
+    for (const rt::Placement& p : runtime.library().find("GameScreen")->frames[0].children)
+        if (p.name == ui::kMessage) message = rt::Rect::of(p.x, p.y, p.text->width, p.text->height);
+    ASSERT_FALSE(message.empty);
+    auto map = runtime.library().create<rt::Clip>("BigMap");
+    runtime.stage().addChild(map);
+    map->gotoAndStop(mp::kOpen);
+    for (const char* name : {mp::kFloorText, mp::kAimText, mp::kLineText, mp::kRoomText, mp::kUp, mp::kDown,
+                             mp::kZoomIn, mp::kZoomOut})
+        EXPECT_FALSE(map->child(name)->bounds().overlaps(message)) << name;
 }
 
 }  // namespace
