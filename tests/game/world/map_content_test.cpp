@@ -100,6 +100,31 @@ TEST_F(MapContentTest, TheBigMapIsOpenOnlyOnItsSecondFrame) {
               size_t(mp::kFlagColours));
 }
 
+// Shown at half size, the small map's rooms would carry names too small to read: it shows the
+// rooms without them, and the big map names them.
+TEST_F(MapContentTest, OnlyTheBigMapNamesTheRooms) {
+    auto small = runtime.library().create<rt::Clip>("S_Map");
+    runtime.stage().addChild(small);
+    auto smallPlan = small->child<rt::Clip>(mp::kPlan);
+    ASSERT_TRUE(smallPlan);
+    int rooms = 0;
+    for (const RoomInfo& info : roomTable()) {
+        const int frame = mp::planFrame(info.floor);
+        for (const auto& shown : {plan, smallPlan}) {
+            shown->gotoAndStop(frame);
+            auto marker = shown->child<rt::Container>(clipName("m", info.room));
+            if (!marker) continue;
+            const bool named = shown == plan;
+            EXPECT_EQ(marker->child("name") != nullptr, named) << info.room;
+            bool detailNames = false;
+            for (const rt::Box& b : shown->child<rt::Clip>(mp::kDetail)->def()->drawing) detailNames |= !b.label.empty();
+            EXPECT_EQ(detailNames, named) << info.room;
+            rooms += !named;
+        }
+    }
+    EXPECT_GT(rooms, 80);
+}
+
 // A cut-scene leaves the screen's message line over everything, the open big map included:
 // the map's own texts and buttons stand clear of it.
 TEST_F(MapContentTest, TheBigMapsTextsStandClearOfTheMessageLine) {
