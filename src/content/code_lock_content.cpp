@@ -131,11 +131,15 @@ rt::SymbolDef& pictures(rt::Library& lib, const std::string& name, int frames, d
     return def;
 }
 
-// The eight dials in a row: the child mc of the clips that carry them.
+// The eight dials in a row: the child mc of the clips that carry them. Under dial k stands the
+// name of the clue picture k that it matches.
 void dialRow(rt::Library& lib, double size) {
     pictures(lib, "Dial", 9, size, size, kKeyFill, dialLabel);
     rt::SymbolDef& row = lib.define("Dials");
-    for (int k = 0; k < 8; ++k) row.place(1, 1, content::at("d" + std::to_string(k), "Dial", (size + 6) * k, 0));
+    for (int k = 0; k < 8; ++k) {
+        row.place(1, 1, content::at("d" + std::to_string(k), "Dial", (size + 6) * k, 0));
+        row.drawing.push_back(content::box((size + 6) * k, size + 2, size, 14, 0x00000000, "图" + std::to_string(k + 1), 12));
+    }
 }
 
 // A picture per frame with its mark mc, `top` below the clip's own top (a clip that stands

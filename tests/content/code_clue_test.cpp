@@ -118,6 +118,19 @@ TEST_F(PuzzleClues, DecoysLookUnlikeTheCluePictures) {
     }
 }
 
+// Each dial of the picture puzzle is named after the clue picture it matches.
+TEST_F(PuzzleClues, EachPictureDialNamesItsCluePicture) {
+    auto dials = make("Dials");
+    for (int k = 0; k < 8; ++k) {
+        const rt::Rect dial = dials->child("d" + std::to_string(k))->bounds(dials.get());
+        const std::string name = "图" + std::to_string(k + 1);
+        bool under = false;
+        for (const rt::Box& b : dials->def()->drawing)
+            under |= b.label == name && b.labelSize >= kLegible && std::abs(b.rect.x - dial.x) < 1 && b.rect.y >= dial.y + dial.h;
+        EXPECT_TRUE(under) << k;
+    }
+}
+
 // The wall's marked digit is set at size 15 by the puzzle; its row's own digits stay small
 // enough beside it that the mark shows at 850 × 500.
 TEST_F(PuzzleClues, TheWallsMarkedDigitStandsOutOfItsRow) {
