@@ -7,6 +7,7 @@
 
 #include "content/book_content.h"
 #include "content/builders.h"
+#include "content/card_code_content.h"
 #include "content/code_lock_content.h"
 #include "content/seat_cabinet_content.h"
 #include "game/clips/frame_scripts.h"
@@ -249,6 +250,7 @@ void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
+    buildCardCodeParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

@@ -1,5 +1,6 @@
 #include "game/miti/books.h"
 #include "game/miti/butterfly.h"
+#include "game/miti/card_locks.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
 #include "game/miti/code_locks.h"
@@ -55,10 +56,10 @@ const std::vector<MitiRow> kMitis = {
     {16, "_16_Draw", "黑板谜题", Form::Scene, Prompt::None, false},  // press and drag; eraser item 30
     {17, "_17_LiShiHua", "历史画顺序谜题", Form::Scene, Prompt::Direct, false, own<_17_LiShiHua>},  // paintings moved left or right
     {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false, own<_18_YuanZhouLv>},  // keypad
-    {19, "_19_Poker", "扑克牌谜题", Form::CloseUp, Prompt::None, true},  // card toggles
+    {19, "_19_Poker", "扑克牌谜题", Form::CloseUp, Prompt::None, true, own<_19_Poker>},  // card toggles
     {20, "_20_ChuiZi", "砸玻璃暗门", Form::Scene, Prompt::None, false, own<_20_ChuiZi>},  // hammer item 32
     {21, "_21_Keys", "钥匙机关", Form::Scene, Prompt::None, false},  // six small keys (family "小钥匙")
-    {22, "_22_ASCII", "ASCII谜题", Form::Scene, Prompt::None, false},  // card item 39, six digits
+    {22, "_22_ASCII", "ASCII谜题", Form::Scene, Prompt::None, false, own<_22_ASCII>},  // card item 39, six digits
     {23, "_23_TuXingTuiLi", "图形推理", Form::CloseUp, Prompt::None, false},  // block 55 in the lid, shapes
     {24, "_24_DiLi", "地理密码器", Form::CloseUp, Prompt::None, false},  // a 12 by 12 grid painted after item 41
     {25, "_25_Color", "颜色谜题", Form::CloseUp, Prompt::None, false},  // three-block assemblies into four grooves
