@@ -14,6 +14,8 @@ using rt::Placement;
 
 constexpr uint32_t kLit = 0xFFC89A20, kOk = 0xFF3A7A3A;
 constexpr double kTop = 28;  // below the title strip of an outer clip
+// The top of a close-up's parts: the new-objective notice may stand over its corner above.
+constexpr double kClear = 32;
 
 Placement scaled(Placement p, double scale) {
     p.scaleX = p.scaleY = scale;
@@ -30,14 +32,14 @@ Placement digit(const std::string& name, double x, double y, double size) {
 
 // The nine cards in three rows: the close-up's, and small on the lock outside.
 void poker(rt::Library& lib) {
-    framesSymbol(lib, "PokerCard", 48, 64, {{0xFF2A3A8A, "背面"}, {0xFFB03030, "正面"}}, 13);
+    framesSymbol(lib, "PokerCard", 44, 56, {{0xFF2A3A8A, "背面"}, {0xFFB03030, "正面"}}, 13);
     content::button(lib, "PokerOk", "确定", 80, 40, 18);
     rt::SymbolDef& closeUp = lib.define("m19");
     rt::SymbolDef& outside = lib.define("s_m19");
     for (int k = 0; k < 9; ++k) {
         const double col = k % 3, row = k / 3;
-        closeUp.place(1, 1, at(clipName("b", k), "PokerCard", 14 + 54 * col, 14 + 70 * row));
-        outside.place(1, 1, scaled(at(clipName("b", k), "PokerCard", 6 + 17 * col, kTop + 22 * row), 0.3));
+        closeUp.place(1, 1, at(clipName("b", k), "PokerCard", 14 + 50 * col, kClear + 62 * row));
+        outside.place(1, 1, scaled(at(clipName("b", k), "PokerCard", 6 + 16 * col, kTop + 20 * row), 0.3));
     }
     closeUp.place(1, 1, at("ok", "PokerOk", 420, 170));
 }
@@ -54,11 +56,51 @@ void asciiLock(rt::Library& lib) {
     lib.define("t_m22").place(1, 1, content::textAt("eq", 6, kTop + 2, equation));
 }
 
+// The four classes on a button, one frame each.
+void classButton(rt::Library& lib) {
+    framesSymbol(lib, "ShapeClassButton", 50, 30,
+                 {{0xFF3A5A8A, "双轴"}, {0xFF3A7A5A, "竖轴"}, {0xFF7A5A3A, "横轴"}, {0xFF6A3A6A, "无轴"}}, 13);
+    content::button(lib, "ShapeOk", "确定", 80, 40, 18);
+}
+
+// Room 58's lock: the columns, the class buttons and the lid that block 55 opens; beside it,
+// the number of each class that the lock of room 1 wants.
+void shapeLock(rt::Library& lib) {
+    rt::SymbolDef& lock = lib.define("m23");
+    for (const char* line : {"t1", "t2"}) {
+        rt::TextSpec t = content::textFormat(320, 30, 18);
+        t.background = true;
+        t.backgroundColor = 0x202020;
+        lock.place(1, 1, content::textAt(line, 20, line[1] == '1' ? kClear : kClear + 36, t));
+    }
+    for (int k = 0; k < 6; ++k) lock.place(1, 1, at(clipName("b", k), "ShapeClassButton", 20 + 56.0 * k, 160));
+    lock.place(1, 1, at("ok", "ShapeOk", 420, 165));
+    framesSymbol(lib, "ShapeLid", 120, 50, {{0xFF505050, "盖子关着"}, {kOk, "盖子已打开"}}, 12);
+    content::boxSymbol(lib, "ShapeLidSocket", 120, 24, 0xFF1A1A22, "凹槽（灰色方块）", 11);
+    lock.place(1, 1, at("gai", "ShapeLid", 380, kClear));
+    lock.place(1, 1, at("ao", "ShapeLidSocket", 380, kClear + 56));
+    content::boxSymbol(lib, "ShapeNumbers", 190, 40, 0xFF3A6A4A, "双轴01  竖轴10  横轴02  无轴07", 11);
+    lib.define(clipName("RoomView_", 58)).place(3, 3, at("numbers47", "ShapeNumbers", 290, 345));
+}
+
+// Room 1's lock: the class buttons, and under each the two wheels of its number.
+void shapeNumberLock(rt::Library& lib) {
+    rt::SymbolDef& lock = lib.define("m47");
+    for (int k = 0; k < 6; ++k) {
+        lock.place(1, 1, at(clipName("b", k), "ShapeClassButton", 20 + 60.0 * k, kClear));
+        for (int d = 0; d < 2; ++d) lock.place(1, 1, digit(clipName("t", 2 * k + d), 20 + 60.0 * k + 26 * d, 160, 24));
+    }
+    lock.place(1, 1, at("ok", "ShapeOk", 420, 165));
+}
+
 }  // namespace
 
 void buildCardCodeParts(rt::Library& lib) {
     poker(lib);
     asciiLock(lib);
+    classButton(lib);
+    shapeLock(lib);
+    shapeNumberLock(lib);
 }
 
 }  // namespace veskora

@@ -11,6 +11,7 @@
 #include "game/miti/move_wall.h"
 #include "game/miti/seat_code.h"
 #include "game/miti/secret_doors.h"
+#include "game/miti/shape_classes.h"
 #include "game/miti/sockets.h"
 #include "game/miti/test_puzzles.h"
 #include "game/miti/zodiac_panel.h"
@@ -60,7 +61,7 @@ const std::vector<MitiRow> kMitis = {
     {20, "_20_ChuiZi", "砸玻璃暗门", Form::Scene, Prompt::None, false, own<_20_ChuiZi>},  // hammer item 32
     {21, "_21_Keys", "钥匙机关", Form::Scene, Prompt::None, false},  // six small keys (family "小钥匙")
     {22, "_22_ASCII", "ASCII谜题", Form::Scene, Prompt::None, false, own<_22_ASCII>},  // card item 39, six digits
-    {23, "_23_TuXingTuiLi", "图形推理", Form::CloseUp, Prompt::None, false},  // block 55 in the lid, shapes
+    {23, "_23_TuXingTuiLi", "图形推理", Form::CloseUp, Prompt::None, false, own<_23_TuXingTuiLi>},  // block 55 in the lid, shapes
     {24, "_24_DiLi", "地理密码器", Form::CloseUp, Prompt::None, false},  // a 12 by 12 grid painted after item 41
     {25, "_25_Color", "颜色谜题", Form::CloseUp, Prompt::None, false},  // three-block assemblies into four grooves
     {26, "_26_AoTu", "凹凸问题", Form::CloseUp, Prompt::None, false},  // four single blocks, three digits
@@ -84,7 +85,7 @@ const std::vector<MitiRow> kMitis = {
     {44, "_44_GetChain", "得到铁链", Form::Display, Prompt::None, false},  // a story event sets its state
     {45, "_45_LiftAnMen", "电梯暗门", Form::Scene, Prompt::None, false},  // clicks
     {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false},  // lighter item 67, water from a beaker, metal item 68
-    {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false},  // shapes and digits from puzzle 23's answer
+    {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false, own<_47_TuXingTuiLi>},  // shapes and digits from puzzle 23's answer
     {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false, own<_48_Password>},  // three digits (after story event 3's passage 4), then piece 28
     {49, "_49_ColorKey", "颜色钥匙六芒星机关", Form::Scene, Prompt::None, false},  // white block 51, small keys in colour order
     {50, "_50_BlockAndNumber", "方块与密码", Form::CloseUp, Prompt::None, false, own<_50_BlockAndNumber>},  // two single blocks, five digits, item 68 above state 1
