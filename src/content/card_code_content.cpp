@@ -93,6 +93,26 @@ void shapeNumberLock(rt::Library& lib) {
     lock.place(1, 1, at("ok", "ShapeOk", 420, 165));
 }
 
+// The world grid of doors 113/114: twelve columns of 30° from 180°W, twelve rows of 15° from
+// 90°N, the edges marked every second line; the cells and the button in its child mc.
+void worldGrid(rt::Library& lib) {
+    constexpr double kCell = 14, kLeft = 352, kUp = 36;
+    framesSymbol(lib, "GridCell", kCell - 1, kCell - 1, {{0xFF1A2A3A, ""}, {0xFFD08020, ""}});
+    content::button(lib, "GridOk", "确定", 80, 40, 18);
+    rt::SymbolDef& inner = lib.define("m24_mc");
+    for (int k = 0; k < 144; ++k) inner.place(1, 1, at(clipName("c", k), "GridCell", kLeft + kCell * (k % 12), kUp + kCell * (k / 12)));
+    inner.place(1, 1, at("btn", "GridOk", 20, 170));
+    rt::SymbolDef& lock = lib.define("m24");
+    lock.place(1, 1, at("mc", "m24_mc", 0, 0));
+    const char* longitudes[] = {"180W", "120W", "60W", "0", "60E", "120E", "180E"};
+    const char* latitudes[] = {"90N", "60N", "30N", "0", "30S", "60S", "90S"};
+    for (int k = 0; k < 7; ++k) {
+        lock.place(1, 1, content::textAt(clipName("lon", k), kLeft - 14 + 2 * kCell * k, kUp - 16, content::centred(28, 14, 9, longitudes[k])));
+        lock.place(1, 1, content::textAt(clipName("lat", k), kLeft - 24, kUp - 7 + 2 * kCell * k, content::centred(22, 14, 9, latitudes[k])));
+    }
+    lock.place(1, 1, content::textAt("scale", 20, 140, content::textFormat(200, 18, 12, "每格：经度30°，纬度15°")));
+}
+
 }  // namespace
 
 void buildCardCodeParts(rt::Library& lib) {
@@ -101,6 +121,7 @@ void buildCardCodeParts(rt::Library& lib) {
     classButton(lib);
     shapeLock(lib);
     shapeNumberLock(lib);
+    worldGrid(lib);
 }
 
 }  // namespace veskora

@@ -14,6 +14,7 @@
 #include "game/miti/shape_classes.h"
 #include "game/miti/sockets.h"
 #include "game/miti/test_puzzles.h"
+#include "game/miti/world_grid.h"
 #include "game/miti/zodiac_panel.h"
 
 #include <cassert>
@@ -62,7 +63,7 @@ const std::vector<MitiRow> kMitis = {
     {21, "_21_Keys", "钥匙机关", Form::Scene, Prompt::None, false},  // six small keys (family "小钥匙")
     {22, "_22_ASCII", "ASCII谜题", Form::Scene, Prompt::None, false, own<_22_ASCII>},  // card item 39, six digits
     {23, "_23_TuXingTuiLi", "图形推理", Form::CloseUp, Prompt::None, false, own<_23_TuXingTuiLi>},  // block 55 in the lid, shapes
-    {24, "_24_DiLi", "地理密码器", Form::CloseUp, Prompt::None, false},  // a 12 by 12 grid painted after item 41
+    {24, "_24_DiLi", "地理密码器", Form::CloseUp, Prompt::None, false, own<_24_DiLi>},  // a 12 by 12 grid painted after item 41
     {25, "_25_Color", "颜色谜题", Form::CloseUp, Prompt::None, false},  // three-block assemblies into four grooves
     {26, "_26_AoTu", "凹凸问题", Form::CloseUp, Prompt::None, false},  // four single blocks, three digits
     {27, "_27_RGB", "RGB问题", Form::Inert, Prompt::None, false},  // no role
