@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/block_puzzle_content.h"
 #include "content/book_content.h"
 #include "content/builders.h"
 #include "content/card_code_content.h"
@@ -251,6 +252,7 @@ void buildMitiContent(rt::Library& lib) {
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
     buildCardCodeParts(lib);
+    buildBlockPuzzleParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

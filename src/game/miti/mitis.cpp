@@ -1,3 +1,4 @@
+#include "game/miti/assembly_grooves.h"
 #include "game/miti/books.h"
 #include "game/miti/butterfly.h"
 #include "game/miti/card_locks.h"
@@ -64,8 +65,8 @@ const std::vector<MitiRow> kMitis = {
     {22, "_22_ASCII", "ASCII谜题", Form::Scene, Prompt::None, false, own<_22_ASCII>},  // card item 39, six digits
     {23, "_23_TuXingTuiLi", "图形推理", Form::CloseUp, Prompt::None, false, own<_23_TuXingTuiLi>},  // block 55 in the lid, shapes
     {24, "_24_DiLi", "地理密码器", Form::CloseUp, Prompt::None, false, own<_24_DiLi>},  // a 12 by 12 grid painted after item 41
-    {25, "_25_Color", "颜色谜题", Form::CloseUp, Prompt::None, false},  // three-block assemblies into four grooves
-    {26, "_26_AoTu", "凹凸问题", Form::CloseUp, Prompt::None, false},  // four single blocks, three digits
+    {25, "_25_Color", "颜色谜题", Form::CloseUp, Prompt::None, false, own<_25_Color>},  // three-block assemblies into four grooves
+    {26, "_26_AoTu", "凹凸问题", Form::CloseUp, Prompt::None, false, own<_26_AoTu>},  // four single blocks, three digits
     {27, "_27_RGB", "RGB问题", Form::Inert, Prompt::None, false},  // no role
     {28, "_28_HandWheel", "手轮机关", Form::Scene, Prompt::Stepper, false},  // hand wheels (family "手轮")
     {29, "_29_HandWheelDoor", "手轮门", Form::Scene, Prompt::Stepper, false},  // hand wheel 56
