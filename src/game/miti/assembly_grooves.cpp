@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kRoom = 51, kGrooveView = 2, kGridView = 3;
 constexpr int kSingle = 1, kThree = 3;
+constexpr int kNone = 0;  // an empty groove's item or value
 constexpr int kCyan = 2;  // the last colour code: 0 magenta, 1 yellow, 2 cyan
 constexpr char kGreen[] = "<font color='#00ff00'>";
 
@@ -74,12 +75,12 @@ const std::array<const char*, 56> _25_Color::tips = {
 
 _25_Color::_25_Color() {
     re = -1;
-    for (int k = 0; k <= kItems; ++k) re_arr.push(k == 8 || k == 9 ? rt::Value::null() : rt::Value::array());
-    for (int k = 0; k < kGrooves; ++k) re_arr[kItems].push(rt::Value::null());
+    for (int k = 0; k <= kItems; ++k) re_arr.push(rt::Value::array());
+    for (int k = 0; k < kGrooves; ++k) re_arr[kItems].push(kNone);
     info = {"", "答案正确。"};
 }
 
-int _25_Color::grooveItem(int k) const { return re_arr[kItems][size_t(k)].asInt(-1); }
+int _25_Color::grooveItem(int k) const { return re_arr[kItems][size_t(k)].asInt(); }
 
 bool _25_Color::passes(int k) const {
     const rt::Value& slots = re_arr[size_t(kSlotLists + k)];
@@ -137,7 +138,7 @@ void _25_Color::grooveClick(rt::DisplayObject* m, int k) {
     Item* held = heldItem();
     rt::Value& slots = re_arr[size_t(kSlotLists + k)];
     if (block(held, kThree)) {
-        if (grooveItem(k) != -1) giveBack(grooveItem(k));
+        if (grooveItem(k) != kNone) giveBack(grooveItem(k));
         Wpl::subItemAtOnce(held->index);
         slots = held->zuheArr;
         re_arr[kItems][size_t(k)] = held->index;
@@ -153,10 +154,10 @@ void _25_Color::grooveClick(rt::DisplayObject* m, int k) {
             showItem();
             return;
         }
-    } else if (grooveItem(k) != -1) {
+    } else if (grooveItem(k) != kNone) {
         giveBack(grooveItem(k));
         slots = rt::Value::array();
-        re_arr[kItems][size_t(k)] = rt::Value::null();
+        re_arr[kItems][size_t(k)] = kNone;
     } else {
         Screen::showMessage(std::string("一个长方形凹槽，位于") + kGreen + tt[size_t(re.asInt())][size_t(k)] + "色</font>面板上。");
     }
@@ -187,8 +188,8 @@ void _25_Color::solve(const Click& click, bool) {
 
 _26_AoTu::_26_AoTu() {
     re = -1;
-    re_arr.push(rt::Value::Array{rt::Value::null(), rt::Value::null(), rt::Value::null(), rt::Value::null()});
-    re_arr.push(rt::Value::Array{rt::Value::null(), rt::Value::null(), rt::Value::null(), rt::Value::null()});
+    re_arr.push(rt::Value::Array{kNone, kNone, kNone, kNone});
+    re_arr.push(rt::Value::Array{kNone, kNone, kNone, kNone});
     info = {"一个方形凹槽。", "密码错误。", "密码正确。"};
 }
 
@@ -196,7 +197,7 @@ int _26_AoTu::answer() const {
     const int r = re.asInt();
     int v[kGrooves];
     for (int k = 0; k < kGrooves; ++k) {
-        if (!re_arr[1][size_t(k)].isNumber()) return -1;
+        if (re_arr[1][size_t(k)].asInt() == kNone) return -1;
         v[k] = re_arr[1][size_t(k)].asInt();
     }
     return r * v[0] + r * r * v[1] * v[2] - r * v[3];
@@ -211,9 +212,9 @@ void _26_AoTu::showMiti(const ViewDraw& drawing) {
         rt::DisplayObject* inner = part(c, "mc");
         for (int k = 0; k < kGrooves; ++k) {
             rt::DisplayObject* groove = part(inner, clipName("ge", k));
-            const rt::Value& id = re_arr[0][size_t(k)];
-            showFrame(groove, id.isNumber() ? 2 : 1);
-            if (id.isNumber()) showFrame(part(groove, "mc"), blockPicture(id.asInt()));
+            const int id = re_arr[0][size_t(k)].asInt();
+            showFrame(groove, id != kNone ? 2 : 1);
+            if (id != kNone) showFrame(part(groove, "mc"), blockPicture(id));
         }
         rt::DisplayObject* pic = part(c, "pic");
         showStartOrEnd(pic, zt != 0);
@@ -234,16 +235,16 @@ void _26_AoTu::grooveClick(int k) {
     const Item* held = heldItem();
     rt::Value& id = re_arr[0][size_t(k)];
     if (block(held, kSingle)) {
-        if (id.isNumber()) giveBack(id.asInt());
+        if (id.asInt() != kNone) giveBack(id.asInt());
         const int taken = held->index;
         Wpl::subItemAtOnce(taken);
         id = taken;
         re_arr[1][size_t(k)] = blockSlot(taken) == 0 ? 2 : 3;
         Sounds::f_sound("on");
-    } else if (id.isNumber()) {
+    } else if (id.asInt() != kNone) {
         giveBack(id.asInt());
-        id = rt::Value::null();
-        re_arr[1][size_t(k)] = rt::Value::null();
+        id = kNone;
+        re_arr[1][size_t(k)] = kNone;
     } else {
         Screen::showMessage(info[0]);
     }
