@@ -6,6 +6,7 @@
 #include "content/builders.h"
 #include "game/item/placement.h"
 #include "game/miti/assembly_grooves.h"
+#include "game/miti/block_numbers.h"
 #include "game/world/clip_name.h"
 
 namespace veskora {
@@ -107,6 +108,56 @@ void reliefLock(rt::Library& lib) {
     lib.define("s_m26").place(1, 2, scaled(at("pic", "谜题26挂画", 4, kTop), 0.5));
 }
 
+// Doors 123/124: four grooves, each with its block's number below it and a note button under
+// that; the loudspeaker of room 1 that plays the tune, its notes written on it.
+void musicLock(rt::Library& lib) {
+    rt::SymbolDef& button = lib.define("NoteButton");
+    button.frame(1).drawing = {box(0, 0, 90, 28, kEmpty, "（无方块）", 11)};
+    for (int f = 2; f <= 6; ++f) button.frame(f).drawing = {box(0, 0, 90, 28, f == 2 || f == 6 ? 0xFF2F5C8A : 0xFF6A9ACA, "音符按钮", 11)};
+    button.stopAt(1);
+    button.stopAt(2);
+    button.stopAt(6);
+    rt::SymbolDef& lock = lib.define("m36");
+    for (int k = 0; k < _36_XiaoXingXing::kGrooves; ++k) {
+        const double x = 40 + 120.0 * k;
+        lock.place(1, 1, at(clipName("ge", k), "BlockGroove", x, kClear - 4));
+        lock.place(1, 1, content::textAt(clipName("tt", k), x, 120, content::centred(90, 20, 14, "0")));
+        lock.place(1, 1, at(clipName("btn", k), "NoteButton", x, 146));
+        lock.place(1, 1, content::textAt(clipName("t", k), x, 178, content::centred(90, 24, 18, "do")));
+    }
+    std::string first, second;
+    for (int k = 0; k < 16; ++k) (k < 8 ? first : second) += std::string(k % 8 ? " " : "") + _36_XiaoXingXing::names[_36_XiaoXingXing::tune[k] - 1];
+    rt::SymbolDef& speaker = lib.define("t_m36");
+    speaker.place(1, 2, content::textAt("tune", 6, kTop + 2, content::textFormat(250, 34, 11, "1-8：" + first + "\n9-16：" + second)));
+    speaker.frame(2);
+    speaker.stopAt(1);
+}
+
+// Room 76: three grooves for assemblies, the three buttons of a groove's blocks below it, the
+// code line, its lamp, and the buttons that clear the code and take the assemblies back.
+void nineButtons(rt::Library& lib) {
+    rt::SymbolDef& lock = lib.define("m41");
+    const char* slots[] = {"左", "中", "右"};
+    for (int g = 0; g < _41_Block::kGrooves; ++g) {
+        lock.place(1, 1, at(clipName("ge", g), "AssemblyGroove", 20 + 125.0 * g, kClear));
+        for (int c = 0; c < 3; ++c) {
+            const std::string symbol = std::string("BlockButton") + slots[c];
+            content::button(lib, symbol, slots[c], 34, 28, 13);
+            lock.place(1, 1, at(clipName("b", g + 3 * c), symbol, 20 + 125.0 * g + 38 * c, 104));
+        }
+    }
+    rt::TextSpec code = content::textFormat(110, 22, 14, "Code:");
+    code.background = true;
+    code.backgroundColor = 0x202020;
+    lock.place(1, 1, content::textAt("tt", 400, kClear, code));
+    content::boxSymbol(lib, "BlockLockLamp", 30, 20, 0xFFFFFFFF, "");
+    lock.place(1, 1, at("tips", "BlockLockLamp", 400, kClear + 28));
+    content::button(lib, "BlockLockClear", "清除", 80, 28, 13);
+    content::button(lib, "BlockLockBack", "取回方块", 80, 28, 13);
+    lock.place(1, 1, at("clear_btn", "BlockLockClear", 400, 150));
+    lock.place(1, 1, at("back_btn", "BlockLockBack", 400, 186));
+}
+
 }  // namespace
 
 void buildBlockPuzzleParts(rt::Library& lib) {
@@ -114,6 +165,8 @@ void buildBlockPuzzleParts(rt::Library& lib) {
     colourGrooves(lib);
     colourGrid(lib);
     reliefLock(lib);
+    musicLock(lib);
+    nineButtons(lib);
 }
 
 }  // namespace veskora

@@ -1,4 +1,5 @@
 #include "game/miti/assembly_grooves.h"
+#include "game/miti/block_numbers.h"
 #include "game/miti/books.h"
 #include "game/miti/butterfly.h"
 #include "game/miti/card_locks.h"
@@ -76,12 +77,12 @@ const std::vector<MitiRow> kMitis = {
     {33, "_33_FindDifferent_2", "宿舍找不同", Form::Scene, Prompt::None, false},  // five glowing pieces dragged in the dark
     {34, "_34_DoubleBlock", "两个方块机关", Form::CloseUp, Prompt::None, false, own<_34_DoubleBlock>},  // two single blocks
     {35, "_35_DoorControlSystem", "电门控制系统", Form::Scene, Prompt::None, false, own<_35_DoorControlSystem>},  // a four-digit code per screen door, with preconditions
-    {36, "_36_XiaoXingXing", "音乐谜题", Form::CloseUp, Prompt::None, false},  // four single blocks, note buttons
+    {36, "_36_XiaoXingXing", "音乐谜题", Form::CloseUp, Prompt::None, false, own<_36_XiaoXingXing>},  // four single blocks, note buttons
     {37, "_37_Picture", "图片谜题", Form::CloseUp, Prompt::None, false, own<_37_Picture>},  // eight dials
     {38, "_38_Morse", "摩斯密码门禁", Form::Display, Prompt::None, false},  // lamps beside the Morse doors
     {39, "_39_Books", "书本谜题", Form::Scene, Prompt::None, false, own<_39_Books>},  // book item 64, books, piano keys
     {40, "_40_Nail", "钉床", Form::Display, Prompt::None, false},  // the nail bed of room 18
-    {41, "_41_Block", "方块谜题", Form::CloseUp, Prompt::None, false},  // three three-block assemblies, nine buttons
+    {41, "_41_Block", "方块谜题", Form::CloseUp, Prompt::None, false, own<_41_Block>},  // three three-block assemblies, nine buttons
     {42, "_42_FangWei", "方位谜题", Form::Scene, Prompt::None, false, own<_42_FangWei>},  // eight direction dials
     {43, "_43_TolietPlunge", "皮搋子机关", Form::Scene, Prompt::None, false},  // a tile path out and back
     {44, "_44_GetChain", "得到铁链", Form::Display, Prompt::None, false},  // a story event sets its state
