@@ -14,6 +14,7 @@
 #include "game/miti/seat_code.h"
 #include "game/miti/secret_doors.h"
 #include "game/miti/shape_classes.h"
+#include "game/miti/story_gated.h"
 #include "game/miti/sockets.h"
 #include "game/miti/test_puzzles.h"
 #include "game/miti/world_grid.h"
@@ -55,8 +56,8 @@ const std::vector<MitiRow> kMitis = {
     {11, "_11_Butterfly", "蝴蝶画谜题", Form::Scene, Prompt::None, false, own<_11_Butterfly>},  // paintings, cabinet numbers
     {12, "_12_AnMen", "更衣室暗门", Form::Scene, Prompt::None, false, own<_12_AnMen>},  // handle (family "手柄", state 2)
     {13, "_13_Eyes", "101教室机关", Form::Scene, Prompt::None, false, own<_13_Eyes>},  // an eye (item 69, or 26 or 27 in the tutorial), then a picture, later piece 28
-    {14, "_14_BaiBanMen", "白板暗门", Form::Scene, Prompt::None, false},  // clicks
-    {15, "_15_XianJing", "教室陷阱", Form::Scene, Prompt::None, false},  // a click while zodiac sign 11 is unlit
+    {14, "_14_BaiBanMen", "白板暗门", Form::Scene, Prompt::None, false, own<_14_BaiBanMen>},  // clicks
+    {15, "_15_XianJing", "教室陷阱", Form::Scene, Prompt::None, false, own<_15_XianJing>},  // a click while zodiac sign 11 is unlit
     {16, "_16_Draw", "黑板谜题", Form::Scene, Prompt::None, false},  // press and drag; eraser item 30
     {17, "_17_LiShiHua", "历史画顺序谜题", Form::Scene, Prompt::Direct, false, own<_17_LiShiHua>},  // paintings moved left or right
     {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false, own<_18_YuanZhouLv>},  // keypad
@@ -79,14 +80,14 @@ const std::vector<MitiRow> kMitis = {
     {35, "_35_DoorControlSystem", "电门控制系统", Form::Scene, Prompt::None, false, own<_35_DoorControlSystem>},  // a four-digit code per screen door, with preconditions
     {36, "_36_XiaoXingXing", "音乐谜题", Form::CloseUp, Prompt::None, false, own<_36_XiaoXingXing>},  // four single blocks, note buttons
     {37, "_37_Picture", "图片谜题", Form::CloseUp, Prompt::None, false, own<_37_Picture>},  // eight dials
-    {38, "_38_Morse", "摩斯密码门禁", Form::Display, Prompt::None, false},  // lamps beside the Morse doors
+    {38, "_38_Morse", "摩斯密码门禁", Form::Display, Prompt::None, false, own<_38_Morse>},  // lamps beside the Morse doors
     {39, "_39_Books", "书本谜题", Form::Scene, Prompt::None, false, own<_39_Books>},  // book item 64, books, piano keys
-    {40, "_40_Nail", "钉床", Form::Display, Prompt::None, false},  // the nail bed of room 18
+    {40, "_40_Nail", "钉床", Form::Display, Prompt::None, false, own<_40_Nail>},  // the nail bed of room 18
     {41, "_41_Block", "方块谜题", Form::CloseUp, Prompt::None, false, own<_41_Block>},  // three three-block assemblies, nine buttons
     {42, "_42_FangWei", "方位谜题", Form::Scene, Prompt::None, false, own<_42_FangWei>},  // eight direction dials
     {43, "_43_TolietPlunge", "皮搋子机关", Form::Scene, Prompt::None, false},  // a tile path out and back
-    {44, "_44_GetChain", "得到铁链", Form::Display, Prompt::None, false},  // a story event sets its state
-    {45, "_45_LiftAnMen", "电梯暗门", Form::Scene, Prompt::None, false},  // clicks
+    {44, "_44_GetChain", "得到铁链", Form::Display, Prompt::None, false, own<_44_GetChain>},  // a story event sets its state
+    {45, "_45_LiftAnMen", "电梯暗门", Form::Scene, Prompt::None, false, own<_45_LiftAnMen>},  // clicks
     {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false},  // lighter item 67, water from a beaker, metal item 68
     {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false, own<_47_TuXingTuiLi>},  // shapes and digits from puzzle 23's answer
     {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false, own<_48_Password>},  // three digits (after story event 3's passage 4), then piece 28
@@ -94,13 +95,13 @@ const std::vector<MitiRow> kMitis = {
     {50, "_50_BlockAndNumber", "方块与密码", Form::CloseUp, Prompt::None, false, own<_50_BlockAndNumber>},  // two single blocks, five digits, item 68 above state 1
     {51, "_51_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false, own<_51_SingleBlock>},  // block 45
     {52, "_52_XingZuo", "星座机关", Form::Scene, Prompt::Direct, false, own<_52_XingZuo>},  // coins, sign buttons
-    {53, "_53_DoorControl", "电门控制机关", Form::Scene, Prompt::None, false},  // a switch
+    {53, "_53_DoorControl", "电门控制机关", Form::Scene, Prompt::None, false, own<_53_DoorControl>},  // a switch
     {54, "_54_Coin", "钱币机关", Form::CloseUp, Prompt::None, false, own<_54_Coin>},  // three coins
     {55, "_55_Coin", "钱币机关（金币）", Form::CloseUp, Prompt::None, true, own<_55_Coin>},  // gold coin 73
     {56, "_56_Coin", "钱币机关", Form::CloseUp, Prompt::None, false, own<_56_Coin>},  // two coins
     {57, "_57_Password", "三位数密码", Form::Scene, Prompt::None, false, own<_57_Password>},  // three digits, item 14 taken
     {58, "_58_HandWheel", "平台暗格", Form::Scene, Prompt::Stepper, false},  // hand wheels
-    {59, "_59_DiaoXiang", "挡路的雕像", Form::Scene, Prompt::None, false},  // a click after story event 38
+    {59, "_59_DiaoXiang", "挡路的雕像", Form::Scene, Prompt::None, false, own<_59_DiaoXiang>},  // a click after story event 38
     {60, "_60_Password", "101门密码", Form::CloseUp, Prompt::None, false, own<_60_Password>},  // four digits (after story event 4)
     {61, "_61_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false, own<_61_SingleBlock>},  // block 47
     {62, "_62_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false, own<_62_SingleBlock>},  // block 51
