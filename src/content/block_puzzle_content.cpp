@@ -7,6 +7,7 @@
 #include "game/item/placement.h"
 #include "game/miti/assembly_grooves.h"
 #include "game/miti/block_numbers.h"
+#include "game/miti/cloud_tiles.h"
 #include "game/world/clip_name.h"
 
 namespace veskora {
@@ -158,6 +159,20 @@ void nineButtons(rt::Library& lib) {
     lock.place(1, 1, at("back_btn", "BlockLockBack", 400, 186));
 }
 
+// Room 8's cloud picture: below its compartment the six numbered slots, each showing the
+// cloud tile in it; the tiles are numbered on their fronts.
+void cloudSlots(rt::Library& lib) {
+    std::vector<std::pair<uint32_t, std::string>> frames = {{kEmpty, "空"}};
+    for (int t = 1; t <= _4_Cloud::kSlots; ++t) frames.push_back({0xFF8AAACA, "云" + std::to_string(t)});
+    framesSymbol(lib, "CloudSlot", 32, 36, frames, 11).stopAt(1);
+    rt::SymbolDef& slots = lib.define("m4_mc");
+    for (int k = 0; k < _4_Cloud::kSlots; ++k) {
+        slots.place(1, 1, content::textAt(clipName("n", k), 36.0 * k, 0, content::centred(32, 16, 11, std::to_string(k + 1))));
+        slots.place(1, 1, at(clipName("p", k), "CloudSlot", 36.0 * k, 16));
+    }
+    lib.define("m4").place(1, 2, at("mc", "m4_mc", 12, 108));
+}
+
 }  // namespace
 
 void buildBlockPuzzleParts(rt::Library& lib) {
@@ -167,6 +182,7 @@ void buildBlockPuzzleParts(rt::Library& lib) {
     reliefLock(lib);
     musicLock(lib);
     nineButtons(lib);
+    cloudSlots(lib);
 }
 
 }  // namespace veskora

@@ -5,6 +5,7 @@
 #include "game/miti/card_locks.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
+#include "game/miti/cloud_tiles.h"
 #include "game/miti/code_locks.h"
 #include "game/miti/dial_puzzles.h"
 #include "game/miti/eye_sockets.h"
@@ -46,7 +47,7 @@ const std::vector<MitiRow> kMitis = {
     {1, "Miti1", "需要物品的谜题", Form::Scene, Prompt::None, false, own<Miti1>},  // item 3
     {2, "_2_Lift", "电梯", Form::Scene, Prompt::None, false, own<_2_Lift>},  // battery item 9
     {3, "Miti3", "密码器谜题", Form::Scene, Prompt::None, false, own<Miti3>},  // nine keys and an enter key
-    {4, "_4_Cloud", "云彩谜题", Form::Scene, Prompt::None, false},  // tiles 11 to 16 into six slots
+    {4, "_4_Cloud", "云彩谜题", Form::Scene, Prompt::None, false, own<_4_Cloud>},  // tiles 11 to 16 into six slots
     {5, "Miti5", "算术谜题", Form::Display, Prompt::None, false, own<Miti5>},  // shows the target of puzzle 6
     {6, "Miti6", "颜色按钮谜题", Form::Scene, Prompt::None, false, own<Miti6>},  // eight colour buttons, `ok`
     {7, "_7_Wall", "攀岩", Form::Scene, Prompt::None, false, own<_7_Wall>},  // each hold clicked its digit's number of times
