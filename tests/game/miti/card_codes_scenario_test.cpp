@@ -4,39 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 
 #include "game/item/item.h"
-#include "game/shell/title_harness.h"
+#include "scenario_reading.h"
 
 namespace veskora::testing {
 namespace {
-
-// Plays scenario `name`, then once the lines that `plan` answers from the output so far.
-RunResult runPlanned(const std::string& name, const TempDir& dir, std::function<void()> setUp,
-                     const std::function<std::deque<std::string>(std::string_view)>& plan) {
-    std::deque<std::string> lines = linesOf(scenario(name));
-    bool planned = false;
-    return runFed(freePlayHooks(std::move(setUp)), dir, [&](std::string_view out) -> std::optional<std::string> {
-        if (lines.empty() && !planned) {
-            planned = true;
-            lines = plan(out);
-        }
-        if (lines.empty()) return std::nullopt;
-        std::string line = lines.front();
-        lines.pop_front();
-        return line;
-    });
-}
-
-// The text a `print` of a text field showed last.
-std::string printedText(std::string_view out) {
-    static const std::regex text("text=\"([^\"]*)\"");
-    std::string last;
-    const std::string all(out);
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), text); it != std::sregex_iterator(); ++it) last = (*it)[1];
-    return last;
-}
 
 // A player's reading of the card: the three letters below the key of its characters, each
 // written as its character code.
