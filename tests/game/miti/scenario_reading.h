@@ -12,20 +12,32 @@
 
 namespace veskora::testing {
 
-// Plays scenario `name`, then once the lines that `plan` answers from the output so far.
-inline RunResult runPlanned(const std::string& name, const TempDir& dir, std::function<void()> setUp,
-                            const std::function<std::deque<std::string>(std::string_view)>& plan) {
+// Plays scenario `name`, then the lines `next` answers from the output so far, each time the
+// lines before have run out, until it answers none.
+inline RunResult runSteps(const std::string& name, const TempDir& dir, std::function<void()> setUp,
+                          const std::function<std::deque<std::string>(std::string_view)>& next) {
     std::deque<std::string> lines = linesOf(scenario(name));
-    bool planned = false;
+    bool done = false;
     return runFed(freePlayHooks(std::move(setUp)), dir, [&](std::string_view out) -> std::optional<std::string> {
-        if (lines.empty() && !planned) {
-            planned = true;
-            lines = plan(out);
+        if (lines.empty() && !done) {
+            lines = next(out);
+            done = lines.empty();
         }
         if (lines.empty()) return std::nullopt;
         std::string line = lines.front();
         lines.pop_front();
         return line;
+    });
+}
+
+// Plays scenario `name`, then once the lines that `plan` answers from the output so far.
+inline RunResult runPlanned(const std::string& name, const TempDir& dir, std::function<void()> setUp,
+                            const std::function<std::deque<std::string>(std::string_view)>& plan) {
+    bool planned = false;
+    return runSteps(name, dir, std::move(setUp), [&](std::string_view out) {
+        if (planned) return std::deque<std::string>{};
+        planned = true;
+        return plan(out);
     });
 }
 
