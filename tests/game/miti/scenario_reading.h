@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 
