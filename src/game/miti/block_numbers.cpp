@@ -39,7 +39,7 @@ void hideCloseUp(rt::DisplayObject* m) {
 }
 
 void setText(rt::DisplayObject* clip, const std::string& name, const std::string& text) {
-    if (rt::TextField* t = textPart(clip, name)) t->setText(text);
+    veskora::setText(clip ? clip->asContainer() : nullptr, name, text);
 }
 
 }  // namespace

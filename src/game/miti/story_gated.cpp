@@ -60,7 +60,7 @@ void _15_XianJing::solve(const Click& click, bool) {
     if (zt == 0) {
         if (!signLit(kSign)) zt = 1;  // the story's trap starts on this click
     } else if (hit(viewClip(), click, false)) {
-        Room::cam = kSprungView;
+        Room::goTo(Room::floor, Room::room, kSprungView);
         if (Room* room = gameRoom()) room->turn();
     }
 }
