@@ -29,6 +29,7 @@ TEST_F(StoryGated, TheWhiteboardOpensWhileSign5IsLitAndClosesOnlyByItsClosingPar
     EXPECT_EQ(frame("m14"), 2);
     const rt::Rect board = view("m14").bounds();
     clickAt(board.x + 4, board.y + board.h - 4);  // on the open board, beside its closing part
+    ASSERT_EQ(Miti::now_miti, 14) << "the click reached the board";
     EXPECT_EQ(puzzle(14).zt, 1);
     click("m14.mc");
     EXPECT_EQ(puzzle(14).zt, 0);
