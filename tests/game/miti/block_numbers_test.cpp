@@ -93,6 +93,18 @@ TEST_F(BlockNumbers, FourBlocksWithTheirNotesOpenDoors123And124) {
     EXPECT_EQ(sounds().back(), "S_unlock");
 }
 
+TEST_F(BlockNumbers, TheFourthBlockUnderAButtonAlreadyOnItsNoteSolvesAtOnce) {
+    openMusic();
+    for (int k = 0; k < 3; ++k) {
+        place(k, 44 + k);
+        tune(k);
+    }
+    puzzle(36).re_arr[0][3] = _36_XiaoXingXing::tune[number(47) - 1];
+    place(3, 47);
+    EXPECT_EQ(puzzle(36).zt, 1);
+    EXPECT_EQ(door(123), kOpen);
+}
+
 TEST_F(BlockNumbers, AButtonStepsItsNoteAndPlaysIt) {
     openMusic();
     click("m36.btn0");
