@@ -235,7 +235,7 @@ void screens(rt::Library& lib) {
     rt::SymbolDef& screen = pictures(lib, "ElectricScreen", 3, 80, 60, 0xFF2A6AAA,
                                      [](int k) { return std::string(k == 2 ? "电网降下" : "电网"); });
     screen.frames[1].children.push_back(content::at("mc", spark.name, 20, 40));
-    for (const char* door : {"dm139", "dm163", "dm57"}) {
+    for (const char* door : {"dm139", "dm140", "dm163", "dm57"}) {
         rt::SymbolDef& copy = lib.define(door);
         copy = screen;
         copy.name = door;

@@ -184,6 +184,8 @@ void buildState(rt::Library& lib, const ItemRow& row) {
         default:
             break;
     }
+    if (row.link == std::string("云彩"))  // the cloud picture wants its tiles in number order
+        s.frame(1).drawing[0].label += "\n云" + std::to_string(row.id - 10);
 }
 
 // Frame 1 empty, frame id + 2 the picture of item id with its state clip `mc`.

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/block_puzzle_content.h"
 #include "content/book_content.h"
 #include "content/builders.h"
+#include "content/card_code_content.h"
 #include "content/code_lock_content.h"
 #include "content/seat_cabinet_content.h"
 #include "game/clips/frame_scripts.h"
@@ -253,6 +255,8 @@ void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
+    buildCardCodeParts(lib);
+    buildBlockPuzzleParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())
