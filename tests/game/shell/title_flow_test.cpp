@@ -332,7 +332,7 @@ TEST(TitleFlow, ASecondInstanceSaysOnceThatItWritesNothingAndStillPlays) {
     const std::string before = profileText();
     RunResult run = runScript("click t_chinese\nframes 1\nprint tips.note\nclick ok\nframes 10\nstate\n", dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用或无法读取：本次游戏不会写入这些存档，进度不会保存。\""),
+    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用：本次游戏不会写入存档，进度不会保存。\""),
               std::string::npos)
         << run.prints.at(0);
     EXPECT_EQ(run.last()["title"], 0);  // past the notice
