@@ -183,8 +183,8 @@ void FileStoreBackend::removeStaleTemporaries() {
         auto digits = [](const std::string& s) {
             return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         };
-        if (!digits(pid) || (dash != std::string::npos && !digits(rest.substr(dash + 1))) || !entry.is_regular_file(ec))
-            continue;
+        const bool ownKind = entry.symlink_status(ec).type() == fs::file_type::regular;  // as saves make them
+        if (!digits(pid) || (dash != std::string::npos && !digits(rest.substr(dash + 1))) || !ownKind) continue;
         if (::kill(pid_t(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
         if (::unlink(entry.path().c_str()) == 0)
             err_ << "veskora: removed " << entry.path().string() << ", left by a run that was stopped\n";

@@ -492,6 +492,7 @@ TEST_F(FileStoreTest, TheBackEndThatLocksTheDirectoryRemovesTheTemporariesOfStop
     for (const auto& name : stale) writeText(dir / name, "cut off");
     for (const auto& name : kept) writeText(dir / name, "kept");
     fs::create_directory(dir / ("veskora4.json.tmp-" + ended));
+    fs::create_symlink("veskora1.json", dir / ("veskora5.json.tmp-" + ended));
     std::ostringstream secondErrors, errors;
     { FileStoreBackend second(dir, secondErrors); }  // the directory is another's: nothing is touched
     for (const auto& name : stale) EXPECT_TRUE(fs::exists(dir / name)) << name;
@@ -506,6 +507,7 @@ TEST_F(FileStoreTest, TheBackEndThatLocksTheDirectoryRemovesTheTemporariesOfStop
     }
     for (const auto& name : kept) EXPECT_EQ(readText(dir / name), "kept") << name;
     EXPECT_TRUE(fs::is_directory(dir / ("veskora4.json.tmp-" + ended)));
+    EXPECT_TRUE(fs::is_symlink(dir / ("veskora5.json.tmp-" + ended))) << "not a file a save makes";
     const std::string told = errors.str();
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;
 }
