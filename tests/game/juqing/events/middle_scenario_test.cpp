@@ -74,44 +74,31 @@ rt::Value firstPlayDone() {
 // harness reads on the way are not in the result.
 RunResult playScenario(const std::string& name, const TempDir& dir) {
     std::deque<std::string> lines = linesOf(scenario(name));
-    bool playing = false, probing = false;
+    bool probing = false;  // the last line asked for the state the harness reads
     int steps = 0;
-    size_t read = 0;  // the output read so far
-    std::vector<size_t> probes;  // indices of the harness's states
-    size_t states = 0;
+    size_t read = 0;             // the output read so far
+    size_t states = 0;           // the states printed so far
+    std::vector<size_t> probes;  // which of them the harness asked for
     RunResult run = runFed(gameHooks(), dir, [&](std::string_view out) -> std::optional<std::string> {
-        std::vector<nlohmann::json> fresh = statesIn(out.substr(read));
+        const std::vector<nlohmann::json> fresh = statesIn(out.substr(read));
         read = out.size();
+        states += fresh.size();
         if (probing) {
-            probing = false;
-            probes.push_back(states + fresh.size() - 1);
+            if (fresh.empty()) return std::nullopt;  // the run failed on the way
+            probes.push_back(states - 1);
             const nlohmann::json& s = fresh.back();
-            states += fresh.size();
             const bool waits = s["movie"].is_object() ? s["movie"]["waiting"] == true : s["story"]["state"] == 1;
             const bool choice = s["choices"].is_array() && !s["choices"].empty() && s["choices"][0] != "";
-            if (s["begin"] != true || choice || (s["story"]["event"] == -1 && s["movie"].is_null()) || ++steps > 3000) {
-                playing = false;
-                return std::string("frames 2");
-            }
-            probing = true;
+            const bool over = s["story"]["event"] == -1 && s["movie"].is_null();
+            probing = !(s["begin"] != true || choice || over || ++steps > 3000);
+            if (!probing) return std::string("frames 2");
             return std::string(waits ? "click 602 440\nstate" : "frames 5\nstate");
         }
-        states += fresh.size();
-        if (playing) {
-            probing = true;
-            return std::string("state");
-        }
-        while (!lines.empty()) {
-            std::string line = lines.front();
-            lines.pop_front();
-            if (line == "# @play") {
-                playing = true;
-                probing = true;
-                return std::string("state");
-            }
-            return line;
-        }
-        return std::nullopt;
+        if (lines.empty()) return std::nullopt;
+        const std::string line = lines.front();
+        lines.pop_front();
+        probing = line == "# @play";
+        return probing ? std::string("state") : line;
     });
     std::vector<nlohmann::json> kept;
     for (size_t k = 0; k < run.states.size(); ++k)

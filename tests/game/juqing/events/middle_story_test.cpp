@@ -169,32 +169,35 @@ TEST_F(MiddleStory, StraightToTheMusicRoomPlaysItAloneAndTheCorridorsStayQuietAf
 
 // --- the sports store ---
 
-TEST_F(MiddleStory, FollowingOnLine1OpensHerRouteAndCrossesDoor45FromRoom17View3) {
-    at({1, 6, 7, 9}, {1, 4, 6, 7}, 12, 1, 1);
-    click();
-    ASSERT_EQ(Plot::now_plot, 12);
-    EXPECT_EQ(event(12).index, 2);
-    EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 7, 9})) << "the trigger appends nothing";
-    ASSERT_TRUE(toChoice());
-    EXPECT_EQ(text("s1").text(), "跟踪凌紫");
-    EXPECT_EQ(text("s2").text(), "毫无头绪");
-    choose(1);
-    EXPECT_EQ(event(12).index, 5);
-    EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 7, 9, 50, 51}));
-    EXPECT_EQ(miti(17)->zt, 1);
-    EXPECT_EQ(miti(62)->zt, 1);
-    EXPECT_EQ(item(51)->get, 1);
-    EXPECT_FALSE(inBar(51)) << "the block counts as taken, never in the bar";
-    Door& doors = *gameDoors();
-    for (int side : {45, 46}) EXPECT_EQ(doors.state(side), kOpen) << side;
-    EXPECT_EQ(doors.letter[12].active, 1);
-    for (int side : {91, 92, 123, 124}) EXPECT_EQ(doors.state(side), kPicked) << side;
-    EXPECT_EQ(toCrossing(45), (std::pair<int, int>{17, 3}));
-    playThrough(12);
-    EXPECT_EQ(Room::room, 18);
-    EXPECT_EQ(Room::cam, 2);
-    EXPECT_EQ(party(), (std::vector<int>{1, 8}));
-    EXPECT_FALSE(inBar(5));
+TEST_F(MiddleStory, FollowingOnLines1And2OpensHerRouteAndCrossesDoor45FromRoom17View3) {
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        at({line, 6, 7, 9}, {1, 4, 6, 7}, 12, 1, 1);
+        click();
+        ASSERT_EQ(Plot::now_plot, 12);
+        EXPECT_EQ(event(12).index, 2);
+        EXPECT_EQ(Line::arr, (std::vector<int>{line, 6, 7, 9})) << "the trigger appends nothing";
+        ASSERT_TRUE(toChoice());
+        EXPECT_EQ(text("s1").text(), "跟踪凌紫");
+        EXPECT_EQ(text("s2").text(), "毫无头绪");
+        choose(1);
+        EXPECT_EQ(event(12).index, 5);
+        EXPECT_EQ(Line::arr, (std::vector<int>{line, 6, 7, 9, 50, 51}));
+        EXPECT_EQ(miti(17)->zt, 1);
+        EXPECT_EQ(miti(62)->zt, 1);
+        EXPECT_EQ(item(51)->get, 1);
+        EXPECT_FALSE(inBar(51)) << "the block counts as taken, never in the bar";
+        Door& doors = *gameDoors();
+        for (int side : {45, 46}) EXPECT_EQ(doors.state(side), kOpen) << side;
+        EXPECT_EQ(doors.letter[12].active, 1);
+        for (int side : {91, 92, 123, 124}) EXPECT_EQ(doors.state(side), kPicked) << side;
+        EXPECT_EQ(toCrossing(45), (std::pair<int, int>{17, 3}));
+        playThrough(12);
+        EXPECT_EQ(Room::room, 18);
+        EXPECT_EQ(Room::cam, 2);
+        EXPECT_EQ(party(), (std::vector<int>{1, 8}));
+        EXPECT_FALSE(inBar(5));
+    }
 }
 
 TEST_F(MiddleStory, FollowingOnLine5KeepsNode25AndLeavesTheThirdFloorDoorsAlone) {
