@@ -13,6 +13,8 @@ namespace {
 constexpr int kSportsStore = 12;
 constexpr int kLineFive = 5;
 constexpr int kFollowed = 50, kFollowedOnFive = 52, kFollowedOnOneAndTwo = 51;
+constexpr int kDeclined = 12, kDeclinedOnFive = 15;
+constexpr int kRoom51First = 25, kDeclinedAfterRoom51 = 16;  // room 51 seen before the store on line 5
 constexpr int kPaintings = 17, kDrySocket = 62;  // solved for her: she came this way first
 constexpr int kSocketBlock = 51;                 // the block of the paintings, never in the bar
 constexpr int kPisces = 12;
@@ -56,10 +58,10 @@ int _12_LingZiXian::follow() {
 
 int _12_LingZiXian::decline() {
     if (!onLineFive()) {
-        Line::arr.push_back(12);
+        Line::arr.push_back(kDeclined);
         return 6;
     }
-    Line::arr.push_back(Line::last() == 25 ? 16 : 15);
+    Line::arr.push_back(Line::last() == kRoom51First ? kDeclinedAfterRoom51 : kDeclinedOnFive);
     return 3;
 }
 

@@ -192,6 +192,7 @@ TEST_F(MiddleStory, FollowingOnLines1And2OpensHerRouteAndCrossesDoor45FromRoom17
         EXPECT_EQ(doors.letter[12].active, 1);
         for (int side : {91, 92, 123, 124}) EXPECT_EQ(doors.state(side), kPicked) << side;
         EXPECT_EQ(toCrossing(45), (std::pair<int, int>{17, 3}));
+        EXPECT_EQ(clip("mc.r.m62").currentFrame(), 2) << "the socket drawn with its block";
         playThrough(12);
         EXPECT_EQ(Room::room, 18);
         EXPECT_EQ(Room::cam, 2);
