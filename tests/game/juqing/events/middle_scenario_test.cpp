@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/common/catalogue.h"
+#include "game/item/item.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/juqing/story_tables.h"
@@ -220,6 +221,97 @@ TEST(MiddleScenario, TheChestOnLine5LeadsToTreasureEndingBAndItsScore) {
     EXPECT_EQ(run.states[4]["title"], 4) << "the score";
     expectShot(dir, "story_middle_treasure_credits.png");
     expectShot(dir, "story_middle_treasure_score.png");
+}
+
+// Node 30 comes from the door help's coin scene, which also gives the gold coin; the copper coin
+// is the opening's.
+TEST(MiddleScenario, TheGoldCoinsRoadThroughTheSecurityRoomToTreasureEndingA) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 8, {{1, 6, 7, 9, 12, 13, 14, 30}, {1, 4, 5, 6}, {81}, 81, -2, 1, [] {
+        for (int coin : {71, 73}) item(coin)->gt();
+    }});
+    const RunResult run = playScenario("story_middle_treasure_a.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 10u);
+    EXPECT_EQ(run.states[0]["bar"][0], 71);
+    EXPECT_EQ(run.states[0]["bar"][1], 73);
+    EXPECT_EQ(run.states[1]["doors"]["273"], kOpen);
+    EXPECT_EQ(run.states[2]["place"]["room"], 80);
+    EXPECT_EQ(run.states[2]["story"]["event"], -1) << "the crossing click starts nothing";
+    EXPECT_EQ(run.states[3]["story"]["event"], 33);
+    EXPECT_EQ(run.states[4]["story"]["event"], -1);
+    EXPECT_TRUE(inBar(run.states[5], 73)) << "the gold coin taken back";
+    EXPECT_EQ(run.states[6]["doors"]["153"], kOpen);
+    const auto& chest = run.states[7];
+    EXPECT_EQ(chest["place"]["room"], 78);
+    EXPECT_EQ(chest["story"]["event"], 19);
+    EXPECT_EQ(chest["story"]["passage"], 3);
+    EXPECT_EQ(chest["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 30})) << "nothing appended after 30";
+    EXPECT_EQ(run.states[8]["title"], 3) << "the credits";
+    EXPECT_EQ(run.states[8]["profile"]["endingGot"][5], 1) << "宝藏结局A";
+    EXPECT_EQ(run.states[9]["title"], 4) << "the score";
+    expectShot(dir, "story_middle_treasure_a_credits.png");
+}
+
+// The passage behind the disc is puzzle 31's; the statue itself moves with puzzle 59.
+TEST(MiddleScenario, TheStatueOnLine1AndThePlatformAfterTheMusicRoom) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 2, {{1, 6, 7, 9, 12}, {1, 4, 6, 7}, {26}, 26, 2, 2});
+    writeSlot(dir, 3, {{1, 6, 7, 9, 12, 13, 14}, {1, 4, 5, 6}, {26}, 26, 2, 2, [] {
+        for (int side : {261, 262}) GameObjects::_door->setState(side, kOpen);
+    }});
+    const RunResult run = playScenario("story_middle_platform.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 5u);
+    const auto& statue = run.states[0];
+    EXPECT_EQ(statue["place"]["cam"], 1);
+    EXPECT_EQ(statue["story"]["event"], 38) << "on the click on the statue";
+    EXPECT_EQ(run.states[1]["story"]["event"], -1);
+    EXPECT_EQ(run.states[2]["place"]["room"], 27);
+    EXPECT_EQ(run.states[2]["story"]["event"], -1) << "the crossing click starts nothing";
+    const auto& platform = run.states[3];
+    EXPECT_EQ(platform["story"]["event"], 16);
+    EXPECT_EQ(platform["story"]["passage"], 1);
+    EXPECT_EQ(platform["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 17})) << "appended at the start";
+    const auto& after = run.states[4];
+    EXPECT_EQ(after["story"]["event"], -1);
+    EXPECT_EQ(after["place"]["cam"], 1) << "the scene turned to view 1";
+    EXPECT_EQ(after["party"], (nlohmann::json{0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0})) << "character 5 fell";
+    EXPECT_TRUE(inBar(after, 6)) << "the basement plan";
+    expectShot(dir, "story_middle_platform.png");
+}
+
+// The shaft door is puzzle 45's; the cellar's game is carried to the fourth floor by hand, as
+// the roads between are other scenes'.
+TEST(MiddleScenario, TheCellarOfLine4AndThenTheTerrace) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 4, {{4, 8, 10, 80}, {1, 6}, {81}, 81, -2, 1, [] {
+        for (int side : {265, 266}) GameObjects::_door->setState(side, kOpen);
+    }});
+    const RunResult cellar = playScenario("story_middle_cellar.txt", dir);
+    ASSERT_EQ(cellar.status, 0) << cellar.err;
+    ASSERT_EQ(cellar.states.size(), 3u);
+    EXPECT_EQ(cellar.states[0]["place"]["room"], 90);
+    EXPECT_EQ(cellar.states[0]["story"]["event"], -1);
+    EXPECT_EQ(cellar.states[1]["story"]["event"], 35);
+    EXPECT_EQ(cellar.states[1]["story"]["passage"], 1);
+    EXPECT_EQ(cellar.states[2]["story"]["event"], -1);
+    EXPECT_EQ(cellar.states[2]["aim"]["title"], "调查四楼");
+
+    carrySlot(dir, 5, 6, [] { moveTo(58, 4, 1); });
+    const RunResult terrace = playScenario("story_middle_terrace.txt", dir);
+    ASSERT_EQ(terrace.status, 0) << terrace.err;
+    ASSERT_EQ(terrace.states.size(), 3u);
+    EXPECT_EQ(terrace.states[0]["place"]["cam"], 2);
+    EXPECT_EQ(terrace.states[0]["story"]["event"], -1) << "not on the turn";
+    EXPECT_EQ(terrace.states[1]["story"]["event"], 35);
+    EXPECT_EQ(terrace.states[1]["story"]["passage"], 2);
+    EXPECT_EQ(terrace.states[2]["place"]["cam"], 3);
+    EXPECT_EQ(terrace.states[2]["aim"]["title"], "进入露台");
+    expectShot(dir, "story_middle_terrace.png");
 }
 
 }  // namespace
