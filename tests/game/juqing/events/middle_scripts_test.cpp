@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,74 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Passages, MiddleScripts, ::testing::ValuesIn(kRows));
+
+// The entries that change the game, in order: moves ("move 1 83 3", "move   1" keeping floor and
+// room), party changes, crossings, items given, names made known, cut-scenes and branch points.
+std::vector<std::string> consequences(const Passage& entries) {
+    static const std::set<std::string> kinds = {"move", "subMan", "addMan", "crossTheDoor", "知道名字", "movie"};
+    std::vector<std::string> out;
+    for (const rt::Value& e : entries) {
+        const EntryKind kind = entryKind(e);
+        if (kind == EntryKind::Item) out.push_back("item " + std::to_string(e.asInt()));
+        if (kind == EntryKind::Jump) out.push_back("jump");
+        if ((kind != EntryKind::Command && kind != EntryKind::Cross) || !kinds.count(e[0].asText())) continue;
+        std::string written = e[0].asText();
+        for (size_t k = 1; k < e.size(); ++k) written += " " + (e[k].isText() ? e[k].asText() : std::to_string(e[k].asInt()));
+        out.push_back(written);
+    }
+    return out;
+}
+
+struct Consequences {
+    int event, passage;
+    std::vector<std::string> entries;
+};
+
+void PrintTo(const Consequences& row, std::ostream* os) { *os << "event " << row.event << " passage " << row.passage; }
+
+class MiddleConsequences : public ::testing::TestWithParam<Consequences> {};
+
+TEST_P(MiddleConsequences, MovesPartyCrossingsAndItemsComeInTheStorysOrder) {
+    const Consequences& row = GetParam();
+    EXPECT_EQ(consequences(passageOf(row.event, row.passage)), row.entries);
+}
+
+const Consequences kConsequences[] = {
+    {10, 1, {"知道名字 2", "movie DiZhen"}},
+    {10, 2, {"move   1", "知道名字 2", "move 2 21 1", "movie DiZhen"}},
+    {10, 3, {"知道名字 2", "movie DiZhen"}},
+    {14, 1, {}},
+    {14, 2, {}},
+    {14, 3, {"知道名字 5", "addMan 5"}},
+    {12, 1, {"move 1 12 1", "知道名字 8", "jump"}},
+    {12, 2, {"知道名字 8", "jump"}},
+    {12, 3, {"item 5", "move 1 12 1", "crossTheDoor 32", "move 1 17 1"}},
+    {12, 4, {"subMan 1", "subMan 4 6", "move 1 83 3", "addMan 1", "subMan 1", "move 1 12 1", "addMan 4 6",
+             "crossTheDoor 32", "subMan 4 6", "move 1 14 1", "addMan 1", "addMan 8", "jump"}},
+    {12, 5, {"subMan 1", "subMan 4 6 7", "move 1 1 1", "addMan 1", "subMan 1", "move 1 12 1", "addMan 4 6 7",
+             "move 1 12 1", "crossTheDoor 32", "subMan 4 6 7", "move 1 13 2", "addMan 1", "addMan 8", "jump"}},
+    {12, 6, {"item 5", "move 1 12 1", "crossTheDoor 32", "move 1 17 1"}},
+    {12, 7, {"move 1 12 1", "item 5", "move 1 12 1", "crossTheDoor 32", "move 1 17 1"}},
+    {12, 8, {"move 1 17 1", "move   3", "crossTheDoor 45"}},
+    {13, 1, {"subMan 7"}},
+    {13, 2, {}},
+    {13, 3, {}},
+    {16, 1, {"move   1", "movie Zhang_1", "subMan 5", "item 6"}},
+    {16, 2, {"movie Zhang_2", "item 6"}},
+    {16, 3, {"movie Zhang_3", "item 6"}},
+    {16, 4, {"item 6"}},
+    {16, 5, {"item 6"}},
+    {19, 1, {"move   2", "move   1", "move   1", "crossTheDoor 154"}},
+    {19, 2, {"move   2", "move   1", "jump"}},
+    {19, 3, {"move   2", "move   1", "jump"}},
+    {19, 4, {"movie BadEnding"}},
+    {38, 1, {}},
+    {33, 1, {}},
+    {35, 1, {}},
+    {35, 2, {"move   3"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Passages, MiddleConsequences, ::testing::ValuesIn(kConsequences));
 
 // The cellar scene: 28 lines of character 1, 30 of character 6 and 7 narrations; the terrace:
 // 4 of character 6 and 3 of character 1.

@@ -100,6 +100,7 @@ TEST_F(MiddleStory, TheEarthquakeStartsAtOnceInEitherCorridorAndPlaysTheCastOfTh
         }
         playThrough(10);
         EXPECT_TRUE(Plot::knowsName(2));
+        EXPECT_EQ(gameMap()->aim->aim, r.passage == 2 ? 4 : 12) << "the map, or the empty classroom";
         if (r.passage == 2) {
             EXPECT_EQ(Room::room, 21) << "the quake finds the party in room 21";
             EXPECT_EQ(Room::cam, 1);
@@ -131,11 +132,13 @@ TEST_F(MiddleStory, TheEarthquakeWaitsForItsNodesAndItsCorridors) {
 TEST_F(MiddleStory, TheCorridorRemarksPlayOnceEachAndTheMusicRoomAppendsItsNodeAndCharacter5Joins) {
     const std::vector<int> drop = {1, 6, 7, 9, 12, 13};
     at(drop, {1, 4, 6}, 57, 3, 1);
+    const int aim = gameMap()->aim->aim;
     click();
     ASSERT_EQ(Plot::now_plot, 14);
     EXPECT_EQ(event(14).index, 1);
     EXPECT_EQ(Line::arr, drop) << "the remarks only read the last node";
     finish();
+    EXPECT_EQ(gameMap()->aim->aim, aim);
     moveTo(41, 3, 1);
     click();
     EXPECT_EQ(Plot::now_plot, -1) << "not again in the other corridor";
@@ -144,6 +147,7 @@ TEST_F(MiddleStory, TheCorridorRemarksPlayOnceEachAndTheMusicRoomAppendsItsNodeA
     ASSERT_EQ(Plot::now_plot, 14);
     EXPECT_EQ(event(14).index, 2);
     finish();
+    EXPECT_EQ(gameMap()->aim->aim, 7);
     moveTo(50, 3, 1);
     click();
     ASSERT_EQ(Plot::now_plot, 14);
@@ -198,6 +202,11 @@ TEST_F(MiddleStory, FollowingOnLines1And2OpensHerRouteAndCrossesDoor45FromRoom17
         EXPECT_EQ(Room::cam, 2);
         EXPECT_EQ(party(), (std::vector<int>{1, 8}));
         EXPECT_FALSE(inBar(5));
+        rt().runFrames(1);
+        moveTo(12, 1, 3);
+        EXPECT_EQ(clip("mc.r.m17.mc.mc1").alpha, 0) << "the paintings' block is gone from room 12";
+        clickOnView("m17.mc.mc1");
+        EXPECT_FALSE(inBar(51));
     }
 }
 
@@ -326,6 +335,7 @@ TEST_F(MiddleStory, ThePlatformAppendsAtOnceAndPlaysTheLinesPassageGivingTheBase
         {{4, 8, 10, 11, 16}, {1, 6}, 3, 19},
         {{5, 8, 9, 25}, {1, 4, 6}, 5, 19},
         {{5, 8, 9, 15, 16}, {1, 4, 6}, 5, 19},
+        {{5, 8, 9, 25, 16}, {1, 4, 6}, 5, 19},  // declined after room 51
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.passage);
@@ -396,6 +406,7 @@ TEST_F(MiddleStory, TheChestEndsInTheTreasureEndingOfTheLastNode) {
         {{1, 6, 7, 9, 30}, 3, 0, "宝藏结局A"},
         {{3, 8, 23, 16, 19, 20}, 2, 1, "宝藏结局B"},
         {{5, 8, 9, 25, 19, 20}, 2, 1, "宝藏结局B"},
+        {{5, 8, 9, 25, 16, 19, 20}, 2, 1, "宝藏结局B"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.ending);
