@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -18,10 +19,6 @@
 
 namespace veskora {
 namespace {
-
-void setText(const char* part, const std::string& text) {
-    if (auto* field = Screen::text(part)) field->setText(text);
-}
 
 std::string green(const std::string& markup) { return "<font color='#00ff00'>" + markup + "</font>"; }
 
@@ -108,12 +105,12 @@ void Plot::preCommands() {
 }
 
 void Plot::dialogue(const NoteEntry& entry) {
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     const int c = entry[0].asInt();
     const std::string speaker = knowsName(c) && size_t(c) < name.size() ? name[size_t(c)] : "???";
     const std::string line = speaker + "：" + entry[1].asText();
     if (auto_) {
-        setText(ui::kDialogue, line);
+        Screen::setText(ui::kDialogue, line);
     } else {
         busy(Activity::Typing, Story::Idle);
         auto wait = std::make_shared<AnimationWait>([] { return Screen::child(std::string(ui::kStory) + ".pic.mc"); });
@@ -136,18 +133,18 @@ void Plot::dialogue(const NoteEntry& entry) {
 void Plot::showEntry(const NoteEntry& entry) {
     // A line shown in this step stays in the dialogue line under what shows with it.
     auto clearDialogue = [this] {
-        if (speaker_ < 0) setText(ui::kDialogue, "");
+        if (speaker_ < 0) Screen::setText(ui::kDialogue, "");
     };
     switch (entryKind(entry)) {
         case EntryKind::End: end(); break;
         case EntryKind::Cross:
-            setText(ui::kMessage, "");
+            Screen::setText(ui::kMessage, "");
             clearDialogue();
             crossDoor();
             break;
         case EntryKind::Jump:
         case EntryKind::Narration:
-            setText(ui::kMessage, "");
+            Screen::setText(ui::kMessage, "");
             clearDialogue();
             Screen::showMessage(entry.asText());
             break;
@@ -163,7 +160,7 @@ void Plot::showEntry(const NoteEntry& entry) {
         case EntryKind::Layout:
             clearDialogue();
             busy(Activity::Fade, Story::Busy);
-            setText(ui::kMessage, "");
+            Screen::setText(ui::kMessage, "");
             showMan(entry);
             break;
         case EntryKind::Clear:
@@ -254,7 +251,7 @@ void Plot::unlock() {
 
 // "珍弓、素素和雪儿加入了队伍。": the names in green.
 void Plot::party(const NoteEntry& entry, bool join) {
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     const size_t count = entry.size() - 1;
     std::string message;
     for (size_t k = 1; k <= count; ++k) {
@@ -272,7 +269,7 @@ void Plot::party(const NoteEntry& entry, bool join) {
 void Plot::choice(const NoteEntry& entry) {
     showSelect = true;
     busy(Activity::Choice, Story::Busy);
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     bool any = false;
     for (int k = 1; k <= ui::kChoices; ++k) {
         const NoteEntry& option = entry[k];
@@ -293,7 +290,7 @@ void Plot::choice(const NoteEntry& entry) {
 }
 
 void Plot::shake(const NoteEntry& entry) {
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     busy(Activity::Shake, Story::Busy);
     shake_ = std::make_unique<Shake>(Screen::child(entry[1].asText()), entry[2].asInt(), entry[3].asInt(),
                                      entry[4].asInt(), entry[5].asInt(), entry[6].asInt(), entry[7].asNumber(),
@@ -301,7 +298,7 @@ void Plot::shake(const NoteEntry& entry) {
 }
 
 void Plot::tips(const NoteEntry& entry) {
-    if (services.tips) services.tips(entry[1].asInt());
+    if (Services::tips) Services::tips(entry[1].asInt());
     Sounds::f_sound("on");
     if (entry.size() > 2) Screen::showMessage(green(entry[2].asText()));
 }

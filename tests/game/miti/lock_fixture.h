@@ -8,12 +8,12 @@
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/miti/miti.h"
-#include "game/shell/main_fixture.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
 #include "runtime/clip.h"
 #include "runtime/sound.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "game/shell/main.h"
-#include "game/shell/title_harness.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

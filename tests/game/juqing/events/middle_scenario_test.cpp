@@ -13,11 +13,11 @@
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/juqing/story_tables.h"
-#include "game/shell/title_harness.h"
 #include "game/sl/sl.h"
 #include "game/sl/sl_data.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/common/states.h"
 #include "game/juqing/line.h"
 #include "game/juqing/movie/movie.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/common/game_state.h"
-#include "game/item/item_fixture.h"
 #include "game/juqing/common/get_tips.h"
 #include "game/juqing/events/_7_MitiPlot.h"
 #include "game/miti/miti.h"
 #include "game/sl/sl_data.h"
 #include "game/world/door.h"
 #include "game/world/room_table.h"
+#include "support/item_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/world/map.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 

@@ -11,7 +11,7 @@
 #include "game/common/game_state.h"
 #include "game/juqing/movie/movie.h"
 #include "runtime/clip.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

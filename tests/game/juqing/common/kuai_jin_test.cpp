@@ -1,5 +1,5 @@
-#include "game/juqing/story_fixture.h"
 #include "game/shell/game.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -14,8 +15,8 @@
 #include "game/world/map.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
-#include "game/juqing/movie_fixture.h"
 #include "platform/file_store.h"
+#include "support/movie_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(MovieScenes, AfterALadderTheAutosaveHoldsTheNewPlace) {
         int floor = 0, room = 0, cam = 0;
         bool operator==(const Place&) const = default;
     } saved;
-    AutoSaveHook::write = [&saved] { saved = {Room::floor, Room::room, Room::cam}; };
+    Services::autoSave = [&saved] { saved = {Room::floor, Room::room, Room::cam}; };
     ASSERT_TRUE(Movie::play("LadderDown"));
     playThrough();
     EXPECT_EQ(saved, (Place{-3, 90, 1}));
@@ -209,7 +210,7 @@ TEST_F(MovieScenes, AfterALadderTheAutosaveHoldsTheNewPlace) {
     playThrough();
     EXPECT_EQ(saved, (Place{1, 7, 3}));
     EXPECT_EQ(gameMap()->room[7], 1);
-    AutoSaveHook::write = nullptr;
+    Services::autoSave = nullptr;
 }
 
 TEST_F(MovieScenes, TheScreenDoorIsShownElsewhereWithoutMovingThePlayer) {

@@ -5,9 +5,9 @@
 #include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
-#include "game/shell/main_fixture.h"
 #include "game/shell/shuangji.h"
 #include "game/world/room.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

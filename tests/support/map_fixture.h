@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game/common/states.h"
-#include "game/shell/main_fixture.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

@@ -9,8 +9,8 @@
 #include "game/shell/time.h"
 #include "game/sl/sl.h"
 #include "game/world/room.h"
-#include "game/juqing/movie_fixture.h"
-#include "game/juqing/story_fixture.h"
+#include "support/movie_fixture.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/common/game_state.h"
-#include "game/item/item_fixture.h"
 #include "game/juqing/common/tips_box.h"
 #include "game/miti/miti.h"
 #include "game/sl/sl.h"
 #include "game/sl/sl_data.h"
 #include "runtime/text.h"
+#include "support/item_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -11,6 +11,8 @@ namespace {
 
 class Typing : public ::testing::Test {
 protected:
+    // Fast-forward is class-wide: an earlier test in the same process may have left it on.
+    Typing() { Plot::auto_ = false; }
     void TearDown() override { Plot::auto_ = false; }
     std::unique_ptr<ShowText> type(const std::string& line, std::function<bool()> ready = nullptr) {
         return std::make_unique<ShowText>(line, ShowText::Fields{td, textEnd, tt}, std::move(ready), [this] { ++done; });
@@ -76,6 +78,8 @@ struct ShakeCase {
     int turns, dir;
     std::vector<double> ys;  // after each tick of 50 ms
 };
+
+void PrintTo(const ShakeCase& c, std::ostream* os) { *os << c.turns << " turns direction " << c.dir; }
 
 class Shaking : public ::testing::TestWithParam<ShakeCase> {};
 

@@ -6,7 +6,7 @@
 #include "game/juqing/common/jian_jie.h"
 #include "game/juqing/common/ren_wu_jian_jie.h"
 #include "game/juqing/plot.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

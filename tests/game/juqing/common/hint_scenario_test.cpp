@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/common/catalogue.h"
+#include "game/common/services.h"
 #include "game/item/item.h"
 #include "game/juqing/plot.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {
@@ -16,7 +17,7 @@ TEST(HintScenario, TheCombiningBoxFollowsThePlayerAndAPortraitOpensItsCard) {
         item(26)->zt = 1;
         item(26)->gt();
         item(27)->gt();
-        Plot::services.tips(6);
+        Services::tips(6);
     });
     RunResult run = runWith(hooks, scenario("tips_and_card.txt"), dir);
     fs::current_path(cwd);

@@ -12,10 +12,10 @@
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/juqing/plot.h"
-#include "game/shell/main_fixture.h"
 #include "game/sl/sl.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

@@ -4,7 +4,7 @@
 #include "game/juqing/common/new_mission.h"
 #include "game/juqing/common/tips_box.h"
 #include "game/world/aim.h"
-#include "game/world/map_fixture.h"
+#include "support/map_fixture.h"
 
 namespace veskora::testing {
 namespace {
