@@ -40,9 +40,9 @@ int _12_LingZiXian::jump() {
 }
 
 int _12_LingZiXian::follow() {
-    Line::arr.push_back(kFollowed);
+    Line::add(kFollowed);
     const bool five = onLineFive();
-    Line::arr.push_back(five ? kFollowedOnFive : kFollowedOnOneAndTwo);
+    Line::add(five ? kFollowedOnFive : kFollowedOnOneAndTwo);
     for (int id : {kPaintings, kDrySocket})
         if (Miti* solved = miti(id)) solved->zt = 1;
     if (Item* block = item(kSocketBlock)) block->get = 1;
@@ -58,10 +58,10 @@ int _12_LingZiXian::follow() {
 
 int _12_LingZiXian::decline() {
     if (!onLineFive()) {
-        Line::arr.push_back(kDeclined);
+        Line::add(kDeclined);
         return 6;
     }
-    Line::arr.push_back(Line::last() == kRoom51First ? kDeclinedAfterRoom51 : kDeclinedOnFive);
+    Line::add(Line::last() == kRoom51First ? kDeclinedAfterRoom51 : kDeclinedOnFive);
     return 3;
 }
 
