@@ -8,6 +8,7 @@
 #include "content/book_content.h"
 #include "content/builders.h"
 #include "content/code_lock_content.h"
+#include "content/key_and_wheel_content.h"
 #include "content/seat_cabinet_content.h"
 #include "game/clips/frame_scripts.h"
 #include "game/common/screen.h"
@@ -52,7 +53,27 @@ const std::vector<SymbolRow> kSymbols = {
     {"s_m7", 48, 3, "s_m7_top"},     // the top of the wall; the clue of 30:2 is s_m7
     {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
     {"s_m25", 51, 3, "s_m25_grid"},
+    {"m49", 90, 1, "m49_ladder"},          // the ladder's lower end; the hexagram of 7:3 is m49
 };
+
+// Clips that the puzzles drive under names of their own, drawn by the puzzles' content. A clip shown in
+// neighbouring views keeps the place of the first of them, so the pool's water has one place
+// clear of every pool view's doors, hotspots and signs.
+struct OwnClip {
+    const char* clip;
+    bool fixed;  // at (kWaterX, kWaterY), else in a free place
+};
+constexpr double kWaterX = 300, kWaterY = 120;
+const std::vector<OwnClip> kOwnClips = {
+    {"water", true},
+    {"water1", true},
+};
+
+const OwnClip* ownClip(const std::string& clip) {
+    for (const OwnClip& c : kOwnClips)
+        if (clip == c.clip) return &c;
+    return nullptr;
+}
 
 bool scripted(const std::string& symbol) {
     for (const ScriptedClip& c : scriptedClips())
@@ -208,7 +229,8 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
     for (const MitiPlace* p : here) {
         const std::string clip = p->clip;
         const bool closeUp = clip == clipName("m", p->miti) && hasSceneObject(p->miti, room, view);
-        defineSymbol(lib, *p, view, closeUp);
+        const OwnClip* own = ownClip(clip);
+        if (!own) defineSymbol(lib, *p, view, closeUp);
         rt::Placement at = content::at(clip, mitiClipSymbol(clip, room, view), 0, 0);
         if (closeUp) {
             at.x = kCloseX;
@@ -218,6 +240,10 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
             const rt::Placement& clue = placed.at(clip.substr(2));
             at.x = clue.x + kObjectW - kButtonW - 2;  // in the clue's corner, above its caption
             at.y = clue.y + 2;
+        } else if (own && own->fixed) {
+            at.x = kWaterX;
+            at.y = kWaterY;
+            taken.push_back(extent(lib, at));
         } else {
             at = freePlace(at, extent(lib, content::at(clip, at.symbol, 0, 0)), taken);
             taken.push_back(extent(lib, at));
@@ -249,6 +275,7 @@ void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
+    buildKeysAndWheels(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

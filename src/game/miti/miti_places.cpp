@@ -55,6 +55,8 @@ const std::vector<MitiPlace> kPlaces = {
     {26, "s_m26", 51, {1}},
     {26, "m26", 51, {1}},
     {28, "m28", 17, {7}},  // the pool wheel
+    {28, "water", 17, {1, 2, 3, 7}},  // the pool, in every view that looks at it
+    {28, "water1", 86, {1, 2}},       // the parking level's dry floor, gone while the pool is drained
     {29, "m29", 17, {4}},  // the hand-wheel door
     {30, "m30", 1, {3}},   // the wall, in the view it changes
     {30, "m30", 84, {4}},  // the panel, behind the door it redirects

@@ -5,6 +5,8 @@
 #include "game/miti/code_locks.h"
 #include "game/miti/dial_puzzles.h"
 #include "game/miti/eye_sockets.h"
+#include "game/miti/hand_wheels.h"
+#include "game/miti/keys.h"
 #include "game/miti/lift_panel.h"
 #include "game/miti/mitis.h"
 #include "game/miti/move_wall.h"
@@ -57,15 +59,15 @@ const std::vector<MitiRow> kMitis = {
     {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false, own<_18_YuanZhouLv>},  // keypad
     {19, "_19_Poker", "扑克牌谜题", Form::CloseUp, Prompt::None, true},  // card toggles
     {20, "_20_ChuiZi", "砸玻璃暗门", Form::Scene, Prompt::None, false, own<_20_ChuiZi>},  // hammer item 32
-    {21, "_21_Keys", "钥匙机关", Form::Scene, Prompt::None, false},  // six small keys (family "小钥匙")
+    {21, "_21_Keys", "钥匙机关", Form::Scene, Prompt::None, false, own<_21_Keys>},  // six small keys (family "小钥匙")
     {22, "_22_ASCII", "ASCII谜题", Form::Scene, Prompt::None, false},  // card item 39, six digits
     {23, "_23_TuXingTuiLi", "图形推理", Form::CloseUp, Prompt::None, false},  // block 55 in the lid, shapes
     {24, "_24_DiLi", "地理密码器", Form::CloseUp, Prompt::None, false},  // a 12 by 12 grid painted after item 41
     {25, "_25_Color", "颜色谜题", Form::CloseUp, Prompt::None, false},  // three-block assemblies into four grooves
     {26, "_26_AoTu", "凹凸问题", Form::CloseUp, Prompt::None, false},  // four single blocks, three digits
     {27, "_27_RGB", "RGB问题", Form::Inert, Prompt::None, false},  // no role
-    {28, "_28_HandWheel", "手轮机关", Form::Scene, Prompt::Stepper, false},  // hand wheels (family "手轮")
-    {29, "_29_HandWheelDoor", "手轮门", Form::Scene, Prompt::Stepper, false},  // hand wheel 56
+    {28, "_28_HandWheel", "手轮机关", Form::Scene, Prompt::Stepper, false, own<_28_HandWheel>},  // hand wheels (family "手轮")
+    {29, "_29_HandWheelDoor", "手轮门", Form::Scene, Prompt::Stepper, false, own<_29_HandWheelDoor>},  // hand wheel 56
     {30, "_30_MoveWall", "移动墙", Form::Scene, Prompt::None, false, own<_30_MoveWall>},  // battery item 9, a button
     {31, "_31_Chair", "课室桌椅问题", Form::CloseUp, Prompt::Stepper, false, own<_31_Chair>},  // pictures moved by the prompt
     {32, "_32_FindDifferent_1", "宿舍找不同", Form::Scene, Prompt::None, false},  // light switch
@@ -85,7 +87,7 @@ const std::vector<MitiRow> kMitis = {
     {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false},  // lighter item 67, water from a beaker, metal item 68
     {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false},  // shapes and digits from puzzle 23's answer
     {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false, own<_48_Password>},  // three digits (after story event 3's passage 4), then piece 28
-    {49, "_49_ColorKey", "颜色钥匙六芒星机关", Form::Scene, Prompt::None, false},  // white block 51, small keys in colour order
+    {49, "_49_ColorKey", "颜色钥匙六芒星机关", Form::Scene, Prompt::None, false, own<_49_ColorKey>},  // white block 51, small keys in colour order
     {50, "_50_BlockAndNumber", "方块与密码", Form::CloseUp, Prompt::None, false, own<_50_BlockAndNumber>},  // two single blocks, five digits, item 68 above state 1
     {51, "_51_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false, own<_51_SingleBlock>},  // block 45
     {52, "_52_XingZuo", "星座机关", Form::Scene, Prompt::Direct, false, own<_52_XingZuo>},  // coins, sign buttons
@@ -94,7 +96,7 @@ const std::vector<MitiRow> kMitis = {
     {55, "_55_Coin", "钱币机关（金币）", Form::CloseUp, Prompt::None, true, own<_55_Coin>},  // gold coin 73
     {56, "_56_Coin", "钱币机关", Form::CloseUp, Prompt::None, false, own<_56_Coin>},  // two coins
     {57, "_57_Password", "三位数密码", Form::Scene, Prompt::None, false, own<_57_Password>},  // three digits, item 14 taken
-    {58, "_58_HandWheel", "平台暗格", Form::Scene, Prompt::Stepper, false},  // hand wheels
+    {58, "_58_HandWheel", "平台暗格", Form::Scene, Prompt::Stepper, false, own<_58_HandWheel>},  // hand wheels
     {59, "_59_DiaoXiang", "挡路的雕像", Form::Scene, Prompt::None, false},  // a click after story event 38
     {60, "_60_Password", "101门密码", Form::CloseUp, Prompt::None, false, own<_60_Password>},  // four digits (after story event 4)
     {61, "_61_SingleBlock", "单方块机关", Form::CloseUp, Prompt::None, false, own<_61_SingleBlock>},  // block 47
