@@ -13,6 +13,7 @@
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/room.h"
+#include "game/world/room_table.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
 #include "runtime/timer.h"
@@ -211,7 +212,11 @@ void Plot::move(const NoteEntry& entry) {
     Screen::showMessage(".");
     moveField(entry[1], Room::floor);
     moveField(entry[2], Room::room);
+    const int shown = Room::cam;
     moveField(entry[3], Room::cam);
+    // A view the room does not have (the lift halls below ground have two) keeps the one shown.
+    const int views = roomViewCount(Room::room);
+    if (views > 0 && Room::cam > views) Room::cam = shown;
     if (entry.size() > 4) Screen::showMessage("【" + entry[4].asText() + "】");
     if (Room* room = gameRoom()) room->turn();
 }

@@ -215,6 +215,7 @@ TEST_F(PlotTest, EventFifteenInRoomFiftyOneOnlyAppendsOneNode) {
     GameObjects::_plot = std::make_shared<PlotArray>();
     Game::gameMode = Mode::None;  // built as a load builds it: the main game's opening stays
     createPlots(*GameObjects::_plot);
+    plot(3)->done[3] = 1;  // the art room's own scene of line 3 has played
     Line::arr = {3, 8, 23};
     Room::room = 51;
     click();

@@ -26,6 +26,7 @@ protected:
         start(mode);
         Line::arr = mode == Mode::Tutorial ? std::vector<int>{100} : std::vector<int>{};  // as the menu sets it
         play();
+        plot(6)->done[1] = 1;  // the remark that takes the first click in a lift hall, heard
     }
     // Into the bar, as a story event gives it.
     void carry(int id) { item(id)->gt(); }

@@ -54,7 +54,10 @@ TEST(WorldScenario, CrossesDoorsAndTheStairsBetweenFloors) {
 
 TEST(WorldScenario, RidesTheLiftDownAndWalksOut) {
     TempDir dir;
-    RunResult run = runScenarioFrom("world_lift.txt", dir, [] { moveTo(47, 3, 2); });
+    RunResult run = runScenarioFrom("world_lift.txt", dir, [] {
+        moveTo(47, 3, 2);
+        plot(6)->done[1] = 1;  // the remark of the first lift hall heard
+    });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(run.states[0]["lift"], 3);

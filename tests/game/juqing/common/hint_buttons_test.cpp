@@ -60,6 +60,7 @@ TEST_F(HintButtons, APuzzle9HintInState1IsOfferedOnlyWhileThePlateShows40) {
 }
 
 TEST_F(HintButtons, ALockedDoorOffersDoorHelpWithCharacter1AndDoor69ItsScene) {
+    plot(6)->done[1] = 1;  // the lift hall's remark heard
     goTo(28, roomInfo(28)->floor, 1);
     clickOn("mc.r.d69");
     EXPECT_EQ(GameObjects::_door->door, 69);
