@@ -59,7 +59,7 @@ void helpPages(rt::Library& lib, const std::string& symbol, const std::vector<st
 
 // Whether the help pages come up as the dialog opens: until the player skips them for good.
 void showHelpUnlessSkipped(rt::Clip& dialog) {
-    if (!SL::s0) return;
+    if (!SL::store(0)) return;
     const rt::Value& profile = std::as_const(SL::profile());
     if (profile["showTips"].asNumber() >= 2) return;
     if (auto tips = dialog.child<rt::Clip>("tips")) tips->gotoAndStop(dialog.currentFrame() + 2);

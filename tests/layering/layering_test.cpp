@@ -54,6 +54,23 @@ TEST(Layering, OnlyTheShellIncludesTheController) {
     EXPECT_TRUE(found.empty()) << describe(found);
 }
 
+TEST(Layering, CommonIncludesOnlyTheRuntime) {
+    const auto found = matching("game/common", std::regex(R"(#include\s*"(?!game/common/|runtime/))"));
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layering, TheGameKnowsNothingOfContentPlatformRendererOrApp) {
+    const auto found = matching("game", std::regex(R"(#include\s*"(content|platform|render|app)/)"));
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layering, OnlyTheShellTheAppAndTheContentIncludeTheRootScreen) {
+    std::vector<Line> found;
+    for (const Line& l : matching("", std::regex(R"(#include\s*"game/shell/game\.h")")))
+        if (!under(l, "game/shell") && !under(l, "app") && !under(l, "content")) found.push_back(l);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
 TEST(Layering, SdlStaysInThePlatformTheRendererAndTheApp) {
     std::vector<Line> found;
     for (const Line& l : matching("", std::regex(R"(#include\s*<SDL|\bSDL_\w+\s*\()")))

@@ -7,8 +7,8 @@
 #include "game/juqing/plot.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
-#include "game/shell/main_fixture.h"
 #include "runtime/runtime.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

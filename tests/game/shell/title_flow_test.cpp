@@ -4,7 +4,7 @@
 
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
-#include "title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

@@ -18,11 +18,11 @@ TEST_F(AutoSaveTest, WritesSlotOneToDiskQuietlyAndShowsItsNotice) {
     Time::startTime();
     const rt::Value before = GameState::save();
     AutoSave::create();
-    EXPECT_TRUE(SL_data::fits(*SL::s1));
-    EXPECT_EQ(std::as_const(SL::s1->data)["room"], rt::Value(31));
+    EXPECT_TRUE(SL_data::fits(*SL::slot(1)));
+    EXPECT_EQ(std::as_const(SL::slot(1)->data)["room"], rt::Value(31));
     std::ostringstream quiet;  // a second instance beside the running game
     platform::FileStoreBackend files(dir_.path, quiet);
-    EXPECT_EQ(*files.load("veskora1"), SL::s1->data) << "an autosave survives a crash";
+    EXPECT_EQ(*files.load("veskora1"), SL::slot(1)->data) << "an autosave survives a crash";
     EXPECT_EQ(snapshot()["effect"], nullptr) << "silent";
     EXPECT_EQ(Main::zt, 1);
     EXPECT_TRUE(Time::running());
@@ -69,15 +69,15 @@ TEST_F(AutoSaveTest, APuzzleChangingInFreePlaySavesOnlyThere) {
     rt().runFrames(1);
     miti(3)->zt = 1;
     rt().runFrames(1);
-    EXPECT_EQ(std::as_const(SL::s1->data)["m_zt"][3], rt::Value(1));
-    SL::s1->data = rt::Value::record();
+    EXPECT_EQ(std::as_const(SL::slot(1)->data)["m_zt"][3], rt::Value(1));
+    SL::slot(1)->data = rt::Value::record();
     Main::zt = 4;  // in its close-up
     miti(3)->zt = 2;
     rt().runFrames(2);
-    EXPECT_FALSE(std::as_const(SL::s1->data).has("saved"));
+    EXPECT_FALSE(std::as_const(SL::slot(1)->data).has("saved"));
     Main::zt = 1;
     rt().runFrames(2);
-    EXPECT_FALSE(std::as_const(SL::s1->data).has("saved")) << "the change was not seen from frame to frame";
+    EXPECT_FALSE(std::as_const(SL::slot(1)->data).has("saved")) << "the change was not seen from frame to frame";
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void ChuanSong::land() {
         if (eyes && eyes->re_arr[k].asInt() == 1) mark = k;
     const Landing& to = landing(mark);
     if (mark) eyes->re_arr[size_t(mark)] = 0;
-    if (Line::arr.empty()) Line::arr.push_back(to.node);
+    if (Line::arr.empty()) Line::add(to.node);
     else Line::arr[0] = to.node;
     if (Item* key = item(63); key && to.keyInRoom16) {
         key->p = rt::Value::Array{16, 1};

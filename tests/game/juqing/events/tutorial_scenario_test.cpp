@@ -3,7 +3,7 @@
 // clicks on the green shelf are chosen from the state it printed just before them.
 #include <gtest/gtest.h>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {
