@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/board_and_dorm_content.h"
 #include "content/book_content.h"
 #include "content/builders.h"
 #include "content/code_lock_content.h"
@@ -54,19 +55,25 @@ const std::vector<SymbolRow> kSymbols = {
     {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
     {"s_m25", 51, 3, "s_m25_grid"},
     {"m49", 90, 1, "m49_ladder"},          // the ladder's lower end; the hexagram of 7:3 is m49
+    {"w0", 68, 3, "m33_w0"},  // the dorm's marks; the washrooms' faucets are w2 to w9
+    {"w1", 68, 3, "m33_w1"},
+    {"w2", 68, 3, "m33_w2"},
+    {"w3", 68, 3, "m33_w3"},
+    {"w4", 68, 3, "m33_w4"},
 };
 
 // Clips that the puzzles drive under names of their own, drawn by the puzzles' content. A clip shown in
 // neighbouring views keeps the place of the first of them, so the pool's water has one place
-// clear of every pool view's doors, hotspots and signs.
+// clear of every pool view's doors, hotspots and signs; the dorm's marks lie where a glowing
+// piece may be let go (no lower than 200 below the top of `m33`).
 struct OwnClip {
     const char* clip;
-    bool fixed;  // at (kWaterX, kWaterY), else in a free place
+    bool fixed;  // at (x, y), else in a free place
+    double x = 0, y = 0;
 };
-constexpr double kWaterX = 300, kWaterY = 120;
 const std::vector<OwnClip> kOwnClips = {
-    {"water", true},
-    {"water1", true},
+    {"water", true, 300, 120}, {"water1", true, 300, 120}, {"w0", true, 100, 190}, {"w1", true, 150, 190},
+    {"w2", true, 200, 190},    {"w3", true, 250, 190},     {"w4", true, 300, 190},
 };
 
 const OwnClip* ownClip(const std::string& clip) {
@@ -241,8 +248,8 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
             at.x = clue.x + kObjectW - kButtonW - 2;  // in the clue's corner, above its caption
             at.y = clue.y + 2;
         } else if (own && own->fixed) {
-            at.x = kWaterX;
-            at.y = kWaterY;
+            at.x = own->x;
+            at.y = own->y;
             taken.push_back(extent(lib, at));
         } else {
             at = freePlace(at, extent(lib, content::at(clip, at.symbol, 0, 0)), taken);
@@ -276,11 +283,13 @@ void buildMitiContent(rt::Library& lib) {
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
     buildKeysAndWheels(lib);
+    buildBoardAndDorm(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())
         for (int v : p.views) byView[{p.room, v}].push_back(&p);
     for (const auto& [where, here] : byView) placeView(lib, where.first, where.second, here);
+    coverTheDorm(lib);
 }
 
 }  // namespace veskora

@@ -74,6 +74,11 @@ const std::vector<MitiPlace> kPlaces = {
     {31, "chair", 26, {1}},
     {32, "m32", 68, {1}},  // the light switch
     {33, "m33", 68, {3}},  // the glowing pieces
+    {33, "w0", 68, {3}},  // the marks the pieces must cover
+    {33, "w1", 68, {3}},
+    {33, "w2", 68, {3}},
+    {33, "w3", 68, {3}},
+    {33, "w4", 68, {3}},
     {34, "s_m34", 18, {1}},  // not in 18:2, where unbolting the door would redraw it shut
     {34, "m34", 18, {1}},
     {35, "m35", 31, {5}},

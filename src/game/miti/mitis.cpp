@@ -1,8 +1,10 @@
+#include "game/miti/blackboard.h"
 #include "game/miti/books.h"
 #include "game/miti/butterfly.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
 #include "game/miti/code_locks.h"
+#include "game/miti/dark_dorm.h"
 #include "game/miti/dial_puzzles.h"
 #include "game/miti/eye_sockets.h"
 #include "game/miti/hand_wheels.h"
@@ -14,6 +16,7 @@
 #include "game/miti/secret_doors.h"
 #include "game/miti/sockets.h"
 #include "game/miti/test_puzzles.h"
+#include "game/miti/tile_path.h"
 #include "game/miti/zodiac_panel.h"
 
 #include <cassert>
@@ -54,7 +57,7 @@ const std::vector<MitiRow> kMitis = {
     {13, "_13_Eyes", "101教室机关", Form::Scene, Prompt::None, false, own<_13_Eyes>},  // an eye (item 69, or 26 or 27 in the tutorial), then a picture, later piece 28
     {14, "_14_BaiBanMen", "白板暗门", Form::Scene, Prompt::None, false},  // clicks
     {15, "_15_XianJing", "教室陷阱", Form::Scene, Prompt::None, false},  // a click while zodiac sign 11 is unlit
-    {16, "_16_Draw", "黑板谜题", Form::Scene, Prompt::None, false},  // press and drag; eraser item 30
+    {16, "_16_Draw", "黑板谜题", Form::Scene, Prompt::None, false, own<_16_Draw>},  // press and drag; eraser item 30
     {17, "_17_LiShiHua", "历史画顺序谜题", Form::Scene, Prompt::Direct, false, own<_17_LiShiHua>},  // paintings moved left or right
     {18, "_18_YuanZhouLv", "圆周率谜题", Form::Scene, Prompt::None, false, own<_18_YuanZhouLv>},  // keypad
     {19, "_19_Poker", "扑克牌谜题", Form::CloseUp, Prompt::None, true},  // card toggles
@@ -70,8 +73,8 @@ const std::vector<MitiRow> kMitis = {
     {29, "_29_HandWheelDoor", "手轮门", Form::Scene, Prompt::Stepper, false, own<_29_HandWheelDoor>},  // hand wheel 56
     {30, "_30_MoveWall", "移动墙", Form::Scene, Prompt::None, false, own<_30_MoveWall>},  // battery item 9, a button
     {31, "_31_Chair", "课室桌椅问题", Form::CloseUp, Prompt::Stepper, false, own<_31_Chair>},  // pictures moved by the prompt
-    {32, "_32_FindDifferent_1", "宿舍找不同", Form::Scene, Prompt::None, false},  // light switch
-    {33, "_33_FindDifferent_2", "宿舍找不同", Form::Scene, Prompt::None, false},  // five glowing pieces dragged in the dark
+    {32, "_32_FindDifferent_1", "宿舍找不同", Form::Scene, Prompt::None, false, own<_32_FindDifferent_1>},  // light switch
+    {33, "_33_FindDifferent_2", "宿舍找不同", Form::Scene, Prompt::None, false, own<_33_FindDifferent_2>},  // five glowing pieces dragged in the dark
     {34, "_34_DoubleBlock", "两个方块机关", Form::CloseUp, Prompt::None, false, own<_34_DoubleBlock>},  // two single blocks
     {35, "_35_DoorControlSystem", "电门控制系统", Form::Scene, Prompt::None, false, own<_35_DoorControlSystem>},  // a four-digit code per screen door, with preconditions
     {36, "_36_XiaoXingXing", "音乐谜题", Form::CloseUp, Prompt::None, false},  // four single blocks, note buttons
@@ -81,7 +84,7 @@ const std::vector<MitiRow> kMitis = {
     {40, "_40_Nail", "钉床", Form::Display, Prompt::None, false},  // the nail bed of room 18
     {41, "_41_Block", "方块谜题", Form::CloseUp, Prompt::None, false},  // three three-block assemblies, nine buttons
     {42, "_42_FangWei", "方位谜题", Form::Scene, Prompt::None, false, own<_42_FangWei>},  // eight direction dials
-    {43, "_43_TolietPlunge", "皮搋子机关", Form::Scene, Prompt::None, false},  // a tile path out and back
+    {43, "_43_TolietPlunge", "皮搋子机关", Form::Scene, Prompt::None, false, own<_43_TolietPlunge>},  // a tile path out and back
     {44, "_44_GetChain", "得到铁链", Form::Display, Prompt::None, false},  // a story event sets its state
     {45, "_45_LiftAnMen", "电梯暗门", Form::Scene, Prompt::None, false},  // clicks
     {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false},  // lighter item 67, water from a beaker, metal item 68

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 
