@@ -7,6 +7,7 @@
 
 #include "content/board_and_dorm_content.h"
 #include "content/book_content.h"
+#include "content/chemistry_content.h"
 #include "content/builders.h"
 #include "content/code_lock_content.h"
 #include "content/key_and_wheel_content.h"
@@ -54,6 +55,9 @@ const std::vector<SymbolRow> kSymbols = {
     {"s_m7", 48, 3, "s_m7_top"},     // the top of the wall; the clue of 30:2 is s_m7
     {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
     {"s_m25", 51, 3, "s_m25_grid"},
+    {"m10", 46, 3, "m10_shelf"},           // the reagent shelf; the container of 46:4 is m10
+    {"water", 65, 1, "balcony_water"},     // rainwater; the pool's is water too
+    {"water", 66, 1, "balcony_water"},
     {"m49", 90, 1, "m49_ladder"},          // the ladder's lower end; the hexagram of 7:3 is m49
     {"w0", 68, 3, "m33_w0"},  // the dorm's marks; the washrooms' faucets are w2 to w9
     {"w1", 68, 3, "m33_w1"},
@@ -70,10 +74,13 @@ struct OwnClip {
     const char* clip;
     bool fixed;  // at (x, y), else in a free place
     double x = 0, y = 0;
+    const char* under = nullptr;  // what stays in sight beneath it while the puzzle hides it
 };
 const std::vector<OwnClip> kOwnClips = {
     {"water", true, 300, 120}, {"water1", true, 300, 120}, {"w0", true, 100, 190}, {"w1", true, 150, 190},
     {"w2", true, 200, 190},    {"w3", true, 250, 190},     {"w4", true, 300, 190},
+    {"m10_water", false, 0, 0, "LabBasin"}, {"m46_fire", false, 0, 0, "StoveBurner"},
+    {"m46_water", false, 0, 0, "StovePan"},
 };
 
 const OwnClip* ownClip(const std::string& clip) {
@@ -256,6 +263,7 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
             taken.push_back(extent(lib, at));
         }
         placed[clip] = at;
+        if (own && own->under) layer.place(view, view, content::at("", own->under, at.x, at.y));
         layer.place(view, view, at);
     }
 }
@@ -284,6 +292,7 @@ void buildMitiContent(rt::Library& lib) {
     buildBookParts(lib);
     buildKeysAndWheels(lib);
     buildBoardAndDorm(lib);
+    buildChemistry(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

@@ -27,6 +27,9 @@ const std::vector<MitiPlace> kPlaces = {
     {10, "m10", 46, {3}},  // the reagent shelf
     {10, "m10", 46, {4}},  // the container, with the tap and the clue beside it
     {10, "t_m10", 46, {4}},
+    {10, "m10_water", 46, {4}},  // the lab tap
+    {10, "water", 65, {1}},      // the balconies' rainwater
+    {10, "water", 66, {1}},
     {11, "m11", 20, {4, 5, 6, 7, 8}},  // one painting per view
     {11, "m11", 38, {4, 5, 6, 7, 8}},
     {12, "m12", 20, {3}},
@@ -128,6 +131,8 @@ const std::vector<MitiPlace> kPlaces = {
     {45, "m45", 75, {1}},
     {45, "m45", 81, {1}},
     {46, "m46", 4, {2}},  // the kitchen stove
+    {46, "m46_fire", 4, {2}},
+    {46, "m46_water", 4, {2}},
     {47, "s_m47", 1, {6}},  // behind 1:4, where the door it opens stands
     {47, "m47", 1, {6}},
     {48, "m37_p5", 21, {5}},  // the wheel lock among the clue pictures

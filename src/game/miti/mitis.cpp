@@ -1,6 +1,7 @@
 #include "game/miti/blackboard.h"
 #include "game/miti/books.h"
 #include "game/miti/butterfly.h"
+#include "game/miti/chemistry.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
 #include "game/miti/code_locks.h"
@@ -51,7 +52,7 @@ const std::vector<MitiRow> kMitis = {
     {7, "_7_Wall", "攀岩", Form::Scene, Prompt::None, false, own<_7_Wall>},  // each hold clicked its digit's number of times
     {8, "_8_WaterTap", "水龙头谜题", Form::CloseUp, Prompt::None, true, own<_8_WaterTap>},  // taps, five digits
     {9, "_9_Chair", "小礼堂谜题", Form::CloseUp, Prompt::None, false, own<_9_Chair>},  // the seat chart is a close-up, the code panel stands in the scene
-    {10, "_10_Mix", "化学谜题", Form::Scene, Prompt::None, false},  // beakers and reagents
+    {10, "_10_Mix", "化学谜题", Form::Scene, Prompt::None, false, own<_10_Mix>},  // beakers and reagents
     {11, "_11_Butterfly", "蝴蝶画谜题", Form::Scene, Prompt::None, false, own<_11_Butterfly>},  // paintings, cabinet numbers
     {12, "_12_AnMen", "更衣室暗门", Form::Scene, Prompt::None, false, own<_12_AnMen>},  // handle (family "手柄", state 2)
     {13, "_13_Eyes", "101教室机关", Form::Scene, Prompt::None, false, own<_13_Eyes>},  // an eye (item 69, or 26 or 27 in the tutorial), then a picture, later piece 28
@@ -87,7 +88,7 @@ const std::vector<MitiRow> kMitis = {
     {43, "_43_TolietPlunge", "皮搋子机关", Form::Scene, Prompt::None, false, own<_43_TolietPlunge>},  // a tile path out and back
     {44, "_44_GetChain", "得到铁链", Form::Display, Prompt::None, false},  // a story event sets its state
     {45, "_45_LiftAnMen", "电梯暗门", Form::Scene, Prompt::None, false},  // clicks
-    {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false},  // lighter item 67, water from a beaker, metal item 68
+    {46, "_46_Ga", "Ga合金谜题", Form::Scene, Prompt::None, false, own<_46_Ga>},  // lighter item 67, water from a beaker, metal item 68
     {47, "_47_TuXingTuiLi", "图形推理2", Form::CloseUp, Prompt::None, false},  // shapes and digits from puzzle 23's answer
     {48, "_48_Password", "密码+拼图", Form::Scene, Prompt::None, false, own<_48_Password>},  // three digits (after story event 3's passage 4), then piece 28
     {49, "_49_ColorKey", "颜色钥匙六芒星机关", Form::Scene, Prompt::None, false, own<_49_ColorKey>},  // white block 51, small keys in colour order
