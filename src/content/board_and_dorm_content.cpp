@@ -36,7 +36,8 @@ void blackboard(rt::Library& lib) {
     highlight.alpha = 0;
     board.place(1, 1, highlight);
     board.place(1, 1, at("mc", "BoardGrid", 9, kTop + 3));
-    board.frame(1).drawing = {box(140, kTop, 80, 60, 0xFF303848, "按住拖动画线，黑板擦可擦除", 9)};
+    lib.define("BoardHint").drawing = {box(0, 0, 126, 14, 0xFF303848, "按下拖动画线，有黑板擦可擦除", 8)};
+    board.place(1, 1, at("", "BoardHint", 6, kTop + 130));
 
     rt::SymbolDef& clue = lib.define("BoardFigure");
     clue.drawing = {box(0, 0, 84, 16, 0xFF3A6A4A, "黑板上的图案", 10)};
