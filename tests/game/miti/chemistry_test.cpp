@@ -107,6 +107,17 @@ TEST_F(ChemistryLab, EveryWaterPlaceGivesItsWaterToAnEmptyBeaker) {
     }
 }
 
+// The lab's puzzle takes the click before the pool's wheel, whose remark must not replace the
+// filled beaker's description.
+TEST_F(ChemistryLab, APoolFillShowsTheBeakerNotThePoolsRemark) {
+    go(17, 1);
+    holdBeaker(17, 0);
+    click("water");
+    EXPECT_EQ(item(17)->zt, 21);
+    EXPECT_EQ(message(), item(17)->infoNow());
+    EXPECT_NE(message(), "水池里注满了水。");
+}
+
 TEST_F(ChemistryLab, NoWaterFromADrainedPoolAStoppedFaucetOrTheDormsMarks) {
     go(14, 2);
     holdBeaker(17, 0);
