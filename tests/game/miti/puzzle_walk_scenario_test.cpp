@@ -4,6 +4,7 @@
 
 #include "game/item/item.h"
 #include "game/miti/miti.h"
+#include "game/world/door.h"
 #include "game/world/room_table.h"
 #include "support/title_harness.h"
 
@@ -81,6 +82,33 @@ TEST(PuzzleWalk, TheReagentsArePouredInTheOrderTheContainerShows) {
     EXPECT_EQ(run.states[1]["puzzles"][10]["zt"], 2);
     EXPECT_EQ(run.states[1]["input"], 1);
     for (int id : {17, 18, 21}) EXPECT_EQ(run.states[1]["items"][id]["zt"], 0) << id;
+}
+
+TEST(PuzzleWalk, TheTilePathIsCrossedOutAndBackOnTheCluesTiles) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_tile_path.txt", dir, [] { goTo(8, 3); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["puzzles"][43]["re_arr"], (nlohmann::json{1, 5, 6, 10, 12, 15})) << "the seed's tiles";
+    EXPECT_EQ(run.states[0]["puzzles"][43]["re"], true) << "the far side reached";
+    EXPECT_EQ(run.states[0]["puzzles"][43]["zt"], 0);
+    EXPECT_EQ(run.states[1]["puzzles"][43]["zt"], 1);
+}
+
+TEST(PuzzleWalk, TheHexagramTakesTheWhiteBlockAndTheKeysAndLowersTheLadder) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_hexagram.txt", dir, [] {
+        goTo(7, 3);
+        for (int id : {33, 34, 35, 36, 37, 38, 51}) item(id)->gt();
+        gameDoors()->letter[7].active = 1;
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["puzzles"][49]["re"], 2) << "the base woke";
+    EXPECT_EQ(run.states[0]["puzzles"][49]["re_arr"], (nlohmann::json{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(run.states[0]["puzzles"][49]["zt"], 0) << "not on the placing click";
+    EXPECT_EQ(run.states[1]["puzzles"][49]["zt"], 1);
+    EXPECT_EQ(run.states[1]["place"]["room"], 90);
 }
 
 }  // namespace
