@@ -111,5 +111,17 @@ TEST(PuzzleWalk, TheHexagramTakesTheWhiteBlockAndTheKeysAndLowersTheLadder) {
     EXPECT_EQ(run.states[1]["place"]["room"], 90);
 }
 
+TEST(PuzzleWalk, TheGlowingPiecesAreDraggedOntoTheirMarksInTheDark) {
+    TempDir dir;
+    RunResult run = runScenarioFrom("puzzle_dark_dorm.txt", dir, [] {
+        miti(32)->re = 0;
+        goTo(68, 3);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 1u);
+    EXPECT_EQ(run.states[0]["puzzles"][32]["zt"], 1) << "every piece on a mark";
+    EXPECT_EQ(run.states[0]["input"], 1);
+}
+
 }  // namespace
 }  // namespace veskora::testing
