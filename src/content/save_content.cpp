@@ -108,7 +108,8 @@ void saveDialog(rt::Library& lib) {
 
 void autoSaveNotice(rt::Library& lib) {
     // Shown at half its size, sliding in at the top left.
-    lib.define("AutoSave").drawing = {box(0, 0, 200, 60, 0xE0202020, "自动保存中……", 24)};
+    // Set in from its left edge, so that at rest the notice stands clear of the screen's edge.
+    lib.define("AutoSave").drawing = {box(16, 0, 200, 60, 0xE0202020, "自动保存中……", 24)};
 }
 
 void options(rt::Library& lib) {

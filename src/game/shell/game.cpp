@@ -72,7 +72,7 @@ const char* const kNoticeLines[] = {
 };
 
 // Added to the notice when this run keeps some store from being written (stderr says why).
-const char* const kWithheldLine = "4.存档正被另一个游戏窗口使用或无法读取：本次游戏不会写入这些存档，进度不会保存。";
+const char* const kWithheldLine = "4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。";
 
 bool writesWithheld() { return rt::Runtime::current().storeBackend().writesWithheld(); }
 

@@ -30,6 +30,8 @@ void AutoSave::create() {
     SL_data::write(*slot);
     // An autosave must survive a crash: it goes to disk at once.
     slot->flush();
+    // Its notice takes the place of one still shown: two at one place would slide over each other.
+    g_notices.clear();
     g_notices.push_back(std::unique_ptr<AutoSave>(new AutoSave()));
 }
 

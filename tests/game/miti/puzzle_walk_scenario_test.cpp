@@ -16,14 +16,16 @@ void goTo(int room, int view) { moveTo(room, roomInfo(room)->floor, view); }
 TEST(PuzzleWalk, TheKeyRackIsMatchedByItsLamps) {
     TempDir dir;
     RunResult run = runScenarioFrom("puzzle_key_rack.txt", dir, [] {
+        // The rack as a first sight may deal it (so the script below stays the same whatever the
+        // other puzzles draw before it): slot 0 right, three keys wrong, two slots empty.
+        miti(21)->re_arr = rt::Value::Array{rt::Value::Array{33, 0, 36, 35, 34, 0}, rt::Value::Array{33, 34, 35, 38, 37, 36}};
         goTo(35, 5);
         item(37)->gt();
         item(38)->gt();
     });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 3u);
-    const nlohmann::json& rack = run.states[1]["puzzles"][21];
-    EXPECT_EQ(rack["re_arr"][1], (nlohmann::json{33, 34, 35, 38, 37, 36})) << "the seed's draw the script follows";
+    EXPECT_EQ(run.states[0]["puzzles"][21]["re_arr"][0], (nlohmann::json{33, 0, 0, 0, 0, 0})) << "the unlit keys came out";
     EXPECT_EQ(run.states[1]["movie"]["name"], "Change");
     const nlohmann::json& done = run.states[2];
     EXPECT_EQ(done["puzzles"][21]["zt"], 1);
@@ -86,10 +88,12 @@ TEST(PuzzleWalk, TheReagentsArePouredInTheOrderTheContainerShows) {
 
 TEST(PuzzleWalk, TheTilePathIsCrossedOutAndBackOnTheCluesTiles) {
     TempDir dir;
-    RunResult run = runScenarioFrom("puzzle_tile_path.txt", dir, [] { goTo(8, 3); });
+    RunResult run = runScenarioFrom("puzzle_tile_path.txt", dir, [] {
+        miti(43)->re_arr = rt::Value::Array{1, 5, 6, 10, 12, 15};  // one safe tile a row, as drawn at the start
+        goTo(8, 3);
+    });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 2u);
-    EXPECT_EQ(run.states[0]["puzzles"][43]["re_arr"], (nlohmann::json{1, 5, 6, 10, 12, 15})) << "the seed's tiles";
     EXPECT_EQ(run.states[0]["puzzles"][43]["re"], true) << "the far side reached";
     EXPECT_EQ(run.states[0]["puzzles"][43]["zt"], 0);
     EXPECT_EQ(run.states[1]["puzzles"][43]["zt"], 1);
