@@ -207,7 +207,14 @@ void pictureDials(rt::Library& lib) {
     for (const char* panel : {"m37", "m37_closeup"}) placeEverywhere(lib.define(panel), content::at("mc", "Dials", 8, 28));
     lib.define("m37").label(50, "end");
     cluePicture(lib, "CluePicture", 8, 0);  // the picture inside the wheel locks 57 and 48
-    for (int i : {0, 1, 3, 4, 6, 7}) cluePicture(lib, "m37_p" + std::to_string(i), 8);
+    for (int i : {0, 1, 3, 4, 7}) cluePicture(lib, "m37_p" + std::to_string(i), 8);
+    // Picture 6 hangs in two dorms inside a frame that tells them apart: 1 in dorm 401, 2 in 403.
+    cluePicture(lib, "m37_p6_picture", 8);
+    rt::SymbolDef& twin = lib.define("m37_p6");
+    twin.place(1, 2, content::at("m37", "m37_p6_picture", 0, 0));
+    twin.frame(1).drawing = {content::box(0, 56, 92, 12, 0xFF4A4A4A, "401的画", 8)};
+    twin.frame(2).drawing = {content::box(0, 56, 92, 12, 0xFF6A4A2A, "403的画：有点不同", 8)};
+    twin.stopAt(1);
     cluePicture(lib, "m37_p2_gallery", 8);
     for (int i = 0; i < 4; ++i) decoyPicture(lib, "m37_pp" + std::to_string(i));
     directionDials(lib);

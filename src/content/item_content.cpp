@@ -172,6 +172,9 @@ void buildState(rt::Library& lib, const ItemRow& row) {
             s.frame(1).drawing[0].rect.h = 12;
             textField(s, 1, 1, "t", 1, 12, 50, 40, 5);
             break;
+        case 68:  // the paper the melted plate laid bare carries the five digits of puzzle 50
+            s.frame(2).drawing = {box(0, 0, kPic, kPic, 0xFFC0A030, "黄色纸片\n39175", 12)};
+            break;
         case 28:
             for (int f = 1; f <= 3; ++f) s.frame(f).drawing = {stateBox(row, f, "图" + std::to_string(f))};
             break;
