@@ -1,4 +1,4 @@
-// The speakers, narrations and entries of the middle story's passages, as the story fixes them.
+// The speakers, narrations and entries of the middle and closing story's passages, as the story fixes them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -88,6 +88,18 @@ const Row kRows[] = {
     {19, 2, "1 4 1 N 1 N 1 4 4 N 1 1 N 4 1 4 N 4 1 N", 36},
     {19, 3, "1 5 6 4 4 1 4 5 5 4 N 1 4 4 5 N 1 1 N 5 4 1 6 N 1 4 5 1 6 N", 46},
     {19, 4, "", 1},
+    {18, 1, "1 6 1 4 1 6 6 7 4 1 1 4 6 4 4 N 1 7 6 4 1 4 1 1 4 1 1 4 1 4 4 4 1 N 1 4 4 1 4 1 4 1 4 1 4 4 1 4 1 4 1 4 1 4 1 4 "
+            "N 1 4 1 4 1 4 1 4 N 4 1 4 1",
+     102},
+    {18, 2, "1 6 1 4 1 6 6 4 4 1 1 4 6 4 4 N 1 N 4 6 N 1 4 N 1 N 1 1", 47},
+    {18, 3, "1 4 N 1 4 4 1 4 1 N 4 1 N N N 1 N 4 1 4 1 N 1 4 N N", 36},
+    {18, 4, "1 6 1 6 1 6 6 6 6 1 6 6 1 6 1 N 1 N 6 N 1 N 1 6 N 1 6 6 6 1 1 1 N N N 1 N 1 N 1", 63},
+    {18, 5, "N 1 1 8 1 8 8 1 8 1", 16},
+    {18, 6, "1 6 1 4 1 6 6 4 4 1 1 4 6 4 4 N 1 N 4 6 N 1 4 N 1 N 1 4 4 1 4 1 N 4 1 N 1 1 4 1 1 N 4 N 1 N 4 4 4 N 1 4 1 1 N", 86},
+    {18, 7, "", 1},
+    {18, 8, "1 4 N 4 1 N 1 1 4 1 1 N 4 N 1 N 4 4 4 N 1 4 1 1 N", 37},
+    {24, 1, "N 1 1 1 N N 1 1 1 1 1 N N 1 12 1 N 1 N 1 N 1 N 1", 34},
+    {24, 2, "", 1},
     {38, 1, "1 4 1"},
     {33, 1, "1 5 4 1 4 6"},
 };
@@ -154,6 +166,16 @@ const Consequences kConsequences[] = {
     {19, 2, {"move   2", "move   1", "jump"}},
     {19, 3, {"move   2", "move   1", "jump"}},
     {19, 4, {"movie BadEnding"}},
+    {18, 1, {"move   3", "move   3", "move   1", "crossTheDoor 148", "subMan 6 7", "item 72"}},
+    {18, 2, {"move   3", "move   3", "jump"}},
+    {18, 3, {"move   1", "crossTheDoor 148", "subMan 4 6"}},  // out by the door to room 71, as the escape goes
+    {18, 4, {"move   3", "move   3", "jump"}},
+    {18, 5, {"move   2"}},
+    {18, 6, {"move   3", "move   3", "move   1", "crossTheDoor 148", "subMan 6", "item 72"}},
+    {18, 7, {"movie BadEnding 火焰结局"}},
+    {18, 8, {"move   1", "crossTheDoor 148", "subMan 6", "item 72"}},
+    {24, 1, {"jump"}},
+    {24, 2, {"movie BadEnding"}},
     {38, 1, {}},
     {33, 1, {}},
     {35, 1, {}},
