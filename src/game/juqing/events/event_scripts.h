@@ -22,6 +22,9 @@ const Script& zhangScript();        // 16: the platform
 const Script& xuerAgainScript();    // 17: character 7 found again
 const Script& yiScript();           // 18: the fire in the control room
 const Script& xingScript();         // 19: the chest of the secret room
+const Script& endOneScript();       // 21: character 3's confession, the ending of character 4's line
+const Script& endTwoScript();       // 22: character 7 held down, the true ending
+const Script& endThreeScript();     // 23: the vortex, the ending of character 6's line
 const Script& shadowScript();       // 24: the shadow at the window
 const Script& chuanSongScript();    // 25: the teleport (its cut-scene tells it)
 const Script& baoAnShiScript();     // 33: the security room

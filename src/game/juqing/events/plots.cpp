@@ -13,6 +13,9 @@
 #include "game/juqing/events/_18_Yi.h"
 #include "game/juqing/events/_19_Xing.h"
 #include "game/juqing/events/_1_Zhen.h"
+#include "game/juqing/events/_21_End_1.h"
+#include "game/juqing/events/_22_End_2.h"
+#include "game/juqing/events/_23_End_3.h"
 #include "game/juqing/events/_24_Shadow.h"
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_2_MeetXuer.h"
@@ -70,9 +73,9 @@ const std::vector<PlotRow> kPlots = {
     {18, "_18_Yi", 8, &make<_18_Yi>, {}, &yiScript},
     {19, "_19_Xing", 4, &make<_19_Xing>, {}, &xingScript},
     {20, "_20_DeadEnd_2", 1},  // never starts: no node calls for it
-    {21, "_21_End_1", 2},
-    {22, "_22_End_2", 6},
-    {23, "_23_End_3", 2},
+    {21, "_21_End_1", 2, &make<_21_End_1>, {}, &endOneScript},
+    {22, "_22_End_2", 6, &make<_22_End_2>, {}, &endTwoScript},
+    {23, "_23_End_3", 2, &make<_23_End_3>, {}, &endThreeScript},
     {24, "_24_Shadow", 2, &make<_24_Shadow>, {}, &shadowScript},
     {25, "_25_ChuanSong", 1, &make<_25_ChuanSong>, kStartsOnce, &chuanSongScript},
     {26, "_26_XianJing", 5},

@@ -176,6 +176,16 @@ const Consequences kConsequences[] = {
     {18, 8, {"move   1", "crossTheDoor 148", "subMan 6", "item 72"}},
     {24, 1, {"jump"}},
     {24, 2, {"movie BadEnding"}},
+    {21, 1, {"知道名字 3", "知道名字 10", "jump"}},
+    {21, 2, {"movie 珍弓线结局"}},
+    {22, 1, {"move   2", "move -2 80 1", "知道名字 3 7", "jump"}},
+    {22, 2, {"move -2 79 1", "item 72", "item 73", "addMan 3 4 7"}},
+    {22, 3, {"move 0 101 1", "move 0 102 1", "jump"}},  // floor 0 written "0": an integer 0 keeps the floor
+    {22, 4, {"知道名字 9", "知道名字 10", "jump"}},
+    {22, 5, {"movie 凌紫线结局"}},
+    {22, 6, {}},
+    {23, 1, {"move   3", "jump"}},
+    {23, 2, {"movie 素素线结局"}},
     {38, 1, {}},
     {33, 1, {}},
     {35, 1, {}},
@@ -194,6 +204,33 @@ TEST(MiddleScriptCounts, TheCellarAndTheTerraceHaveTheirLines) {
     };
     EXPECT_EQ(counted(passageOf(35, 1)), (std::map<std::string, int>{{"1", 28}, {"6", 30}, {"N", 7}}));
     EXPECT_EQ(counted(passageOf(35, 2)), (std::map<std::string, int>{{"1", 3}, {"6", 4}}));
+}
+
+// The endings' long scenes give how many lines each speaker has; "N" counts a narration,
+// also one the step goes on after.
+TEST(EndingScriptCounts, EachSceneHasTheLinesOfItsSpeakers) {
+    using Counts = std::map<std::string, int>;
+    const struct {
+        int event, passage;
+        Counts counts;
+    } rows[] = {
+        {21, 1, {{"1", 16}, {"3", 29}, {"4", 14}, {"12", 12}, {"N", 8}}},
+        {22, 1, {{"1", 11}, {"3", 12}, {"4", 14}, {"7", 23}, {"8", 8}, {"N", 5}}},
+        {22, 2, {{"1", 3}, {"3", 3}, {"4", 3}, {"7", 4}, {"8", 3}, {"N", 2}}},
+        {22, 3, {{"1", 5}, {"3", 3}, {"4", 3}, {"8", 3}, {"N", 1}}},
+        {22, 4, {{"9", 66}, {"1", 20}, {"4", 8}, {"7", 8}, {"8", 8}, {"3", 6}, {"N", 18}}},
+        {22, 6, {{"1", 1}}},
+        {23, 1, {{"1", 6}, {"6", 4}, {"N", 2}}},
+    };
+    for (const auto& r : rows) {
+        Counts counted;
+        for (const rt::Value& e : passageOf(r.event, r.passage)) {
+            const EntryKind kind = entryKind(e);
+            if (kind == EntryKind::Line) ++counted[std::to_string(e[0].asInt())];
+            if (kind == EntryKind::Narration || (kind == EntryKind::Command && e[0].asText() == "不停顿的旁白")) ++counted["N"];
+        }
+        EXPECT_EQ(counted, r.counts) << "event " << r.event << " passage " << r.passage;
+    }
 }
 
 }  // namespace
