@@ -1,10 +1,13 @@
 // The fire in the control room of floor -1 and the shadow at the window of floor 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/common/catalogue.h"
+#include "game/item/item.h"
+#include "game/item/wpl.h"
 #include "game/juqing/events/story_road.h"
 #include "game/juqing/line.h"
 #include "game/juqing/story_tables.h"
@@ -97,6 +100,15 @@ TEST_F(FireAndShadow, OnLines1And2Characters6And7StayInTheFireAndTheHandlesStayH
     EXPECT_EQ(message(), "滚烫的门把手……");
     EXPECT_EQ(Room::room, 71) << "the hot door does not open";
     EXPECT_EQ(gameDoors()->state(147), kHotHandle);
+}
+
+TEST_F(FireAndShadow, TheSilverCoinPickedUpFromTheControlRoomsFloorIsNotGivenAgain) {
+    at({2, 6, 7, 9, 12, 13, 14, 17, 18}, {1, 4, 6, 7}, 72, -1, 2);
+    item(72)->gt();
+    click();
+    ASSERT_EQ(Plot::now_plot, 18);
+    finish();
+    EXPECT_EQ(std::count(Wpl::get.begin(), Wpl::get.end(), 72), 1);
 }
 
 TEST_F(FireAndShadow, Line3sChoiceEscapesOrRushesInReplacingNode20By22) {

@@ -52,9 +52,11 @@ TEST_F(MainEndings, Node21EndsCharacter4sLineAtTheFirstFreeClickAnywhere) {
     click();
     ASSERT_EQ(Plot::now_plot, 21);
     EXPECT_EQ(Line::arr, road) << "nothing appended";
+    const int seen = Plot::seenCount(21, 2);
     playThrough(21);
     EXPECT_EQ(event(21).done[2], 1);
     expectEnding(0, before);
+    EXPECT_EQ(Plot::seenCount(21, 2), seen) << "the cut-scene's passage is not counted";
 }
 
 TEST_F(MainEndings, TheSecurityRoomOpensOnlyOnNode52AndBreaksTheTwoCoinSlots) {
@@ -164,6 +166,7 @@ TEST_F(MainEndings, TheVortexEndsCharacter6sLineUnlessTheZodiacPanelHasBlownUp) 
     playThrough(23);
     EXPECT_EQ(event(23).done[2], 1);
     expectEnding(2, before);
+    EXPECT_GE(Plot::seenCount(23, 2), 1) << "its cut-scene's passage counts as seen at the ending";
 }
 
 }  // namespace
