@@ -8,6 +8,7 @@
 #include "game/juqing/line.h"
 #include "game/juqing/note.h"
 #include "game/juqing/story_tables.h"
+#include "game/world/room.h"
 
 namespace veskora::testing {
 
