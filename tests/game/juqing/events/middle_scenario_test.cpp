@@ -372,7 +372,10 @@ TEST(EndingScenario, Line3sRushIntoTheFireLeavesCharacter1AloneAndTheShadowEndsI
     EXPECT_EQ(alone["place"]["room"], 71) << "out by the door to room 71";
     for (const char* side : {"145", "146", "147", "148"}) EXPECT_EQ(alone["doors"][side], kHotHandle) << side;
 
-    carrySlot(dir, 4, 5, [] { moveTo(22, 2, 1); });
+    carrySlot(dir, 4, 5, [] {
+        EXPECT_EQ(plot(18)->doneCount(3), 1) << "saved: the map goes on refusing automatic movement";
+        moveTo(22, 2, 1);
+    });
     const RunResult shadow = playScenario("story_end_shadow.txt", dir);
     ASSERT_EQ(shadow.status, 0) << shadow.err;
     ASSERT_EQ(shadow.states.size(), 3u);
