@@ -32,6 +32,11 @@ void setText(rt::Container* in, const std::string& name, const std::string& text
     if (auto field = in ? in->child<rt::TextField>(name) : nullptr) field->setText(text);
 }
 
+void hidePlayPanels() {
+    for (const char* part : {ui::kBar, ui::kSmallMap, ui::kRanks})
+        if (auto shown = Screen::child(part)) shown->alpha = 0;
+}
+
 rt::Clip* viewOf(rt::Container* screen) {
     return screen ? dynamic_cast<rt::Clip*>(screen->child(ui::kView).get()) : nullptr;
 }

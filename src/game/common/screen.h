@@ -64,6 +64,9 @@ public:
     static void setText(const std::string& path, const std::string& text);
 };
 
+// The bar, the small map and the party portraits go for good: the story has left the building.
+void hidePlayPanels();
+
 // What one redraw of the room view draws: the screen-shaped clip it draws into (the screen
 // shown, or the map's preview) and the place it shows there.
 struct ViewDraw {

@@ -252,4 +252,14 @@ void _56_Coin::solve(const Click& click, bool) {
     redraw();
 }
 
+void _56_Coin::breakDown() {
+    zt = 1;
+    for (int k = 0; k < socket().slots; ++k) {
+        if (!slot(k)) continue;
+        giveBack(slot(k));
+        re_arr[size_t(k)] = 0;
+    }
+    redraw();
+}
+
 }  // namespace veskora

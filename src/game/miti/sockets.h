@@ -115,6 +115,9 @@ class _56_Coin : public CoinSocket {
 public:
     _56_Coin() : CoinSocket(56) {}
     void solve(const Click& click, bool third = true) override;
+    // Out of order for good; the coins in its slots come back to the player, who needs them
+    // for the last door.
+    void breakDown();
 };
 
 }  // namespace veskora

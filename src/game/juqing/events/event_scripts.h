@@ -20,7 +20,12 @@ const Script& xianJingScript();     // 13: the drop trap behind door 45
 const Script& muiscRoomScript();    // 14: the piano and the music room
 const Script& zhangScript();        // 16: the platform
 const Script& xuerAgainScript();    // 17: character 7 found again
+const Script& yiScript();           // 18: the fire in the control room
 const Script& xingScript();         // 19: the chest of the secret room
+const Script& endOneScript();       // 21: character 3's confession, the ending of character 4's line
+const Script& endTwoScript();       // 22: character 7 held down, the true ending
+const Script& endThreeScript();     // 23: the vortex, the ending of character 6's line
+const Script& shadowScript();       // 24: the shadow at the window
 const Script& chuanSongScript();    // 25: the teleport (its cut-scene tells it)
 const Script& baoAnShiScript();     // 33: the security room
 const Script& diJiaoScript();       // 35: the cellar and the terrace of character 6's line

@@ -10,8 +10,13 @@
 #include "game/juqing/events/_15_MeetXuer.h"
 #include "game/juqing/events/_16_Zhang.h"
 #include "game/juqing/events/_17_MeetXuer_2.h"
+#include "game/juqing/events/_18_Yi.h"
 #include "game/juqing/events/_19_Xing.h"
 #include "game/juqing/events/_1_Zhen.h"
+#include "game/juqing/events/_21_End_1.h"
+#include "game/juqing/events/_22_End_2.h"
+#include "game/juqing/events/_23_End_3.h"
+#include "game/juqing/events/_24_Shadow.h"
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_2_MeetXuer.h"
 #include "game/juqing/events/_33_BaoAnShi.h"
@@ -65,13 +70,13 @@ const std::vector<PlotRow> kPlots = {
     {15, "_15_MeetXuer", 1, &make<_15_MeetXuer>},  // appends the next node only
     {16, "_16_Zhang", 5, &make<_16_Zhang>, {}, &zhangScript},
     {17, "_17_MeetXuer_2", 1, &make<_17_MeetXuer_2>, {}, &xuerAgainScript},
-    {18, "_18_Yi", 8},
+    {18, "_18_Yi", 8, &make<_18_Yi>, {}, &yiScript},
     {19, "_19_Xing", 4, &make<_19_Xing>, {}, &xingScript},
     {20, "_20_DeadEnd_2", 1},  // never starts: no node calls for it
-    {21, "_21_End_1", 2},
-    {22, "_22_End_2", 6},
-    {23, "_23_End_3", 2},
-    {24, "_24_Shadow", 2},
+    {21, "_21_End_1", 2, &make<_21_End_1>, {}, &endOneScript},
+    {22, "_22_End_2", 6, &make<_22_End_2>, {}, &endTwoScript},
+    {23, "_23_End_3", 2, &make<_23_End_3>, {}, &endThreeScript},
+    {24, "_24_Shadow", 2, &make<_24_Shadow>, {}, &shadowScript},
     {25, "_25_ChuanSong", 1, &make<_25_ChuanSong>, kStartsOnce, &chuanSongScript},
     {26, "_26_XianJing", 5},
     {27, "_27_LingZiJiNeng_1", 5, nullptr, kStartsOnce},

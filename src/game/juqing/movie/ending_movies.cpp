@@ -34,9 +34,6 @@ void EndingMovie::f_end() {
     endingText_ = "“" + name + "”达成！";
 }
 
-void SuSuXian::beforePlayer() {
-    for (const char* part : {ui::kBar, ui::kSmallMap, ui::kRanks})
-        if (auto shown = Screen::child(part)) shown->alpha = 0;
-}
+void SuSuXian::beforePlayer() { hidePlayPanels(); }
 
 }  // namespace veskora

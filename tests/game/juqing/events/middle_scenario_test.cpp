@@ -1,4 +1,5 @@
-// The middle story played through the headless runner, by clicks, from saves made on the way.
+// The middle story and the endings played through the headless runner, by clicks, from saves
+// made on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -319,6 +320,126 @@ TEST(MiddleScenario, TheCellarOfLine4AndThenTheTerrace) {
     EXPECT_EQ(terrace.states[2]["place"]["cam"], 3);
     EXPECT_EQ(terrace.states[2]["aim"]["title"], "进入露台");
     expectShot(dir, "story_middle_terrace.png");
+}
+
+// --- the endings of the fire, the shadow and the main lines ---
+
+// A road's ending screens from state `at` on: the credits with ending `row` counted once in the
+// profile, then their skip button's score screen.
+void expectEndingScreens(const RunResult& run, size_t at, int row) {
+    ASSERT_GE(run.states.size(), at + 2);
+    EXPECT_EQ(run.states[at]["title"], 3) << "the credits";
+    EXPECT_EQ(run.states[at]["profile"]["endingGot"][row], 1);
+    EXPECT_EQ(run.states[at + 1]["title"], 4) << "the score";
+}
+
+const auto kControlRoomDoorOpen = [] {
+    for (int side : {147, 148}) GameObjects::_door->setState(side, kOpen);
+};
+
+TEST(EndingScenario, TheFireOnLine4TakesCharacter6AndEndsInTheFireEnding) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 2, {{4, 8, 10, 11, 16, 19}, {1, 6}, {71}, 71, -1, 2, kControlRoomDoorOpen});
+    const RunResult run = playScenario("story_end_fire.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0]["place"]["room"], 72);
+    EXPECT_EQ(run.states[0]["story"]["event"], -1) << "the crossing click starts nothing";
+    EXPECT_EQ(run.states[1]["story"]["event"], 18);
+    EXPECT_EQ(run.states[1]["story"]["passage"], 4);
+    EXPECT_EQ(run.states[1]["line"], (nlohmann::json{4, 8, 10, 11, 16, 19, 27}));
+    expectEndingScreens(run, 2, 3);  // 火焰结局
+    expectShot(dir, "story_end_fire_credits.png");
+}
+
+// The corridor corner is far from the control room: the saved game is carried there by hand.
+TEST(EndingScenario, Line3sRushIntoTheFireLeavesCharacter1AloneAndTheShadowEndsIt) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 3, {{3, 8, 23, 16, 19}, {1, 4, 6}, {71}, 71, -1, 2, kControlRoomDoorOpen});
+    const RunResult rush = playScenario("story_end_rush.txt", dir);
+    ASSERT_EQ(rush.status, 0) << rush.err;
+    ASSERT_EQ(rush.states.size(), 3u);
+    EXPECT_EQ(rush.states[0]["story"]["event"], 18);
+    EXPECT_EQ(rush.states[0]["story"]["passage"], 2);
+    EXPECT_EQ(rush.states[1]["choices"][0], "难以抉择");
+    EXPECT_EQ(rush.states[1]["choices"][1], "孤注一掷");
+    const auto& alone = rush.states[2];
+    EXPECT_EQ(alone["story"]["event"], -1);
+    EXPECT_EQ(alone["line"], (nlohmann::json{3, 8, 23, 16, 19, 22}));
+    EXPECT_EQ(alone["party"], (nlohmann::json{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(alone["place"]["room"], 71) << "out by the door to room 71";
+    for (const char* side : {"145", "146", "147", "148"}) EXPECT_EQ(alone["doors"][side], kHotHandle) << side;
+
+    carrySlot(dir, 4, 5, [] {
+        EXPECT_EQ(plot(18)->doneCount(3), 1) << "saved: the map goes on refusing automatic movement";
+        moveTo(22, 2, 1);
+    });
+    const RunResult shadow = playScenario("story_end_shadow.txt", dir);
+    ASSERT_EQ(shadow.status, 0) << shadow.err;
+    ASSERT_EQ(shadow.states.size(), 3u);
+    EXPECT_EQ(shadow.states[0]["story"]["event"], 24);
+    expectEndingScreens(shadow, 1, 4);  // 黑影结局
+    expectShot(dir, "story_end_shadow_credits.png");
+}
+
+TEST(EndingScenario, TheChestOnLine1AndCharacter3sConfessionEndInMainEndingA) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 6, {{1, 6, 7, 9, 12, 13, 14, 17, 18, 20}, {1, 4}, {78}, 78, -2, 1});
+    const RunResult run = playScenario("story_end_a.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 5u);
+    EXPECT_EQ(run.states[0]["story"]["event"], 19);
+    EXPECT_EQ(run.states[0]["story"]["passage"], 1);
+    const auto& out = run.states[1];
+    EXPECT_EQ(out["story"]["event"], -1);
+    EXPECT_EQ(out["place"]["room"], 79);
+    EXPECT_EQ(out["line"].back(), 21);
+    EXPECT_EQ(run.states[2]["story"]["event"], 21);
+    expectEndingScreens(run, 3, 0);  // 主线结局A
+    expectShot(dir, "story_end_a_credits.png");
+}
+
+TEST(EndingScenario, TheVortexOnTheTerraceEndsInMainEndingC) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 7, {{4, 8, 10, 80}, {1, 6}, {61}, 61, 4, 1});
+    const RunResult run = playScenario("story_end_c.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[0]["story"]["event"], 23);
+    expectEndingScreens(run, 1, 2);  // 主线结局C
+    expectShot(dir, "story_end_c_credits.png");
+}
+
+TEST(EndingScenario, TheThreeCoinsOpenTheLastDoorAndTheTrueEndingFollows) {
+    TempDir dir;
+    writeProfile(dir, firstPlayDone());
+    writeSlot(dir, 2, {{5, 8, 9, 50, 52}, {1, 8}, {79}, 79, -2, 2, [] { item(71)->gt(); }});
+    const RunResult run = playScenario("story_end_b.txt", dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 7u);
+    EXPECT_EQ(run.states[0]["story"]["event"], 22);
+    EXPECT_EQ(run.states[0]["story"]["passage"], 1);
+    EXPECT_EQ(run.states[0]["place"]["cam"], 2) << "the arrow's click was the story's";
+    const auto& given = run.states[1];
+    EXPECT_EQ(given["story"]["event"], -1);
+    EXPECT_EQ(given["place"]["cam"], 1);
+    EXPECT_EQ(given["party"], (nlohmann::json{0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0}));
+    for (int coin : {71, 72, 73}) EXPECT_TRUE(inBar(given, coin)) << coin;
+    EXPECT_EQ(given["doors"]["153"], kBlocked);
+    EXPECT_EQ(given["aim"]["title"], "最后一道门");
+    EXPECT_EQ(run.states[2]["story"]["event"], 22);
+    EXPECT_EQ(run.states[2]["story"]["passage"], 6) << "the arrows only remind";
+    EXPECT_EQ(run.states[3]["place"]["cam"], 1);
+    const auto& open = run.states[4];
+    EXPECT_EQ(open["doors"]["151"], kOpen);
+    EXPECT_EQ(open["story"]["event"], 22) << "in the second pass of the third coin's click";
+    EXPECT_EQ(open["story"]["passage"], 3);
+    expectEndingScreens(run, 5, 1);  // 主线结局B（真结局）
+    expectShot(dir, "story_end_b_credits.png");
 }
 
 }  // namespace

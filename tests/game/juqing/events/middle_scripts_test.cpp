@@ -1,4 +1,4 @@
-// The speakers, narrations and entries of the middle story's passages, as the story fixes them.
+// The speakers, narrations and entries of the middle and closing story's passages, as the story fixes them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -88,6 +88,18 @@ const Row kRows[] = {
     {19, 2, "1 4 1 N 1 N 1 4 4 N 1 1 N 4 1 4 N 4 1 N", 36},
     {19, 3, "1 5 6 4 4 1 4 5 5 4 N 1 4 4 5 N 1 1 N 5 4 1 6 N 1 4 5 1 6 N", 46},
     {19, 4, "", 1},
+    {18, 1, "1 6 1 4 1 6 6 7 4 1 1 4 6 4 4 N 1 7 6 4 1 4 1 1 4 1 1 4 1 4 4 4 1 N 1 4 4 1 4 1 4 1 4 1 4 4 1 4 1 4 1 4 1 4 1 4 "
+            "N 1 4 1 4 1 4 1 4 N 4 1 4 1",
+     102},
+    {18, 2, "1 6 1 4 1 6 6 4 4 1 1 4 6 4 4 N 1 N 4 6 N 1 4 N 1 N 1 1", 47},
+    {18, 3, "1 4 N 1 4 4 1 4 1 N 4 1 N N N 1 N 4 1 4 1 N 1 4 N N", 36},
+    {18, 4, "1 6 1 6 1 6 6 6 6 1 6 6 1 6 1 N 1 N 6 N 1 N 1 6 N 1 6 6 6 1 1 1 N N N 1 N 1 N 1", 63},
+    {18, 5, "N 1 1 8 1 8 8 1 8 1", 16},
+    {18, 6, "1 6 1 4 1 6 6 4 4 1 1 4 6 4 4 N 1 N 4 6 N 1 4 N 1 N 1 4 4 1 4 1 N 4 1 N 1 1 4 1 1 N 4 N 1 N 4 4 4 N 1 4 1 1 N", 86},
+    {18, 7, "", 1},
+    {18, 8, "1 4 N 4 1 N 1 1 4 1 1 N 4 N 1 N 4 4 4 N 1 4 1 1 N", 37},
+    {24, 1, "N 1 1 1 N N 1 1 1 1 1 N N 1 12 1 N 1 N 1 N 1 N 1", 34},
+    {24, 2, "", 1},
     {38, 1, "1 4 1"},
     {33, 1, "1 5 4 1 4 6"},
 };
@@ -154,6 +166,26 @@ const Consequences kConsequences[] = {
     {19, 2, {"move   2", "move   1", "jump"}},
     {19, 3, {"move   2", "move   1", "jump"}},
     {19, 4, {"movie BadEnding"}},
+    {18, 1, {"move   3", "move   3", "move   1", "crossTheDoor 148", "subMan 6 7", "item 72"}},
+    {18, 2, {"move   3", "move   3", "jump"}},
+    {18, 3, {"move   1", "crossTheDoor 148", "subMan 4 6"}},  // out by the door to room 71, as the escape goes
+    {18, 4, {"move   3", "move   3", "jump"}},
+    {18, 5, {"move   2"}},
+    {18, 6, {"move   3", "move   3", "move   1", "crossTheDoor 148", "subMan 6", "item 72"}},
+    {18, 7, {"movie BadEnding 火焰结局"}},
+    {18, 8, {"move   1", "crossTheDoor 148", "subMan 6", "item 72"}},
+    {24, 1, {"jump"}},
+    {24, 2, {"movie BadEnding"}},
+    {21, 1, {"知道名字 3", "知道名字 10", "jump"}},
+    {21, 2, {"movie 珍弓线结局"}},
+    {22, 1, {"move   2", "move -2 80 1", "知道名字 3 7", "jump"}},
+    {22, 2, {"move -2 79 1", "item 72", "item 73", "addMan 3 4 7"}},
+    {22, 3, {"move 0 101 1", "move 0 102 1", "jump"}},  // floor 0 written "0": an integer 0 keeps the floor
+    {22, 4, {"知道名字 9", "知道名字 10", "jump"}},
+    {22, 5, {"movie 凌紫线结局"}},
+    {22, 6, {}},
+    {23, 1, {"move   3", "jump"}},
+    {23, 2, {"movie 素素线结局"}},
     {38, 1, {}},
     {33, 1, {}},
     {35, 1, {}},
@@ -172,6 +204,33 @@ TEST(MiddleScriptCounts, TheCellarAndTheTerraceHaveTheirLines) {
     };
     EXPECT_EQ(counted(passageOf(35, 1)), (std::map<std::string, int>{{"1", 28}, {"6", 30}, {"N", 7}}));
     EXPECT_EQ(counted(passageOf(35, 2)), (std::map<std::string, int>{{"1", 3}, {"6", 4}}));
+}
+
+// The endings' long scenes give how many lines each speaker has; "N" counts a narration,
+// also one the step goes on after.
+TEST(EndingScriptCounts, EachSceneHasTheLinesOfItsSpeakers) {
+    using Counts = std::map<std::string, int>;
+    const struct {
+        int event, passage;
+        Counts counts;
+    } rows[] = {
+        {21, 1, {{"1", 16}, {"3", 29}, {"4", 14}, {"12", 12}, {"N", 8}}},
+        {22, 1, {{"1", 11}, {"3", 12}, {"4", 14}, {"7", 23}, {"8", 8}, {"N", 5}}},
+        {22, 2, {{"1", 3}, {"3", 3}, {"4", 3}, {"7", 4}, {"8", 3}, {"N", 2}}},
+        {22, 3, {{"1", 5}, {"3", 3}, {"4", 3}, {"8", 3}, {"N", 1}}},
+        {22, 4, {{"9", 66}, {"1", 20}, {"4", 8}, {"7", 8}, {"8", 8}, {"3", 6}, {"N", 18}}},
+        {22, 6, {{"1", 1}}},
+        {23, 1, {{"1", 6}, {"6", 4}, {"N", 2}}},
+    };
+    for (const auto& r : rows) {
+        Counts counted;
+        for (const rt::Value& e : passageOf(r.event, r.passage)) {
+            const EntryKind kind = entryKind(e);
+            if (kind == EntryKind::Line) ++counted[std::to_string(e[0].asInt())];
+            if (kind == EntryKind::Narration || (kind == EntryKind::Command && e[0].asText() == "不停顿的旁白")) ++counted["N"];
+        }
+        EXPECT_EQ(counted, r.counts) << "event " << r.event << " passage " << r.passage;
+    }
 }
 
 }  // namespace
