@@ -13,6 +13,7 @@
 #include "game/juqing/events/_19_Xing.h"
 #include "game/juqing/events/_1_Zhen.h"
 #include "game/juqing/events/_25_ChuanSong.h"
+#include "game/juqing/events/_27_LingZiJiNeng_1.h"
 #include "game/juqing/events/_2_MeetXuer.h"
 #include "game/juqing/events/_33_BaoAnShi.h"
 #include "game/juqing/events/_35_DiJiao.h"
@@ -74,7 +75,7 @@ const std::vector<PlotRow> kPlots = {
     {24, "_24_Shadow", 2},
     {25, "_25_ChuanSong", 1, &make<_25_ChuanSong>, kStartsOnce, &chuanSongScript},
     {26, "_26_XianJing", 5},
-    {27, "_27_LingZiJiNeng_1", 5, nullptr, kStartsOnce},
+    {27, "_27_LingZiJiNeng_1", 5, &make<_27_LingZiJiNeng_1>, kStartsOnce, &lingZiPlungerScript},
     {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
     {29, "_29_LingZiJiNeng_3", 3, nullptr, kCountsOnce},
     {30, "_30_LingZiJiNeng_4", 6, nullptr, kCountsOnce},
