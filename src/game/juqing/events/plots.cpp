@@ -14,7 +14,9 @@
 #include "game/juqing/events/_1_Zhen.h"
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_27_LingZiJiNeng_1.h"
+#include "game/juqing/events/_29_LingZiJiNeng_3.h"
 #include "game/juqing/events/_2_MeetXuer.h"
+#include "game/juqing/events/_30_LingZiJiNeng_4.h"
 #include "game/juqing/events/_33_BaoAnShi.h"
 #include "game/juqing/events/_35_DiJiao.h"
 #include "game/juqing/events/_36_Tips.h"
@@ -77,8 +79,8 @@ const std::vector<PlotRow> kPlots = {
     {26, "_26_XianJing", 5},
     {27, "_27_LingZiJiNeng_1", 5, &make<_27_LingZiJiNeng_1>, kStartsOnce, &lingZiPlungerScript},
     {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
-    {29, "_29_LingZiJiNeng_3", 3, nullptr, kCountsOnce},
-    {30, "_30_LingZiJiNeng_4", 6, nullptr, kCountsOnce},
+    {29, "_29_LingZiJiNeng_3", 3, &make<_29_LingZiJiNeng_3>, kCountsOnce, &lingZiClimbScript},
+    {30, "_30_LingZiJiNeng_4", 6, &make<_30_LingZiJiNeng_4>, kCountsOnce, &lingZiTrapdoorScript},
     {31, "_31_Boom", 1},
     {32, "_32_MixBoom", 1, nullptr, {.gate = Gate::Inspect}},  // starts in the inspect view
     {33, "_33_BaoAnShi", 2, &make<_33_BaoAnShi>, {}, &baoAnShiScript},

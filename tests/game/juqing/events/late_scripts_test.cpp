@@ -80,6 +80,22 @@ const Row kRows[] = {
     {27, 3, {{"1", 1}, {"8", 1}, {"N", 1}}, {"portrait 8", "clear", "move 1 8 3"}},
     {27, 4, {{"8", 3}, {"1", 1}}, {"window 8", "window 8 1", "clear", "不自动存档"}},
     {27, 5, {}, {"movie LingZiDie_1"}},
+    {29, 1, {{"8", 5}, {"1", 4}, {"N", 4}},
+     {"portrait 8", "subItem 66", "clear", "move 1 17 1", "move 3 43 2", "window 8 1", "subMan 1", "clear"}},
+    {29, 2, {{"1", 2}, {"8", 2}, {"N", 1}},
+     {"portrait 1", "addMan 1", "clear", "crossTheDoor 40", "crossTheDoor 17", "move   2", "crossTheDoor 20"}},
+    {29, 3, {{"8", 3}, {"1", 1}}, {"portrait 8", "move 1 89 1", "item 66", "clear"}},
+    {30, 1, {{"8", 5}, {"1", 6}, {"N", 2}},
+     {"bgm clear", "shake mc 2 1 10 -10 10 50", "bgm m_危险1", "pic 凌紫发现电梯暗门", "bgm clear", "clear", "move   ",
+      "portrait 8", "bgm m_bgm", "portrait 8喜", "clear"}},
+    {30, 2, {{"8", 3}, {"1", 2}}, {"portrait 8", "clear"}},
+    {30, 3, {{"8", 8}, {"1", 9}, {"N", 2}},
+     {"portrait 8", "bgm clear", "bgm m_危险1", "pic 地窖", "clear", "portrait 8", "clear", "jump"}},
+    {30, 4, {{"1", 5}, {"8", 5}, {"N", 5}},
+     {"bgm clear", "shake mc 2 1 20 -20 20 50", "pic 黑屏 1", "bgm m_危险2", "pic 地窖结局", "pic 黑屏", "jump"}},
+    {30, 5, {{"8", 37}, {"1", 19}, {"N", 1}},
+     {"bgm clear", "crossTheDoor 266", "portrait 8", "bgm m_bgm", "bgm clear", "clear"}},
+    {30, 6, {}, {"movie BadEnding"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passages, LateScripts, ::testing::ValuesIn(kRows));

@@ -15,6 +15,8 @@
 #include "game/miti/miti.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
+#include "game/world/aim.h"
+#include "game/world/map.h"
 
 namespace veskora::testing {
 namespace {
@@ -30,6 +32,10 @@ public:
 class Skills : public StorySteps {
 protected:
     void SetUp() override { mainGame(); }
+    void mainGame() {
+        StorySteps::mainGame();
+        plot(6)->done[1] = 1;  // the first lift hall's remarks were heard
+    }
     // The path, the party and the place a road left.
     void at(std::vector<int> path, std::initializer_list<int> companions, int room, int cam) {
         Line::arr = std::move(path);
@@ -131,6 +137,113 @@ TEST_F(Skills, AWrongTileDropsHerInTheSecondPassOfTheSameClick) {
         EXPECT_EQ(clickOnScene(), 27);
         EXPECT_EQ(event(27).index, 5);
         EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 7, 9, 50, 51, 53})) << "appended before the passage";
+    }
+}
+
+// --- the climb from the pool and the chain ---
+
+// The ropes have no place in the world: only the chain's passage gives them, so the order is
+// the chain, the climb, the return.
+TEST_F(Skills, TheChainGivesTheRopesThenTheClimbAndTheReturnToTheLiftHall) {
+    at({5, 8, 9, 50, 52}, {1, 8}, 89, 1);
+    EXPECT_EQ(clickIn(17, 1), -1) << "no ropes yet";
+    standIn(89, 1);
+    EXPECT_EQ(clickOnScene(), -1) << "beside the chain";
+    clickOnView("m44");
+    settle();
+    ASSERT_EQ(Plot::now_plot, 29);
+    EXPECT_EQ(event(29).index, 3);
+    EXPECT_EQ(miti(44)->zt, 1) << "set before the passage";
+    toEnd();
+    EXPECT_TRUE(inBar(66));
+
+    EXPECT_EQ(clickIn(17, 4), -1) << "not from view 4";
+    ASSERT_EQ(clickIn(17, 3), 29);
+    EXPECT_EQ(event(29).index, 1);
+    toEnd();
+    EXPECT_FALSE(inBar(66));
+    EXPECT_EQ(Plot::inParty(1), 0) << "character 8 goes alone";
+    EXPECT_EQ((std::vector<int>{Room::floor, Room::room, Room::cam}), (std::vector<int>{3, 43, 2}));
+
+    ASSERT_EQ(clickIn(17, 1), 29);
+    EXPECT_EQ(event(29).index, 2);
+    toEnd();
+    EXPECT_EQ(Plot::inParty(1), 1);
+    EXPECT_EQ((std::vector<int>{Room::floor, Room::room, Room::cam}), (std::vector<int>{1, 9, 1})) << "the ground-floor lift hall";
+    for (int side : {39, 40, 17, 18, 19, 20}) EXPECT_EQ(gameDoors()->state(side), kOpen) << side;
+    EXPECT_EQ(clickIn(9, 1), 30) << "the trapdoor at the next free click";
+}
+
+TEST_F(Skills, TheReturnWaitsWhileCharacter1IsInTheParty) {
+    at({5, 8, 9, 50, 52}, {1, 8}, 17, 1);
+    plot(29)->done[1] = 1;
+    EXPECT_EQ(clickIn(17, 1), -1);
+    Plot::setParty(1, false);
+    EXPECT_EQ(clickIn(17, 2), -1) << "view 1 only";
+    EXPECT_EQ(clickIn(17, 1), 29);
+    EXPECT_EQ(event(29).index, 2);
+}
+
+TEST_F(Skills, TheChainWaitsForNode52) {
+    at({1, 6, 7, 9, 50, 51}, {1, 8}, 89, 1);
+    clickOnView("m44");
+    settle();
+    EXPECT_EQ(Plot::now_plot, -1);
+    EXPECT_EQ(miti(44)->zt, 0);
+}
+
+// --- the trapdoor and the cellar ---
+
+TEST_F(Skills, TheTrapdoorNeedsView1OfALiftHallWithCharacters8And1) {
+    at({5, 8, 9, 50, 52}, {8}, 9, 1);
+    EXPECT_EQ(clickIn(9, 1), -1) << "without character 1";
+    party({1});
+    for (const auto& [room, view] : {std::pair{9, 2}, {17, 1}, {28, 2}}) EXPECT_EQ(clickIn(room, view), -1) << room << ":" << view;
+    EXPECT_EQ(miti(45)->zt, 0);
+    ASSERT_EQ(clickIn(47, 1), 30);
+    EXPECT_EQ(event(30).index, 1);
+    EXPECT_EQ(miti(45)->zt, 1) << "set before the passage";
+    toEnd();
+    EXPECT_EQ((std::vector<int>{Room::floor, Room::room, Room::cam}), (std::vector<int>{3, 47, 1})) << "where it started";
+    EXPECT_EQ(clickIn(47, 1), -1) << "the trapdoor shut";
+    miti(45)->re = 1;
+    EXPECT_EQ(clickIn(81, 1), -1) << "not below the first basement";
+    ASSERT_EQ(clickIn(75, 1), 30);
+    EXPECT_EQ(event(30).index, 2);
+    toEnd();
+    EXPECT_EQ(clickIn(28, 1), -1) << "once";
+}
+
+TEST_F(Skills, OutOfTheCellarLine5GoesOnAndNode51EndsInTheCellar) {
+    const struct {
+        std::vector<int> path, after;
+        int passage;
+    } rows[] = {
+        {{5, 8, 9, 50, 52}, {5, 8, 9, 50, 52}, 5},
+        {{1, 6, 7, 9, 50, 51}, {1, 6, 7, 9, 50, 51, 24}, 4},
+        {{2, 6, 7, 9, 50, 51}, {2, 6, 7, 9, 50, 51, 24}, 4},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.path[0]);
+        mainGame();
+        at(r.path, {1, 8}, 90, 1);
+        plot(30)->done[1] = 1;
+        gameDoors()->setState(265, kOpen);
+        gameDoors()->setState(266, kOpen);
+        ASSERT_EQ(clickIn(90, 1), 30);
+        EXPECT_EQ(event(30).index, 3);
+        ASSERT_TRUE(toPassage(r.passage));
+        EXPECT_EQ(Line::arr, r.after);
+        if (r.passage == 5) {
+            toEnd();
+            EXPECT_EQ((std::vector<int>{Room::room, Room::cam}), (std::vector<int>{81, 1})) << "through side 266";
+            EXPECT_EQ(gameMap()->aim->aim, 29) << "阻止雪儿";
+        } else {
+            for (int i = 0; i < 40 && event(30).index == 4; ++i) step();
+            EXPECT_EQ(event(30).index, 6);
+            EXPECT_TRUE(Movie::playing()) << "the ending's cut-scene";
+            EXPECT_EQ(Line::endingIndex(), 7) << "地窖结局";
+        }
     }
 }
 
