@@ -13,6 +13,7 @@
 #include "game/juqing/events/_19_Xing.h"
 #include "game/juqing/events/_1_Zhen.h"
 #include "game/juqing/events/_25_ChuanSong.h"
+#include "game/juqing/events/_26_XianJing.h"
 #include "game/juqing/events/_27_LingZiJiNeng_1.h"
 #include "game/juqing/events/_29_LingZiJiNeng_3.h"
 #include "game/juqing/events/_2_MeetXuer.h"
@@ -76,7 +77,7 @@ const std::vector<PlotRow> kPlots = {
     {23, "_23_End_3", 2},
     {24, "_24_Shadow", 2},
     {25, "_25_ChuanSong", 1, &make<_25_ChuanSong>, kStartsOnce, &chuanSongScript},
-    {26, "_26_XianJing", 5},
+    {26, "_26_XianJing", 5, &make<_26_XianJing>, {}, &classroomTrapScript},
     {27, "_27_LingZiJiNeng_1", 5, &make<_27_LingZiJiNeng_1>, kStartsOnce, &lingZiPlungerScript},
     {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
     {29, "_29_LingZiJiNeng_3", 3, &make<_29_LingZiJiNeng_3>, kCountsOnce, &lingZiClimbScript},

@@ -16,13 +16,14 @@ const Passage& passageOf(int event, int passage) {
     return plotRows()[size_t(event)].script().passages.at(size_t(passage) - 1);
 }
 
-// Lines per speaker, with "N" for the narrations shown in the message line.
+// Lines per speaker, with "N" for the narrations shown in the message line (also those the step
+// goes on after).
 std::map<std::string, int> counted(const Passage& entries) {
     std::map<std::string, int> out;
     for (const rt::Value& e : entries) {
         const EntryKind kind = entryKind(e);
         if (kind == EntryKind::Line) ++out[std::to_string(e[0].asInt())];
-        if (kind == EntryKind::Narration) ++out["N"];
+        if (kind == EntryKind::Narration || (kind == EntryKind::Command && e[0].asText() == "不停顿的旁白")) ++out["N"];
     }
     return out;
 }
@@ -96,6 +97,11 @@ const Row kRows[] = {
     {30, 5, {{"8", 37}, {"1", 19}, {"N", 1}},
      {"bgm clear", "crossTheDoor 266", "portrait 8", "bgm m_bgm", "bgm clear", "clear"}},
     {30, 6, {}, {"movie BadEnding"}},
+    {26, 1, {}, {"jump"}},
+    {26, 2, {{"6", 3}, {"1", 1}, {"N", 1}}, {"bgm clear", "portrait 6惊", "bgm m_bgm", "portrait 6", "clear"}},
+    {26, 3, {{"8", 3}, {"1", 2}, {"N", 1}}, {"bgm clear", "portrait 8", "bgm m_bgm", "clear"}},
+    {26, 4, {{"6", 2}, {"4", 2}, {"1", 2}, {"N", 1}},
+     {"bgm clear", "portrait 6惊", "bgm m_bgm", "clear", "portrait 4 6忧", "clear"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passages, LateScripts, ::testing::ValuesIn(kRows));

@@ -1,0 +1,62 @@
+// The scripts of the traps: the classroom trap (event 26), the explosion of the zodiac panel
+// (event 31), the laboratory (event 32) and the flooded doors (event 34).
+#include "game/juqing/events/event_scripts.h"
+
+namespace veskora {
+
+using namespace note;
+
+const Script& classroomTrapScript() {
+    static const Script script{
+        {
+            // 1: the fall is the cut-scene's; who calls down follows.
+            {kJump},
+            // 2: character 6 alone.
+            {
+                cmd("bgm", "clear"),
+                "楼上传来了急促的脚步声。",
+                layout({{6, "惊"}}),
+                say(6, "小琪！你没事吧？"),
+                say(6, "等着，我马上下来！"),
+                cmd("bgm", "m_bgm"),
+                layout({{6}}),
+                say(1, "我没事，只是擦破了点皮。"),
+                say(6, "太好了……吓死我了。"),
+                clear(),
+            },
+            // 3: character 8, whoever else is there.
+            {
+                cmd("bgm", "clear"),
+                "头顶的洞口探出了一个人影。",
+                layout({{8}}),
+                say(8, "坚持住，我这就下来。"),
+                cmd("bgm", "m_bgm"),
+                say(1, "凌紫……"),
+                say(8, "没摔坏吧？"),
+                say(1, "还好，就是有点疼。"),
+                say(8, "下次别这么冒失。"),
+                clear(),
+            },
+            // 4: characters 4 and 6.
+            {
+                cmd("bgm", "clear"),
+                "楼上传来了同伴们的喊声。",
+                layout({{6, "惊"}}),
+                say(6, "小琪！你怎么样了？"),
+                cmd("bgm", "m_bgm"),
+                say(1, "我没事！"),
+                clear(),
+                layout({{4}, {6, "忧"}}),
+                say(4, "别动，我们这就下来。"),
+                say(6, "还好没有受伤……"),
+                say(4, "这栋楼里到处都是危险，大家都小心点。"),
+                say(1, "嗯，知道了。"),
+                clear(),
+            },
+        },
+        {{1, {1, 2, 3, 4}}},
+    };
+    return script;
+}
+
+}  // namespace veskora

@@ -1,0 +1,85 @@
+// The traps of the building: the classroom trap, the zodiac panel's explosion, the beaker that
+// explodes and the doors with water behind them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/item/beaker.h"
+#include "game/item/item.h"
+#include "game/item/wpl.h"
+#include "game/juqing/events/story_steps.h"
+#include "game/juqing/line.h"
+#include "game/juqing/story_tables.h"
+#include "game/miti/miti.h"
+#include "game/world/door.h"
+#include "game/world/room.h"
+
+namespace veskora::testing {
+namespace {
+
+class Traps : public StorySteps {
+protected:
+    void SetUp() override { mainGame(); }
+    void at(std::vector<int> path, std::initializer_list<int> companions, int room, int cam) {
+        Line::arr = std::move(path);
+        for (int c = 1; c < kCharacters; ++c) Plot::setParty(c, false);
+        party(companions);
+        standIn(room, cam);
+    }
+    // Steps through passages and cut-scenes until the ending's cut-scene plays.
+    void toEndingMovie(int id) {
+        for (int i = 0; i < 60 && !(Movie::playing() && event(id).index > 0 && isEnding()); ++i) step();
+    }
+    static bool isEnding() {
+        const Movie* movie = Movie::playing();
+        return movie && std::string(movie->scene.name) == "BadEnding";
+    }
+    std::string cellOf(int id) {
+        for (int s = 0; s < Wpl::kSlots; ++s)
+            if (Wpl::get[size_t(s)] == id) return "wpl.mc" + std::to_string(s % Wpl::gz_total);
+        return "";
+    }
+    // A double click on its cell opens the inspect view; a single one past the double-click
+    // window holds it.
+    void inspect(int id) {
+        clickOn(cellOf(id));
+        clickOn(cellOf(id));
+        rt().advanceMs(400);
+    }
+    void hold(int id) {
+        clickOn(cellOf(id));
+        rt().advanceMs(400);
+    }
+};
+
+// --- the classroom trap ---
+
+TEST_F(Traps, TheClassroomTrapDropsThePlayerIntoRoom10AndThePartyAtTheJumpCallsDown) {
+    const struct {
+        std::vector<int> party;
+        int reaction;  // 0: none
+    } rows[] = {
+        {{}, 0}, {{4}, 0}, {{6}, 2}, {{4, 6}, 4}, {{8}, 3}, {{4, 6, 8}, 3}, {{4, 8}, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::PrintToString(r.party));
+        mainGame();
+        at({1, 6, 7}, {1}, 29, 4);
+        for (int c : r.party) Plot::setParty(c, true);
+        miti(15)->zt = 1;
+        EXPECT_EQ(clickIn(29, 4), 26);
+        EXPECT_TRUE(Movie::playing()) << "the trap's cut-scene";
+        playThrough(26);
+        for (int k = 2; k <= 4; ++k) EXPECT_EQ(event(26).doneCount(k), k == r.reaction ? 1 : 0) << k;
+        EXPECT_EQ((std::vector<int>{Room::floor, Room::room, Room::cam}), (std::vector<int>{1, 10, 2}));
+        EXPECT_EQ(gameDoors()->state(229), kOpen);
+        EXPECT_EQ(gameDoors()->state(230), kOpen);
+        rt().runFrames(1);
+        EXPECT_EQ(clickIn(29, 4), -1) << "once";
+    }
+}
+
+}  // namespace
+}  // namespace veskora::testing
