@@ -18,6 +18,8 @@
 #include "game/juqing/events/_29_LingZiJiNeng_3.h"
 #include "game/juqing/events/_2_MeetXuer.h"
 #include "game/juqing/events/_30_LingZiJiNeng_4.h"
+#include "game/juqing/events/_31_Boom.h"
+#include "game/juqing/events/_32_MixBoom.h"
 #include "game/juqing/events/_33_BaoAnShi.h"
 #include "game/juqing/events/_35_DiJiao.h"
 #include "game/juqing/events/_36_Tips.h"
@@ -82,8 +84,8 @@ const std::vector<PlotRow> kPlots = {
     {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
     {29, "_29_LingZiJiNeng_3", 3, &make<_29_LingZiJiNeng_3>, kCountsOnce, &lingZiClimbScript},
     {30, "_30_LingZiJiNeng_4", 6, &make<_30_LingZiJiNeng_4>, kCountsOnce, &lingZiTrapdoorScript},
-    {31, "_31_Boom", 1},
-    {32, "_32_MixBoom", 1, nullptr, {.gate = Gate::Inspect}},  // starts in the inspect view
+    {31, "_31_Boom", 1, &make<_31_Boom>, {}, &boomScript},
+    {32, "_32_MixBoom", 1, &make<_32_MixBoom>, {.gate = Gate::Inspect}, &mixBoomScript},  // starts in the inspect view
     {33, "_33_BaoAnShi", 2, &make<_33_BaoAnShi>, {}, &baoAnShiScript},
     {34, "_34_Drowning", 2},
     {35, "_35_DiJiao", 2, &make<_35_DiJiao>, kCountsOnce, &diJiaoScript},

@@ -59,4 +59,47 @@ const Script& classroomTrapScript() {
     return script;
 }
 
+// Each music or sound entry stands before its own shown entry: a step plays one of them.
+const Script& boomScript() {
+    static const Script script{
+        {
+            // 1: the alarm, the long tone, the blast.
+            {
+                cmd("bgm", "clear"),
+                "“嘀——嘀——嘀——”不知从哪里传来了急促的警报声。",
+                say(1, "什么声音？"),
+                cmd("bgm", "m_危险1"),
+                say(1, "难道是刚才按下的那些按钮……"),
+                cmd("sound", "boom"),
+                cmd("不停顿的旁白", "“嘀————”警报变成了一声长鸣，紧接着，一声巨响吞没了一切。"),
+                cmd("pic", "白屏"),
+                cmd("movie", "BadEnding"),
+            },
+        },
+        {},
+    };
+    return script;
+}
+
+const Script& mixBoomScript() {
+    static const Script script{
+        {
+            // 1: the reagent turns, too late.
+            {
+                cmd("bgm", "clear"),
+                say(1, "咦？这个试剂的颜色……好像不太对。"),
+                cmd("bgm", "m_危险1"),
+                say(1, "冒烟了……糟糕！"),
+                say(1, "来不及了——"),
+                cmd("sound", "boom"),
+                cmd("不停顿的旁白", "“轰”的一声，烧杯炸开了，火光吞没了整个房间。"),
+                cmd("pic", "白屏"),
+                cmd("movie", "BadEnding"),
+            },
+        },
+        {},
+    };
+    return script;
+}
+
 }  // namespace veskora

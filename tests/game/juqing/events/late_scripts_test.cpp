@@ -102,6 +102,11 @@ const Row kRows[] = {
     {26, 3, {{"8", 3}, {"1", 2}, {"N", 1}}, {"bgm clear", "portrait 8", "bgm m_bgm", "clear"}},
     {26, 4, {{"6", 2}, {"4", 2}, {"1", 2}, {"N", 1}},
      {"bgm clear", "portrait 6惊", "bgm m_bgm", "clear", "portrait 4 6忧", "clear"}},
+    // The music and the blast's sound each stand before a shown entry of their own.
+    {31, 1, {{"1", 2}, {"N", 2}},
+     {"bgm clear", "bgm m_危险1", "sound boom", "不停顿的旁白", "pic 白屏", "movie BadEnding"}},
+    {32, 1, {{"1", 3}, {"N", 1}},
+     {"bgm clear", "bgm m_危险1", "sound boom", "不停顿的旁白", "pic 白屏", "movie BadEnding"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passages, LateScripts, ::testing::ValuesIn(kRows));

@@ -81,5 +81,49 @@ TEST_F(Traps, TheClassroomTrapDropsThePlayerIntoRoom10AndThePartyAtTheJumpCallsD
     }
 }
 
+// --- the explosion ---
+
+TEST_F(Traps, TheExplosionStartsWhereverThePlayerIsAtTheFirstFreeClickAndEndsTheGame) {
+    for (const auto& [room, cam, path] : {std::tuple{32, 1, std::vector<int>{1, 6}}, {61, 1, std::vector<int>{4, 8, 10, 11, 16, 19, 80}}}) {
+        SCOPED_TRACE(room);
+        mainGame();
+        at(path, {1, 6}, room, cam);
+        EXPECT_EQ(clickIn(room, cam), -1) << "no trap combination lit";
+        gameDoors()->letter[13].active = 1;
+        gameDoors()->letter[1].active = 1;
+        ASSERT_TRUE(miti(52)->f_boom());
+        EXPECT_EQ(clickIn(room, cam), 31) << "event 31, not the main-line ending of room 61";
+        std::vector<int> after = path;
+        after.push_back(81);
+        EXPECT_EQ(Line::arr, after) << "appended before the start";
+        toEndingMovie(31);
+        EXPECT_TRUE(isEnding());
+        EXPECT_EQ(Line::ending[size_t(Line::endingIndex())].name, "爆炸结局");
+    }
+}
+
+// --- the laboratory ---
+
+TEST_F(Traps, AFailedPourStartsTheLaboratoryEndingAtThePourItselfAndOnlyInTheInspectView) {
+    at({1, 6}, {1, 6}, 46, 1);
+    for (int id : {18, 21}) item(id)->gt();
+    item(18)->zt = 5;
+    item(18)->mix = rt::Value::Array{2, 3};
+    item(21)->zt = 3;
+    dynamic_cast<Beaker&>(*item(17)).gameover = true;
+    EXPECT_EQ(clickIn(46, 1), -1) << "not outside the inspect view";
+    dynamic_cast<Beaker&>(*item(17)).gameover = false;
+    inspect(18);
+    ASSERT_EQ(Wpl::ck_item, 18);
+    hold(21);
+    clickOn("ck.mc");
+    EXPECT_EQ(Plot::now_plot, 32) << "at the click of the pour";
+    EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 28}));
+    settle();
+    toEndingMovie(32);
+    EXPECT_TRUE(isEnding());
+    EXPECT_EQ(Line::ending[size_t(Line::endingIndex())].name, "实验室结局");
+}
+
 }  // namespace
 }  // namespace veskora::testing
