@@ -28,6 +28,7 @@ const Script& lingZiTrapdoorScript(); // 30: the trapdoor of the lift and the ce
 const Script& classroomTrapScript();  // 26: the classroom trap and who calls down
 const Script& boomScript();           // 31: the explosion of the zodiac panel's trap
 const Script& mixBoomScript();        // 32: the beaker that explodes
+const Script& drowningScript();       // 34: the door with water behind it
 const Script& baoAnShiScript();     // 33: the security room
 const Script& diJiaoScript();       // 35: the cellar and the terrace of character 6's line
 const Script& tipsScript();         // 36: the tutorial's guide

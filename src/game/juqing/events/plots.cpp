@@ -21,6 +21,7 @@
 #include "game/juqing/events/_31_Boom.h"
 #include "game/juqing/events/_32_MixBoom.h"
 #include "game/juqing/events/_33_BaoAnShi.h"
+#include "game/juqing/events/_34_Drowning.h"
 #include "game/juqing/events/_35_DiJiao.h"
 #include "game/juqing/events/_36_Tips.h"
 #include "game/juqing/events/_37_XinShouXian.h"
@@ -87,7 +88,7 @@ const std::vector<PlotRow> kPlots = {
     {31, "_31_Boom", 1, &make<_31_Boom>, {}, &boomScript},
     {32, "_32_MixBoom", 1, &make<_32_MixBoom>, {.gate = Gate::Inspect}, &mixBoomScript},  // starts in the inspect view
     {33, "_33_BaoAnShi", 2, &make<_33_BaoAnShi>, {}, &baoAnShiScript},
-    {34, "_34_Drowning", 2},
+    {34, "_34_Drowning", 2, &make<_34_Drowning>, {}, &drowningScript},
     {35, "_35_DiJiao", 2, &make<_35_DiJiao>, kCountsOnce, &diJiaoScript},
     {36, "_36_Tips", 10, &make<_36_Tips>, {.jumpSetsOne = true, .replay = 7}, &tipsScript},
     {37, "_37_XinShouXian", 5, &make<_37_XinShouXian>, kCountsOnce, &xinShouXianScript},

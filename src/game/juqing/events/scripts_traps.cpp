@@ -102,4 +102,33 @@ const Script& mixBoomScript() {
     return script;
 }
 
+const Script& drowningScript() {
+    static const Script script{
+        {
+            // 1: the question; "不打开" ends here.
+            {
+                say(1, "（总觉得有种不好的预感……）"),
+                say(1, "（真的要打开这扇门吗？）"),
+                cmd("select", "打开", "不打开", "", ""),
+                kJump,
+            },
+            // 2: "打开": the water bursts in.
+            {
+                cmd("bgm", "clear"),
+                "门刚打开一条缝，冰冷的水就猛地冲了进来。",
+                say(1, "水！怎么会有这么多水！"),
+                cmd("pic", "黑屏"),
+                "转眼之间，水就淹没了整个房间。",
+                cmd("bgm", "m_危险1"),
+                say(1, "救……命……"),
+                cmd("pic", "溺毙结局"),
+                "小琪再也没能浮出水面。",
+                cmd("movie", "BadEnding"),
+            },
+        },
+        {{1, {1, 2}}},
+    };
+    return script;
+}
+
 }  // namespace veskora

@@ -107,6 +107,8 @@ const Row kRows[] = {
      {"bgm clear", "bgm m_危险1", "sound boom", "不停顿的旁白", "pic 白屏", "movie BadEnding"}},
     {32, 1, {{"1", 3}, {"N", 1}},
      {"bgm clear", "bgm m_危险1", "sound boom", "不停顿的旁白", "pic 白屏", "movie BadEnding"}},
+    {34, 1, {{"1", 2}}, {"select 打开 不打开  ", "jump"}},
+    {34, 2, {{"1", 2}, {"N", 3}}, {"bgm clear", "pic 黑屏", "bgm m_危险1", "pic 溺毙结局", "movie BadEnding"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passages, LateScripts, ::testing::ValuesIn(kRows));

@@ -125,5 +125,33 @@ TEST_F(Traps, AFailedPourStartsTheLaboratoryEndingAtThePourItselfAndOnlyInTheIns
     EXPECT_EQ(Line::ending[size_t(Line::endingIndex())].name, "实验室结局");
 }
 
+// --- the flooded doors ---
+
+TEST_F(Traps, DecliningTheFloodedDoorKeepsThePlayerAndAsksAgainOpeningItDrownsHer) {
+    at({1, 6}, {1, 6}, 73, 1);
+    ASSERT_EQ(gameDoors()->state(202), kWater);
+    clickOnView("d202");
+    ASSERT_EQ(Plot::now_plot, 34) << "on the click on the door";
+    ASSERT_TRUE(toChoice());
+    pick(2);
+    toEnd();
+    EXPECT_EQ(Plot::now_plot, -1);
+    EXPECT_EQ((std::vector<int>{Room::room, Room::cam}), (std::vector<int>{73, 1})) << "no door crossed";
+    EXPECT_EQ(gameDoors()->state(202), kWater);
+    EXPECT_EQ(gameDoors()->door, -1);
+    EXPECT_EQ(Line::arr, (std::vector<int>{1, 6}));
+    rt().runFrames(1);
+    clickOnView("d202");
+    ASSERT_EQ(Plot::now_plot, 34) << "asked again";
+    EXPECT_EQ(event(34).doneCount(1), 2);
+    ASSERT_TRUE(toChoice());
+    pick(1);
+    EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 29})) << "appended at the jump";
+    EXPECT_EQ(event(34).index, 2);
+    toEndingMovie(34);
+    EXPECT_TRUE(isEnding());
+    EXPECT_EQ(Line::ending[size_t(Line::endingIndex())].name, "溺毙结局");
+}
+
 }  // namespace
 }  // namespace veskora::testing
