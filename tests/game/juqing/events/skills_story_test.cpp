@@ -9,6 +9,9 @@
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/common/autosave.h"
+#include "game/common/states.h"
+#include "game/shell/game.h"
+#include "game/sl/sl.h"
 #include "game/juqing/events/story_steps.h"
 #include "game/juqing/line.h"
 #include "game/juqing/story_tables.h"
@@ -137,6 +140,10 @@ TEST_F(Skills, AWrongTileDropsHerInTheSecondPassOfTheSameClick) {
         EXPECT_EQ(clickOnScene(), 27);
         EXPECT_EQ(event(27).index, 5);
         EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 7, 9, 50, 51, 53})) << "appended before the passage";
+        playThrough(27);
+        rt().runFrames(5);
+        EXPECT_EQ(Game::zt, Title::Gallery) << "the fall ending is a bad one";
+        EXPECT_EQ(SL::profile()["endingGot"][11].asInt(), wayBack ? 2 : 1) << "坠落结局";
     }
 }
 

@@ -1,0 +1,124 @@
+// The endings of character 8's trapdoor and of the traps, played through the headless runner by
+// clicks only, each from a game saved to a slot and loaded again just before it.
+#include <gtest/gtest.h>
+
+#include "game/item/item.h"
+#include "game/juqing/events/story_walk.h"
+#include "game/juqing/line.h"
+#include "game/miti/miti.h"
+#include "game/world/door.h"
+
+namespace veskora::testing {
+namespace {
+
+using json = nlohmann::json;
+
+void joins(int c) {
+    Plot::setParty(c, true);
+    Plot::learnName(c);
+}
+
+void expectShot(const TempDir& dir, const char* name) { EXPECT_GT(fs::file_size(dir.path / name), 2000u) << name; }
+
+// A bad ending: recorded with the player's name, and the gallery instead of the credits.
+void expectBadEnding(const json& state, int row) {
+    EXPECT_EQ(state["title"], 2) << "the ending gallery";
+    EXPECT_EQ(state["profile"]["endingGot"][row], 1);
+    EXPECT_EQ(state["profile"]["player"][row], state["profile"]["ID"]);
+}
+
+TEST(LateWalk, OutOfTheCellarOnNode51TheTrapdoorShutsToTheCellarEndingTheCreditsAndTheScore) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_cellar.txt", dir, [] {
+        moveTo(90, -3, 1);
+        Line::arr = {1, 6, 7, 9, 50, 51};
+        joins(8);
+        plot(30)->done[1] = 1;
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 4u);
+    EXPECT_EQ(run.states[0]["place"]["room"], 90);
+    EXPECT_EQ(run.states[1]["story"]["event"], 30);
+    EXPECT_EQ(run.states[1]["story"]["passage"], 3);
+    const json& credits = run.states[2];
+    EXPECT_EQ(credits["title"], 3) << "the credits";
+    EXPECT_EQ(credits["profile"]["endingGot"][7], 1) << "地窖结局";
+    EXPECT_EQ(run.states[3]["title"], 4) << "the score";
+    expectShot(dir, "story_late_cellar_credits.png");
+}
+
+TEST(LateWalk, TheClassroomTrapDropsThePlayerIntoRoom10AndCharacter6CallsDown) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_trap.txt", dir, [] {
+        moveTo(29, 2, 4);
+        Line::arr = {1, 6, 7};
+        joins(6);
+        miti(15)->zt = 1;
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[1]["story"]["event"], 26);
+    EXPECT_EQ(run.states[1]["movie"]["name"], "XianJing");
+    const json& after = run.states[2];
+    EXPECT_EQ(after["story"]["event"], -1);
+    EXPECT_EQ(after["place"]["room"], 10);
+    EXPECT_EQ(after["place"]["floor"], 1);
+    EXPECT_EQ(after["place"]["cam"], 2);
+    EXPECT_EQ(after["doors"]["229"], kOpen);
+    EXPECT_EQ(after["doors"]["230"], kOpen);
+    EXPECT_EQ(after["profile"]["plot_done"][26][2], 1) << "character 6's passage seen";
+    expectShot(dir, "story_late_trap.png");
+}
+
+TEST(LateWalk, TheZodiacPanelsTrapCombinationBlowsTheBuildingUpAtTheFirstFreeClick) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_boom.txt", dir, [] {
+        moveTo(32, 2, 1);
+        Line::arr = {1, 6};
+        for (int sign : {13, 1}) GameObjects::_door->letter[size_t(sign)].active = 1;
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[1]["story"]["event"], 31);
+    EXPECT_EQ(run.states[1]["line"], (json{1, 6, 81}));
+    expectBadEnding(run.states[2], 12);  // 爆炸结局
+    expectShot(dir, "story_late_boom_gallery.png");
+}
+
+TEST(LateWalk, AFailedPourInTheInspectViewExplodesToTheLaboratoryEnding) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_lab.txt", dir, [] {
+        moveTo(46, 3, 1);
+        Line::arr = {1, 6};
+        for (int id : {18, 21}) item(id)->gt();
+        item(18)->zt = 5;
+        item(18)->mix = rt::Value::Array{2, 3};
+        item(21)->zt = 3;
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[0]["bar"][0], 18);
+    EXPECT_EQ(run.states[1]["story"]["event"], 32) << "at the click of the pour";
+    EXPECT_EQ(run.states[1]["line"], (json{1, 6, 28}));
+    expectBadEnding(run.states[2], 9);  // 实验室结局
+    expectShot(dir, "story_late_lab_gallery.png");
+}
+
+TEST(LateWalk, TheFloodedDoorAsksAgainWhenDeclinedAndDrownsHerWhenOpened) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_drowning.txt", dir, [] { moveTo(73, -1, 1); });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 5u);
+    EXPECT_EQ(run.states[0]["doors"]["202"], kWater);
+    EXPECT_EQ(run.states[1]["story"]["event"], 34);
+    const json& declined = run.states[2];
+    EXPECT_EQ(declined["story"]["event"], -1);
+    EXPECT_EQ(declined["place"]["room"], 73);
+    EXPECT_EQ(declined["place"]["cam"], 1);
+    EXPECT_EQ(run.states[3]["story"]["event"], 34) << "asked again";
+    expectBadEnding(run.states[4], 10);  // 溺毙结局
+    expectShot(dir, "story_late_drowning_gallery.png");
+}
+
+}  // namespace
+}  // namespace veskora::testing
