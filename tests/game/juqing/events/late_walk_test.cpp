@@ -47,6 +47,49 @@ TEST(LateWalk, OutOfTheCellarOnNode51TheTrapdoorShutsToTheCellarEndingTheCredits
     expectShot(dir, "story_late_cellar_credits.png");
 }
 
+TEST(LateWalk, OutOfTheCellarOnLine5CharacterEightTellsWhatSheKnowsAndTheGameGoesOn) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_cellar_line5.txt", dir, [] {
+        moveTo(90, -3, 1);
+        Line::arr = {5, 8, 9, 50, 52};
+        joins(8);
+        plot(30)->done[1] = 1;
+        for (int side : {265, 266}) GameObjects::_door->setState(side, kOpen);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[1]["story"]["event"], 30);
+    const json& after = run.states[2];
+    EXPECT_EQ(after["story"]["event"], -1);
+    EXPECT_EQ(after["title"], 1) << "still in the game";
+    EXPECT_EQ(after["place"]["room"], 81);
+    EXPECT_EQ(after["place"]["cam"], 1);
+    EXPECT_EQ(after["line"], (json{5, 8, 9, 50, 52}));
+    EXPECT_EQ(after["aim"]["title"], "阻止雪儿");
+    EXPECT_EQ(after["profile"]["plot_done"][30][5], 1);
+    expectShot(dir, "story_late_cellar_line5.png");
+}
+
+TEST(LateWalk, CharacterEightBorrowsThePlungersAndThePlayerTakesOverHerView) {
+    TempDir dir;
+    const RunResult run = walkStory("story_late_plungers.txt", dir, [] {
+        moveTo(8, 1, 2);
+        Line::arr = {5, 8, 9, 50, 52};
+        joins(8);
+        for (int id : {65, 74}) item(id)->gt();
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[0]["bar"][0], 65);
+    EXPECT_EQ(run.states[1]["story"]["event"], 27);
+    const json& after = run.states[2];
+    EXPECT_EQ(after["story"]["event"], -1);
+    EXPECT_EQ(after["place"]["room"], 8);
+    EXPECT_EQ(after["place"]["cam"], 3) << "at the plunger path";
+    for (const json& cell : after["bar"]) EXPECT_TRUE(cell != 65 && cell != 74) << "both plungers handed over";
+    expectShot(dir, "story_late_plungers.png");
+}
+
 TEST(LateWalk, TheClassroomTrapDropsThePlayerIntoRoom10AndCharacter6CallsDown) {
     TempDir dir;
     const RunResult run = walkStory("story_late_trap.txt", dir, [] {

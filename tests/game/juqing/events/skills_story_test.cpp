@@ -202,7 +202,10 @@ TEST_F(Skills, TheChainWaitsForNode52) {
 // --- the trapdoor and the cellar ---
 
 TEST_F(Skills, TheTrapdoorNeedsView1OfALiftHallWithCharacters8And1) {
-    at({5, 8, 9, 50, 52}, {8}, 9, 1);
+    at({5, 8, 9, 50, 52}, {1}, 9, 1);
+    EXPECT_EQ(clickIn(9, 1), -1) << "without character 8";
+    Plot::setParty(1, false);
+    party({8});
     EXPECT_EQ(clickIn(9, 1), -1) << "without character 1";
     party({1});
     for (const auto& [room, view] : {std::pair{9, 2}, {17, 1}, {28, 2}}) EXPECT_EQ(clickIn(room, view), -1) << room << ":" << view;
