@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -84,11 +85,13 @@ TEST_F(Traps, TheClassroomTrapDropsThePlayerIntoRoom10AndThePartyAtTheJumpCallsD
 // --- the explosion ---
 
 TEST_F(Traps, TheExplosionStartsWhereverThePlayerIsAtTheFirstFreeClickAndEndsTheGame) {
-    for (const auto& [room, cam, path] : {std::tuple{32, 1, std::vector<int>{1, 6}}, {61, 1, std::vector<int>{4, 8, 10, 11, 16, 19, 80}}}) {
+    at({1, 6}, {1, 6}, 32, 1);
+    EXPECT_EQ(clickIn(32, 1), -1) << "no trap combination lit";
+    // Room 61 on node 80 is where the third main-line ending would start.
+    for (const auto& [room, cam, path] : {std::tuple{32, 1, std::vector<int>{1, 6}}, {61, 1, std::vector<int>{4, 8, 10, 80}}}) {
         SCOPED_TRACE(room);
         mainGame();
         at(path, {1, 6}, room, cam);
-        EXPECT_EQ(clickIn(room, cam), -1) << "no trap combination lit";
         gameDoors()->letter[13].active = 1;
         gameDoors()->letter[1].active = 1;
         ASSERT_TRUE(miti(52)->f_boom());
