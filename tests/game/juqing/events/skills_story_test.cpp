@@ -2,6 +2,7 @@
 // room 89, the trapdoor of the lift and the cellar below it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,10 +27,12 @@ namespace {
 
 constexpr int kPlungerPath = 43;
 
-// A tile path whose next click on the room view is a wrong tile.
-class WrongTile : public Miti {
+// A tile path whose every click on the room view does `step` to it: a wrong tile, the far side
+// reached, the way back completed.
+class PathProbe : public Miti {
 public:
-    void solve(const Click&, bool) override { gameover = true; }
+    std::function<void(Miti&)> step = [](Miti&) {};
+    void solve(const Click&, bool) override { step(*this); }
 };
 
 class Skills : public StorySteps {
@@ -61,6 +64,17 @@ protected:
         return Plot::now_plot;
     }
     Miti& path() { return *miti(kPlungerPath); }
+    // The puzzles of this game as plain ones, with the probe as the tile path.
+    static PathProbe& probePath() {
+        auto mitis = std::make_shared<MitiArray>();
+        for (int id = 0; id < int(GameObjects::_miti->size()); ++id) {
+            auto m = id == kPlungerPath ? std::make_unique<PathProbe>() : std::make_unique<Miti>();
+            m->index = id;
+            mitis->push(std::move(m));
+        }
+        GameObjects::_miti = mitis;
+        return dynamic_cast<PathProbe&>(*miti(kPlungerPath));
+    }
 };
 
 // --- the plunger crossing ---
@@ -123,13 +137,8 @@ TEST_F(Skills, AWrongTileDropsHerInTheSecondPassOfTheSameClick) {
     for (const bool wayBack : {false, true}) {
         SCOPED_TRACE(wayBack);
         mainGame();
-        auto tiles = std::make_shared<MitiArray>();
-        for (int id = 0; id < int(GameObjects::_miti->size()); ++id) {
-            auto m = id == kPlungerPath ? std::make_unique<WrongTile>() : std::make_unique<Miti>();
-            m->index = id;
-            tiles->push(std::move(m));
-        }
-        GameObjects::_miti = tiles;
+        PathProbe& probe = probePath();
+        probe.step = [](Miti& m) { m.gameover = true; };
         at({1, 6, 7, 9, 50, 51}, {1, 8}, 8, 3);
         obtain({65, 74});
         plot(27)->done[1] = 1;
@@ -145,6 +154,20 @@ TEST_F(Skills, AWrongTileDropsHerInTheSecondPassOfTheSameClick) {
         EXPECT_EQ(Game::zt, Title::Gallery) << "the fall ending is a bad one";
         EXPECT_EQ(SL::profile()["endingGot"][11].asInt(), wayBack ? 2 : 1) << "坠落结局";
     }
+}
+
+TEST_F(Skills, TheFarSideAndTheWayBackStartTheirPassagesInTheSecondPassOfTheirClicks) {
+    PathProbe& probe = probePath();
+    at({5, 8, 9, 50, 52}, {1, 8}, 8, 3);
+    obtain({65, 74});
+    plot(27)->done[1] = 1;
+    probe.step = [](Miti& m) { m.re = true; };
+    EXPECT_EQ(clickOnScene(), 27);
+    EXPECT_EQ(event(27).index, 4);
+    toEnd();
+    probe.step = [](Miti& m) { m.zt = 1; };
+    EXPECT_EQ(clickOnScene(), 27);
+    EXPECT_EQ(event(27).index, 2);
 }
 
 // --- the climb from the pool and the chain ---
