@@ -172,6 +172,9 @@ void buildState(rt::Library& lib, const ItemRow& row) {
             s.frame(1).drawing[0].rect.h = 12;
             textField(s, 1, 1, "t", 1, 12, 50, 40, 5);
             break;
+        case 68:  // the paper the melted plate laid bare carries the five digits of puzzle 50
+            s.frame(2).drawing = {box(0, 0, kPic, kPic, 0xFFC0A030, "黄色纸片\n39175", 12)};
+            break;
         case 28:
             for (int f = 1; f <= 3; ++f) s.frame(f).drawing = {stateBox(row, f, "图" + std::to_string(f))};
             break;
@@ -184,6 +187,8 @@ void buildState(rt::Library& lib, const ItemRow& row) {
         default:
             break;
     }
+    if (row.link == std::string("云彩"))  // the cloud picture wants its tiles in number order
+        s.frame(1).drawing[0].label += "\n云" + std::to_string(row.id - 10);
 }
 
 // Frame 1 empty, frame id + 2 the picture of item id with its state clip `mc`.
@@ -292,10 +297,15 @@ void buildBar(rt::Library& lib) {
         bar.place(1, 1, flash);
     }
     bar.place(1, 1, at("xz", "Wpl_Xz", 0, 0));
+    // The current page's button is painted over whole, so its number stands above it, beside
+    // it in the bar rather than inside it.
     for (int k = 1; k <= 5; ++k) {
         const std::string symbol = clipName("Wpl_Page", k);
-        lib.define(symbol).drawing = {box(0, 0, 44, 44, 0xFF505068, "第" + std::to_string(k) + "页", 11)};
+        lib.define(symbol).drawing = {box(0, 0, 44, 44, 0xFF505068)};
         bar.place(1, 1, at(clipName("p", k), symbol, 125, kCellStep * (k - 1)));
+        const std::string number = clipName("Wpl_PageNumber", k);
+        lib.define(number).drawing = {box(0, 0, 44, 44, 0x00000000, "第" + std::to_string(k) + "页", 11)};
+        bar.place(1, 1, at(clipName("pn", k), number, 125, kCellStep * (k - 1)));
     }
 }
 

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "content/block_puzzle_content.h"
+#include "content/board_and_dorm_content.h"
 #include "content/book_content.h"
 #include "content/builders.h"
+#include "content/card_code_content.h"
+#include "content/chemistry_content.h"
 #include "content/code_lock_content.h"
+#include "content/key_and_wheel_content.h"
 #include "content/seat_cabinet_content.h"
 #include "game/clips/frame_scripts.h"
 #include "game/common/screen.h"
@@ -48,11 +53,47 @@ const std::vector<SymbolRow> kSymbols = {
     {"m10", 46, 3, "m10_shelf"},     // the reagent shelf; the container of 46:4 is m10
     {"m30", 84, 4, "m30_panel"},     // the wall's button panel; the wall of 1:3 is m30
     {"m37_p2", 21, 3, "m37_p2_gallery"},  // the gallery copy of picture 2, without lock 57
+    // The direction clues, each with the compass position of its room.
+    {"t_m42", 55, 2, "t_m42_55"}, {"t_m42", 51, 1, "t_m42_51"}, {"t_m42", 82, 3, "t_m42_82"},
+    {"t_m42", 17, 2, "t_m42_17"}, {"t_m42", 88, 1, "t_m42_88"}, {"t_m42", 18, 2, "t_m42_18"},
+    {"t_m42", 31, 4, "t_m42_31"}, {"t_m42", 83, 2, "t_m42_83"},
     {"m39", 50, 3, "m39_keyboard"},  // the piano keys; the books of room 24 are m39
     {"s_m7", 48, 3, "s_m7_top"},     // the top of the wall; the clue of 30:2 is s_m7
     {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
     {"s_m25", 51, 3, "s_m25_grid"},
+    {"m10", 46, 3, "m10_shelf"},           // the reagent shelf; the container of 46:4 is m10
+    {"water", 65, 1, "balcony_water"},     // rainwater; the pool's is water too
+    {"water", 66, 1, "balcony_water"},
+    {"m49", 90, 1, "m49_ladder"},          // the ladder's lower end; the hexagram of 7:3 is m49
+    {"w0", 68, 3, "m33_w0"},  // the dorm's marks; the washrooms' faucets are w2 to w9
+    {"w1", 68, 3, "m33_w1"},
+    {"w2", 68, 3, "m33_w2"},
+    {"w3", 68, 3, "m33_w3"},
+    {"w4", 68, 3, "m33_w4"},
 };
+
+// Clips that the puzzles drive under names of their own, drawn by the puzzles' content. A clip shown in
+// neighbouring views keeps the place of the first of them, so the pool's water has one place
+// clear of every pool view's doors, hotspots and signs; the dorm's marks lie where a glowing
+// piece may be let go (no lower than 200 below the top of `m33`).
+struct OwnClip {
+    const char* clip;
+    bool fixed;  // at (x, y), else in a free place
+    double x = 0, y = 0;
+    const char* under = nullptr;  // what stays in sight beneath it while the puzzle hides it
+};
+const std::vector<OwnClip> kOwnClips = {
+    {"water", true, 300, 120}, {"water1", true, 300, 120}, {"w0", true, 100, 190}, {"w1", true, 150, 190},
+    {"w2", true, 200, 190},    {"w3", true, 250, 190},     {"w4", true, 300, 190},
+    {"m10_water", false, 0, 0, "LabBasin"}, {"m46_fire", false, 0, 0, "StoveBurner"},
+    {"m46_water", false, 0, 0, "StovePan"},
+};
+
+const OwnClip* ownClip(const std::string& clip) {
+    for (const OwnClip& c : kOwnClips)
+        if (clip == c.clip) return &c;
+    return nullptr;
+}
 
 bool scripted(const std::string& symbol) {
     for (const ScriptedClip& c : scriptedClips())
@@ -208,7 +249,8 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
     for (const MitiPlace* p : here) {
         const std::string clip = p->clip;
         const bool closeUp = clip == clipName("m", p->miti) && hasSceneObject(p->miti, room, view);
-        defineSymbol(lib, *p, view, closeUp);
+        const OwnClip* own = ownClip(clip);
+        if (!own) defineSymbol(lib, *p, view, closeUp);
         rt::Placement at = content::at(clip, mitiClipSymbol(clip, room, view), 0, 0);
         if (closeUp) {
             at.x = kCloseX;
@@ -218,11 +260,16 @@ void placeView(rt::Library& lib, int room, int view, const std::vector<const Mit
             const rt::Placement& clue = placed.at(clip.substr(2));
             at.x = clue.x + kObjectW - kButtonW - 2;  // in the clue's corner, above its caption
             at.y = clue.y + 2;
+        } else if (own && own->fixed) {
+            at.x = own->x;
+            at.y = own->y;
+            taken.push_back(extent(lib, at));
         } else {
             at = freePlace(at, extent(lib, content::at(clip, at.symbol, 0, 0)), taken);
             taken.push_back(extent(lib, at));
         }
         placed[clip] = at;
+        if (own && own->under) layer.place(view, view, content::at("", own->under, at.x, at.y));
         layer.place(view, view, at);
     }
 }
@@ -249,11 +296,17 @@ void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
+    buildCardCodeParts(lib);
+    buildBlockPuzzleParts(lib);
+    buildKeysAndWheels(lib);
+    buildBoardAndDorm(lib);
+    buildChemistry(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())
         for (int v : p.views) byView[{p.room, v}].push_back(&p);
     for (const auto& [where, here] : byView) placeView(lib, where.first, where.second, here);
+    coverTheDorm(lib);
 }
 
 }  // namespace veskora

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game_screen_content.h"
 #include "content/map_content.h"
+#include "game/common/screen.h"
 #include "content/world_content.h"
 #include "game/world/clip_name.h"
 #include "game/world/door_table.h"
@@ -96,6 +98,47 @@ TEST_F(MapContentTest, TheBigMapIsOpenOnlyOnItsSecondFrame) {
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Container>(map->child(mp::kLegend))->numChildren(), size_t(mp::kSigns));
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Container>(map->child(mp::kPalette))->numChildren(),
               size_t(mp::kFlagColours));
+}
+
+// Shown at half size, the small map's rooms would carry names too small to read: it shows the
+// rooms without them, and the big map names them.
+TEST_F(MapContentTest, OnlyTheBigMapNamesTheRooms) {
+    auto small = runtime.library().create<rt::Clip>("S_Map");
+    runtime.stage().addChild(small);
+    auto smallPlan = small->child<rt::Clip>(mp::kPlan);
+    ASSERT_TRUE(smallPlan);
+    int rooms = 0;
+    for (const RoomInfo& info : roomTable()) {
+        const int frame = mp::planFrame(info.floor);
+        for (const auto& shown : {plan, smallPlan}) {
+            shown->gotoAndStop(frame);
+            auto marker = shown->child<rt::Container>(clipName("m", info.room));
+            if (!marker) continue;
+            const bool named = shown == plan;
+            EXPECT_EQ(marker->child("name") != nullptr, named) << info.room;
+            bool detailNames = false;
+            for (const rt::Box& b : shown->child<rt::Clip>(mp::kDetail)->def()->drawing) detailNames |= !b.label.empty();
+            EXPECT_EQ(detailNames, named) << info.room;
+            rooms += !named;
+        }
+    }
+    EXPECT_GT(rooms, 80);
+}
+
+// A cut-scene leaves the screen's message line over everything, the open big map included:
+// the map's own texts and buttons stand clear of it.
+TEST_F(MapContentTest, TheBigMapsTextsStandClearOfTheMessageLine) {
+    buildGameScreenContent(runtime.library());
+    rt::Rect message;
+    for (const rt::Placement& p : runtime.library().find("GameScreen")->frames[0].children)
+        if (p.name == ui::kMessage) message = rt::Rect::of(p.x, p.y, p.text->width, p.text->height);
+    ASSERT_FALSE(message.empty);
+    auto map = runtime.library().create<rt::Clip>("BigMap");
+    runtime.stage().addChild(map);
+    map->gotoAndStop(mp::kOpen);
+    for (const char* name : {mp::kFloorText, mp::kAimText, mp::kLineText, mp::kRoomText, mp::kUp, mp::kDown,
+                             mp::kZoomIn, mp::kZoomOut})
+        EXPECT_FALSE(map->child(name)->bounds().overlaps(message)) << name;
 }
 
 }  // namespace

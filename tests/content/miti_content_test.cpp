@@ -142,7 +142,8 @@ TEST_F(MitiContentTest, EveryClipIsLabelledAndClickable) {
         rt::Clip& layer = show(place.first, place.second);
         std::vector<rt::Rect> taken = arrowBoxes;
         for (size_t i = 0; i < layer.numChildren(); ++i)
-            if (!isPuzzleClip(layer.childAt(i)->name)) taken.push_back(layer.childAt(i)->bounds());
+            if (!isPuzzleClip(layer.childAt(i)->name) && layer.childAt(i)->name != "black")  // the dark lies under all
+                taken.push_back(layer.childAt(i)->bounds());
         std::set<std::string> names;
         for (auto& [clip, miti] : clips) names.insert(clip);
         for (auto& [clip, miti] : clips) {

@@ -6,6 +6,7 @@ double GameFlags::input = Input::Free;
 int GameFlags::gameMode = Mode::None;
 bool GameFlags::AND = false;
 bool GameFlags::begin = false;
+bool GameFlags::keepItem = false;
 int GameFlags::t_t = 0;
 std::string GameFlags::ending;
 

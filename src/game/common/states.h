@@ -53,13 +53,14 @@ struct Mode {
 };
 
 // Where the flags every subsystem shares are kept. Their owners name them by their own names,
-// as references to these: `Main::zt`, `Main::begin`, `Main::ending`, `Game::gameMode`, `Game::AND`.
+// as references to these: `Main::zt`, `Main::begin`, `Main::keepItem`, `Main::ending`, `Game::gameMode`, `Game::AND`.
 struct GameFlags {
     static double input;  // the input state; set it with setInputState
     static int gameMode;  // set by the title flow and the menu dialogs
     static bool AND;      // running on Android, told by the host at start-up
     static bool begin;    // play has begun in the game built last (`Main::begin`)
     static int t_t;       // 1: the message line survives the next free-play click (`t_t` of Main)
+    static bool keepItem;  // set during a click: the held item survives the end of it (`Main::keepItem`)
     static std::string ending;  // "结局达成" once an ending cut-scene reached its last frame (`Main::ending`)
 };
 

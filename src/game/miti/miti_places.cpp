@@ -27,6 +27,9 @@ const std::vector<MitiPlace> kPlaces = {
     {10, "m10", 46, {3}},  // the reagent shelf
     {10, "m10", 46, {4}},  // the container, with the tap and the clue beside it
     {10, "t_m10", 46, {4}},
+    {10, "m10_water", 46, {4}},  // the lab tap
+    {10, "water", 65, {1}},      // the balconies' rainwater
+    {10, "water", 66, {1}},
     {11, "m11", 20, {4, 5, 6, 7, 8}},  // one painting per view
     {11, "m11", 38, {4, 5, 6, 7, 8}},
     {12, "m12", 20, {3}},
@@ -55,6 +58,8 @@ const std::vector<MitiPlace> kPlaces = {
     {26, "s_m26", 51, {1}},
     {26, "m26", 51, {1}},
     {28, "m28", 17, {7}},  // the pool wheel
+    {28, "water", 17, {1, 2, 3, 7}},  // the pool, in every view that looks at it
+    {28, "water1", 86, {1, 2}},       // the parking level's dry floor, gone while the pool is drained
     {29, "m29", 17, {4}},  // the hand-wheel door
     {30, "m30", 1, {3}},   // the wall, in the view it changes
     {30, "m30", 84, {4}},  // the panel, behind the door it redirects
@@ -72,6 +77,11 @@ const std::vector<MitiPlace> kPlaces = {
     {31, "chair", 26, {1}},
     {32, "m32", 68, {1}},  // the light switch
     {33, "m33", 68, {3}},  // the glowing pieces
+    {33, "w0", 68, {3}},  // the marks the pieces must cover
+    {33, "w1", 68, {3}},
+    {33, "w2", 68, {3}},
+    {33, "w3", 68, {3}},
+    {33, "w4", 68, {3}},
     {34, "s_m34", 18, {1}},  // not in 18:2, where unbolting the door would redraw it shut
     {34, "m34", 18, {1}},
     {35, "m35", 31, {5}},
@@ -121,6 +131,8 @@ const std::vector<MitiPlace> kPlaces = {
     {45, "m45", 75, {1}},
     {45, "m45", 81, {1}},
     {46, "m46", 4, {2}},  // the kitchen stove
+    {46, "m46_fire", 4, {2}},
+    {46, "m46_water", 4, {2}},
     {47, "s_m47", 1, {6}},  // behind 1:4, where the door it opens stands
     {47, "m47", 1, {6}},
     {48, "m37_p5", 21, {5}},  // the wheel lock among the clue pictures
@@ -134,6 +146,7 @@ const std::vector<MitiPlace> kPlaces = {
     {52, "t_m52", 31, {6}},   // the trap rule, next door
     {52, "b_t_m52", 31, {6}},
     {53, "m53", 71, {1}},
+    {53, "dm140", 71, {1}},  // the screen its switch raises and lowers
     {54, "s_m54", 79, {1}},  // in view 1, which a story event turns into its reminder
     {54, "m54", 79, {1}},
     {55, "s_m55", 81, {1}},  // the side of doors 273/274 that the gold coin comes to

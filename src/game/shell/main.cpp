@@ -52,7 +52,7 @@ bool& Main::begin = GameFlags::begin;
 Game* Main::ROOT = nullptr;
 std::shared_ptr<rt::Clip>& Main::MC = Screen::MC;
 bool Main::mouse_down = false;
-bool Main::keepItem = false;
+bool& Main::keepItem = GameFlags::keepItem;
 std::shared_ptr<Album>& Main::album = Album::shown;
 std::shared_ptr<Waiting> Main::waiting;
 double& Main::zt = GameFlags::input;

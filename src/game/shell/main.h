@@ -40,7 +40,7 @@ public:
     static Game* ROOT;                    // the root screen
     static std::shared_ptr<rt::Clip>& MC; // content of the screen shown (Screen::MC)
     static bool mouse_down;
-    static bool keepItem;  // set during a click: the held item survives the end of it
+    static bool& keepItem;  // set during a click: the held item survives the end of it (GameFlags::keepItem)
     static std::shared_ptr<Album>& album;     // the open photo album (Album::shown), or none
     static std::shared_ptr<Waiting> waiting;  // the waiting screen while it is up
     static double& zt;                        // input state (legend in Input), set by setInputState

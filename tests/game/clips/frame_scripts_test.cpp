@@ -15,7 +15,10 @@ namespace {
 
 class FrameScripts : public ::testing::Test {
 protected:
-    FrameScripts() { buildGameScreenContent(rt_.library()); }
+    FrameScripts() {
+        buildGameScreenContent(rt_.library());
+        installFrameScripts(rt_.library());
+    }
     std::shared_ptr<rt::Clip> place(const std::string& symbol, rt::Container& in) {
         auto clip = rt_.library().create<rt::Clip>(symbol);
         in.addChild(clip);

@@ -7,6 +7,7 @@
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
+#include "game/juqing/movie/movie.h"
 #include "game/miti/miti.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
@@ -53,6 +54,14 @@ protected:
         return out;
     }
     void clearSounds() { live().audio().log.clear(); }
+    // Plays the cut-scene under way to its end, clicking on wherever it waits for a click.
+    void playCutScene() {
+        for (int k = 0; k < 200 && Movie::playing(); ++k) {
+            rt().advanceMs(500);
+            if (Movie::playing()) clickAt(kSceneX, kSceneY);
+        }
+        EXPECT_FALSE(Movie::playing());
+    }
 };
 
 }  // namespace veskora::testing

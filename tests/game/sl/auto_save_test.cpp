@@ -51,12 +51,31 @@ TEST_F(AutoSaveTest, WritesSlotOneToDiskQuietlyAndShowsItsNotice) {
     EXPECT_EQ(GameState::save(), before);
 }
 
+// Two autosaves in a row: the second notice takes the place of the first, which would
+// otherwise stand under it, the texts sliding over each other.
+TEST_F(AutoSaveTest, ANewNoticeTakesThePlaceOfOneStillShown) {
+    startPlaying(Mode::MainGame);
+    AutoSave::create();
+    rt().advanceMs(200);
+    ASSERT_TRUE(notice());
+    AutoSave::create();
+    rt().advanceMs(17);
+    EXPECT_EQ(AutoSave::notices(), 1u);
+    int shown = 0;
+    for (size_t i = 0; i < Game::MC->numChildren(); ++i) shown += Game::MC->childAt(i)->name == "autoSave";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(notice()->x, -80) << "the new one, sliding in";
+    const rt::Rect at = notice()->bounds();
+    rt().advanceMs(100);
+    EXPECT_GE(notice()->bounds().x, 4) << "at rest, clear of the screen's edge";
+    EXPECT_EQ(at.y, notice()->bounds().y);
+}
+
 TEST_F(AutoSaveTest, AGameThatEndsTakesTheNoticeAway) {
     startPlaying(Mode::MainGame);
     AutoSave::create();
-    AutoSave::create();
     rt().advanceMs(40);
-    EXPECT_EQ(AutoSave::notices(), 2u) << "each autosave shows its own notice";
+    EXPECT_EQ(AutoSave::notices(), 1u);
     Main::begin = false;
     rt().advanceMs(20);
     EXPECT_FALSE(notice());

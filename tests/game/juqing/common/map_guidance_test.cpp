@@ -58,6 +58,8 @@ TEST_F(MapGuidance, TheFirstDestinationOfAMainGameOpensTheQuickMoveButtonsBoxFor
     auto box = TipsBox::mc_arr.front();
     EXPECT_EQ(box->state(), 13);
     EXPECT_EQ(box->text(), "点击按钮可执行快捷移动");
+    rt().runFrames(2);
+    EXPECT_TRUE(box->parent());  // the open map holds the input; the box speaks of its buttons
     clickAt(kBlankX, kBlankY);
     EXPECT_EQ(box->state(), kTipsClosed);
 }

@@ -136,6 +136,7 @@ TEST(TipsRules, WhenABoxIsDrawnAndWhenItStandsOnTheScreen) {
     EXPECT_FALSE(tipsOnScreen(2, blocked));
     blocked.bigMapOpen = true;
     EXPECT_TRUE(tipsOnScreen(4, blocked));
+    EXPECT_TRUE(tipsOnScreen(13, blocked));
     EXPECT_FALSE(tipsOnScreen(12, blocked));
     blocked.input = 2;
     blocked.bigMapOpen = false;

@@ -233,33 +233,38 @@ TEST(MiddleScenario, TheGoldCoinsRoadThroughTheSecurityRoomToTreasureEndingA) {
     }});
     const RunResult run = playScenario("story_middle_treasure_a.txt", dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.states.size(), 10u);
+    ASSERT_EQ(run.states.size(), 12u);
     EXPECT_EQ(run.states[0]["bar"][0], 71);
     EXPECT_EQ(run.states[0]["bar"][1], 73);
-    EXPECT_EQ(run.states[1]["doors"]["273"], kOpen);
-    EXPECT_EQ(run.states[2]["place"]["room"], 80);
-    EXPECT_EQ(run.states[2]["story"]["event"], -1) << "the crossing click starts nothing";
-    EXPECT_EQ(run.states[3]["story"]["event"], 33);
-    EXPECT_EQ(run.states[4]["story"]["event"], -1);
-    EXPECT_TRUE(inBar(run.states[5], 73)) << "the gold coin taken back";
-    EXPECT_EQ(run.states[6]["doors"]["153"], kOpen);
-    const auto& chest = run.states[7];
+    EXPECT_EQ(run.states[1]["story"]["event"], 6) << "the first click in a lift hall";
+    EXPECT_EQ(run.states[2]["story"]["event"], -1);
+    EXPECT_EQ(run.states[3]["doors"]["273"], kOpen);
+    EXPECT_EQ(run.states[4]["place"]["room"], 80);
+    EXPECT_EQ(run.states[4]["story"]["event"], -1) << "the crossing click starts nothing";
+    EXPECT_EQ(run.states[5]["story"]["event"], 33);
+    EXPECT_EQ(run.states[6]["story"]["event"], -1);
+    EXPECT_TRUE(inBar(run.states[7], 73)) << "the gold coin taken back";
+    EXPECT_EQ(run.states[8]["doors"]["153"], kOpen);
+    const auto& chest = run.states[9];
     EXPECT_EQ(chest["place"]["room"], 78);
     EXPECT_EQ(chest["story"]["event"], 19);
     EXPECT_EQ(chest["story"]["passage"], 3);
     EXPECT_EQ(chest["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 30})) << "nothing appended after 30";
-    EXPECT_EQ(run.states[8]["title"], 3) << "the credits";
-    EXPECT_EQ(run.states[8]["profile"]["endingGot"][5], 1) << "宝藏结局A";
-    EXPECT_EQ(run.states[9]["title"], 4) << "the score";
+    EXPECT_EQ(run.states[10]["title"], 3) << "the credits";
+    EXPECT_EQ(run.states[10]["profile"]["endingGot"][5], 1) << "宝藏结局A";
+    EXPECT_EQ(run.states[11]["title"], 4) << "the score";
     expectShot(dir, "story_middle_treasure_a_credits.png");
 }
 
-// The passage behind the disc is puzzle 31's; the statue itself moves with puzzle 59.
+// The passage behind the disc is puzzle 31's; the statue itself moves with puzzle 59. Both roads
+// first reached this classroom with characters 4 and 6, where character 7 joined them.
 TEST(MiddleScenario, TheStatueOnLine1AndThePlatformAfterTheMusicRoom) {
     TempDir dir;
     writeProfile(dir, firstPlayDone());
-    writeSlot(dir, 2, {{1, 6, 7, 9, 12}, {1, 4, 6, 7}, {26}, 26, 2, 2});
-    writeSlot(dir, 3, {{1, 6, 7, 9, 12, 13, 14}, {1, 4, 5, 6}, {26}, 26, 2, 2, [] {
+    const auto joined = [] { plot(2)->done[2] = 1; };
+    writeSlot(dir, 2, {{1, 6, 7, 9, 12}, {1, 4, 6, 7}, {26}, 26, 2, 2, joined});
+    writeSlot(dir, 3, {{1, 6, 7, 9, 12, 13, 14}, {1, 4, 5, 6}, {26}, 26, 2, 2, [&] {
+        joined();
         for (int side : {261, 262}) GameObjects::_door->setState(side, kOpen);
     }});
     const RunResult run = playScenario("story_middle_platform.txt", dir);
@@ -293,13 +298,15 @@ TEST(MiddleScenario, TheCellarOfLine4AndThenTheTerrace) {
     }});
     const RunResult cellar = playScenario("story_middle_cellar.txt", dir);
     ASSERT_EQ(cellar.status, 0) << cellar.err;
-    ASSERT_EQ(cellar.states.size(), 3u);
-    EXPECT_EQ(cellar.states[0]["place"]["room"], 90);
-    EXPECT_EQ(cellar.states[0]["story"]["event"], -1);
-    EXPECT_EQ(cellar.states[1]["story"]["event"], 35);
-    EXPECT_EQ(cellar.states[1]["story"]["passage"], 1);
-    EXPECT_EQ(cellar.states[2]["story"]["event"], -1);
-    EXPECT_EQ(cellar.states[2]["aim"]["title"], "调查四楼");
+    ASSERT_EQ(cellar.states.size(), 4u);
+    EXPECT_EQ(cellar.states[0]["story"]["event"], 6) << "the first click in a lift hall";
+    EXPECT_EQ(cellar.states[0]["story"]["passage"], 1);
+    EXPECT_EQ(cellar.states[1]["place"]["room"], 90);
+    EXPECT_EQ(cellar.states[1]["story"]["event"], -1);
+    EXPECT_EQ(cellar.states[2]["story"]["event"], 35);
+    EXPECT_EQ(cellar.states[2]["story"]["passage"], 1);
+    EXPECT_EQ(cellar.states[3]["story"]["event"], -1);
+    EXPECT_EQ(cellar.states[3]["aim"]["title"], "调查四楼");
 
     carrySlot(dir, 5, 6, [] { moveTo(58, 4, 1); });
     const RunResult terrace = playScenario("story_middle_terrace.txt", dir);

@@ -24,9 +24,12 @@ protected:
     void at(std::vector<int> path, std::vector<int> party, int room, int floor, int cam) {
         mainGame();
         Line::arr = std::move(path);
+        cast(party);
+        moveTo(room, floor, cam);
+    }
+    static void cast(const std::vector<int>& party) {
         for (int c = 1; c < kCharacters; ++c) Plot::setParty(c, false);
         for (int c : party) Plot::setParty(c, true);
-        moveTo(room, floor, cam);
     }
     void click() {
         clickAt(kBlankX, kBlankY);
@@ -441,6 +444,10 @@ TEST_F(MiddleStory, TheStatueSceneNeedsCharacters4And7AndAnUnmovedStatue) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.cast.size() * 10 + int(r.statue));
         at({1, 6, 7, 9, 12}, r.cast, 26, 2, 1);
+        click();
+        ASSERT_EQ(Plot::now_plot, 2) << "character 7 joins at the first click in the classroom";
+        finish();
+        cast(r.cast);  // whoever of them is still with the player when the statue is reached
         miti(59)->zt = r.statue;
         clickOnView("m59");
         EXPECT_EQ(Plot::now_plot, r.plays ? 38 : -1);

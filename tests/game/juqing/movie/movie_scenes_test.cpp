@@ -23,6 +23,40 @@ namespace {
 
 using MovieScenes = MovieTest;
 
+// Each of the four pictures of room 32 shows its own picture.
+void expectPicturesDressed(rt::Clip& view) {
+    for (int k = 1; k <= 4; ++k) {
+        auto pic = std::dynamic_pointer_cast<rt::Clip>(view.find("m13_" + std::to_string(k) + ".mc.pic"));
+        ASSERT_TRUE(pic) << k;
+        EXPECT_EQ(pic->currentFrame(), k) << k;
+    }
+}
+
+// At view 2 the teleport shows the four pictures as the opening does; from a picture's own
+// view it turns back to them.
+TEST_F(MovieScenes, TheTeleportShowsEachPictureForWhatItIs) {
+    for (int from : {2, 7}) {
+        SCOPED_TRACE(from);
+        start(Mode::MainGame);
+        play();
+        Room::cam = from;
+        ASSERT_TRUE(Movie::play("ChuanSong"));
+        auto view = [] { return Movie::playing()->mc->child<rt::Clip>("mc"); };
+        untilLabel("开始");
+        frames(1);
+        EXPECT_EQ(view()->currentFrame(), from);
+        if (from == 2) expectPicturesDressed(*view());
+        untilLabel("转向");
+        frames(1);
+        EXPECT_EQ(view()->currentFrame(), 2);
+        expectPicturesDressed(*view());
+        const rt::Rect title = view()->frameDrawing().back().rect;  // the room's name
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_FALSE(title.overlaps(view()->child("m13_" + std::to_string(k))->bounds(view().get()))) << k;
+        playThrough();
+    }
+}
+
 TEST_F(MovieScenes, TheTeleportLandsWhereThePictureChosenLeads) {
     struct Row {
         int picture;  // 0: none chosen
@@ -311,13 +345,13 @@ TEST_F(MovieScenes, TheOpeningKeepsTheMusicOffUnderTheWaitingScreenAndStartsItAt
     EXPECT_FALSE(Sounds::ambience());
     EXPECT_EQ(Main::zt, Input::Blocked);
     auto view = [] { return Movie::playing()->mc->child<rt::Clip>("mc"); };
-    untilLabel("11");
+    untilFrame(300);
     EXPECT_EQ(view()->currentFrame(), 3) << "turned to the back of the room";
-    untilLabel("12");
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(view()->find("m13_" + std::to_string(k) + ".mc.pic"))->currentFrame(), k);
-    untilFrame(360);
-    EXPECT_EQ(view()->currentFrame(), 1) << "turned to the door";
+    untilLabel("11");  // "墙上挂着几幅画……"
+    EXPECT_EQ(view()->currentFrame(), 2) << "the line speaks of the pictures";
+    expectPicturesDressed(*view());
+    untilLabel("12");  // "门上有个奇怪的标记。"
+    ASSERT_EQ(view()->currentFrame(), 1) << "the line speaks of the door";
     EXPECT_EQ(std::dynamic_pointer_cast<rt::Clip>(view()->child("l9"))->currentFrame(), 2) << "its sign not lit";
     untilLabel("end");
     frames(1);
