@@ -5,7 +5,6 @@
 #include "game/item/item.h"
 #include "game/juqing/events/story_walk.h"
 #include "game/juqing/line.h"
-#include "game/miti/miti.h"
 #include "game/world/door.h"
 
 namespace veskora::testing {
@@ -96,7 +95,6 @@ TEST(LateWalk, TheClassroomTrapDropsThePlayerIntoRoom10AndCharacter6CallsDown) {
         moveTo(29, 2, 4);
         Line::arr = {1, 6, 7};
         joins(6);
-        miti(15)->zt = 1;
     });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 3u);

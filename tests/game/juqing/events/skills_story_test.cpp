@@ -2,8 +2,7 @@
 // room 89, the trapdoor of the lift and the cellar below it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,14 +25,6 @@ namespace veskora::testing {
 namespace {
 
 constexpr int kPlungerPath = 43;
-
-// A tile path whose every click on the room view does `step` to it: a wrong tile, the far side
-// reached, the way back completed.
-class PathProbe : public Miti {
-public:
-    std::function<void(Miti&)> step = [](Miti&) {};
-    void solve(const Click&, bool) override { step(*this); }
-};
 
 class Skills : public StorySteps {
 protected:
@@ -64,16 +55,18 @@ protected:
         return Plot::now_plot;
     }
     Miti& path() { return *miti(kPlungerPath); }
-    // The puzzles of this game as plain ones, with the probe as the tile path.
-    static PathProbe& probePath() {
-        auto mitis = std::make_shared<MitiArray>();
-        for (int id = 0; id < int(GameObjects::_miti->size()); ++id) {
-            auto m = id == kPlungerPath ? std::make_unique<PathProbe>() : std::make_unique<Miti>();
-            m->index = id;
-            mitis->push(std::move(m));
-        }
-        GameObjects::_miti = mitis;
-        return dynamic_cast<PathProbe&>(*miti(kPlungerPath));
+    // The tile path of 8:3 (the player stands there): its safe tile of a row, a wrong one, a step.
+    int safe(int row) { return path().re_arr[size_t(row)].asInt(); }
+    int wrong(int row) { return row * 3 + (safe(row) % 3 + 1) % 3; }
+    void tread(int tile) {
+        clickOnView("m43.k" + std::to_string(tile));
+        settle();
+    }
+    // On the path with character 8, the plungers handed over and module 1 played.
+    void onThePath(std::vector<int> line) {
+        at(std::move(line), {1, 8}, 8, 3);
+        obtain({65, 74});
+        plot(27)->done[1] = 1;
     }
 };
 
@@ -114,18 +107,20 @@ TEST_F(Skills, TheFirstCrossingTakesThePlungersAndHandsThePlayerHerViewOnTheFarS
     EXPECT_EQ(event(27).doneCount(1), 1);
 }
 
-TEST_F(Skills, TheFarSideSkipsTheAutosaveAndTheWayBackGivesTheEarthKey) {
-    at({1, 6, 7, 9, 50, 51}, {1, 8}, 8, 3);
-    obtain({65, 74});
-    plot(27)->done[1] = 1;
-    path().re = true;
-    ASSERT_EQ(clickIn(8, 3), 27);
-    EXPECT_EQ(event(27).index, 4);
+TEST_F(Skills, TheFarSideAndTheWayBackStartTheirPassagesInTheSecondPassOfTheirClicks) {
+    onThePath({5, 8, 9, 50, 52});
+    for (int row = 0; row < 5; ++row) tread(safe(row));
+    EXPECT_EQ(Plot::now_plot, -1);
     const int saves = AutoSaveHook::requests;
+    tread(safe(5));
+    ASSERT_EQ(Plot::now_plot, 27) << "on the click that reaches the far side";
+    EXPECT_EQ(event(27).index, 4);
     toEnd();
     EXPECT_EQ(AutoSaveHook::requests, saves) << "no autosave on the far side";
-    path().zt = 1;
-    ASSERT_EQ(clickIn(8, 3), 27);
+    for (int row : {3, 2, 1}) tread(safe(row));
+    EXPECT_EQ(Plot::now_plot, -1);
+    tread(safe(0));
+    ASSERT_EQ(Plot::now_plot, 27) << "on the click that completes the way back";
     EXPECT_EQ(event(27).index, 2);
     toEnd();
     EXPECT_EQ(Room::cam, 2);
@@ -133,41 +128,26 @@ TEST_F(Skills, TheFarSideSkipsTheAutosaveAndTheWayBackGivesTheEarthKey) {
     EXPECT_EQ(clickIn(8, 3), -1) << "each once";
 }
 
-TEST_F(Skills, AWrongTileDropsHerInTheSecondPassOfTheSameClick) {
+TEST_F(Skills, AWrongTileOnTheWayOutOrBackDropsHerInTheSecondPassOfTheSameClick) {
     for (const bool wayBack : {false, true}) {
         SCOPED_TRACE(wayBack);
         mainGame();
-        PathProbe& probe = probePath();
-        probe.step = [](Miti& m) { m.gameover = true; };
-        at({1, 6, 7, 9, 50, 51}, {1, 8}, 8, 3);
-        obtain({65, 74});
-        plot(27)->done[1] = 1;
+        onThePath({5, 8, 9, 50, 52});
+        int row = 0;
         if (wayBack) {
-            plot(27)->done[4] = 1;
-            path().re = true;
+            for (; row <= 5; ++row) tread(safe(row));
+            toEnd();  // the far side's passage
+            row = 3;
         }
-        EXPECT_EQ(clickOnScene(), 27);
+        tread(wrong(row));
+        ASSERT_EQ(Plot::now_plot, 27);
         EXPECT_EQ(event(27).index, 5);
-        EXPECT_EQ(Line::arr, (std::vector<int>{1, 6, 7, 9, 50, 51, 53})) << "appended before the passage";
+        EXPECT_EQ(Line::arr, (std::vector<int>{5, 8, 9, 50, 52, 53})) << "appended before the passage";
         playThrough(27);
         rt().runFrames(5);
         EXPECT_EQ(Game::zt, Title::Gallery) << "the fall ending is a bad one";
         EXPECT_EQ(SL::profile()["endingGot"][11].asInt(), wayBack ? 2 : 1) << "坠落结局";
     }
-}
-
-TEST_F(Skills, TheFarSideAndTheWayBackStartTheirPassagesInTheSecondPassOfTheirClicks) {
-    PathProbe& probe = probePath();
-    at({5, 8, 9, 50, 52}, {1, 8}, 8, 3);
-    obtain({65, 74});
-    plot(27)->done[1] = 1;
-    probe.step = [](Miti& m) { m.re = true; };
-    EXPECT_EQ(clickOnScene(), 27);
-    EXPECT_EQ(event(27).index, 4);
-    toEnd();
-    probe.step = [](Miti& m) { m.zt = 1; };
-    EXPECT_EQ(clickOnScene(), 27);
-    EXPECT_EQ(event(27).index, 2);
 }
 
 // --- the climb from the pool and the chain ---

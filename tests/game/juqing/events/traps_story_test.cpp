@@ -69,8 +69,10 @@ TEST_F(Traps, TheClassroomTrapDropsThePlayerIntoRoom10AndThePartyAtTheJumpCallsD
         mainGame();
         at({1, 6, 7}, {1}, 29, 4);
         for (int c : r.party) Plot::setParty(c, true);
-        miti(15)->zt = 1;
-        EXPECT_EQ(clickIn(29, 4), 26);
+        clickOnView("m15");
+        settle();
+        EXPECT_EQ(Plot::now_plot, 26) << "the trap springs on the click and the scene starts on the same";
+        EXPECT_EQ(miti(15)->zt, 1);
         EXPECT_TRUE(Movie::playing()) << "the trap's cut-scene";
         playThrough(26);
         for (int k = 2; k <= 4; ++k) EXPECT_EQ(event(26).doneCount(k), k == r.reaction ? 1 : 0) << k;
