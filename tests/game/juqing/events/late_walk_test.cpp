@@ -5,6 +5,7 @@
 #include "game/item/item.h"
 #include "game/juqing/events/story_walk.h"
 #include "game/juqing/line.h"
+#include "game/miti/miti.h"
 #include "game/world/door.h"
 
 namespace veskora::testing {
@@ -26,23 +27,28 @@ void expectBadEnding(const json& state, int row) {
     EXPECT_EQ(state["profile"]["player"][row], state["profile"]["ID"]);
 }
 
-TEST(LateWalk, OutOfTheCellarOnNode51TheTrapdoorShutsToTheCellarEndingTheCreditsAndTheScore) {
+TEST(LateWalk, TheTrapdoorLeadsIntoTheCellarWhichOnNode51ShutsToTheCellarEndingTheCreditsAndTheScore) {
     TempDir dir;
     const RunResult run = walkStory("story_late_cellar.txt", dir, [] {
-        moveTo(90, -3, 1);
+        moveTo(81, -2, 1);
         Line::arr = {1, 6, 7, 9, 50, 51};
         joins(8);
-        plot(30)->done[1] = 1;
+        plot(6)->done[1] = 1;
     });
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.states.size(), 4u);
-    EXPECT_EQ(run.states[0]["place"]["room"], 90);
+    ASSERT_EQ(run.states.size(), 7u);
     EXPECT_EQ(run.states[1]["story"]["event"], 30);
-    EXPECT_EQ(run.states[1]["story"]["passage"], 3);
-    const json& credits = run.states[2];
+    EXPECT_EQ(run.states[1]["story"]["passage"], 1);
+    EXPECT_EQ(run.states[2]["story"]["event"], -1) << "no shaft passage below the first basement";
+    EXPECT_EQ(run.states[2]["doors"]["265"], kOpen) << "the trapdoor opened";
+    EXPECT_EQ(run.states[3]["place"]["room"], 90);
+    EXPECT_EQ(run.states[3]["story"]["event"], -1) << "the crossing click starts nothing";
+    EXPECT_EQ(run.states[4]["story"]["event"], 30);
+    EXPECT_EQ(run.states[4]["story"]["passage"], 3);
+    const json& credits = run.states[5];
     EXPECT_EQ(credits["title"], 3) << "the credits";
     EXPECT_EQ(credits["profile"]["endingGot"][7], 1) << "地窖结局";
-    EXPECT_EQ(run.states[3]["title"], 4) << "the score";
+    EXPECT_EQ(run.states[6]["title"], 4) << "the score";
     expectShot(dir, "story_late_cellar_credits.png");
 }
 
@@ -69,16 +75,17 @@ TEST(LateWalk, OutOfTheCellarOnLine5CharacterEightTellsWhatSheKnowsAndTheGameGoe
     expectShot(dir, "story_late_cellar_line5.png");
 }
 
-TEST(LateWalk, CharacterEightBorrowsThePlungersAndThePlayerTakesOverHerView) {
+TEST(LateWalk, CharacterEightCrossesOnThePlungersAndAWrongTileIsTheFallEnding) {
     TempDir dir;
     const RunResult run = walkStory("story_late_plungers.txt", dir, [] {
         moveTo(8, 1, 2);
         Line::arr = {5, 8, 9, 50, 52};
         joins(8);
         for (int id : {65, 74}) item(id)->gt();
+        miti(43)->re_arr = rt::Value::Array{0, 3, 6, 9, 12, 15};
     });
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.states.size(), 3u);
+    ASSERT_EQ(run.states.size(), 5u);
     EXPECT_EQ(run.states[0]["bar"][0], 65);
     EXPECT_EQ(run.states[1]["story"]["event"], 27);
     const json& after = run.states[2];
@@ -86,7 +93,13 @@ TEST(LateWalk, CharacterEightBorrowsThePlungersAndThePlayerTakesOverHerView) {
     EXPECT_EQ(after["place"]["room"], 8);
     EXPECT_EQ(after["place"]["cam"], 3) << "at the plunger path";
     for (const json& cell : after["bar"]) EXPECT_TRUE(cell != 65 && cell != 74) << "both plungers handed over";
+    const json& fall = run.states[3];
+    EXPECT_EQ(fall["story"]["event"], 27) << "on the click on the wrong tile";
+    EXPECT_EQ(fall["story"]["passage"], 5);
+    EXPECT_EQ(fall["line"], (json{5, 8, 9, 50, 52, 53}));
+    expectBadEnding(run.states[4], 11);  // 坠落结局
     expectShot(dir, "story_late_plungers.png");
+    expectShot(dir, "story_late_fall_gallery.png");
 }
 
 TEST(LateWalk, TheClassroomTrapDropsThePlayerIntoRoom10AndCharacter6CallsDown) {
