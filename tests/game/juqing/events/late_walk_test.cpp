@@ -124,6 +124,63 @@ TEST(LateWalk, TheClassroomTrapDropsThePlayerIntoRoom10AndCharacter6CallsDown) {
     expectShot(dir, "story_late_trap.png");
 }
 
+// The ropes come only from the chain; the climb and the return follow, each from a game saved
+// on the way.
+TEST(LateWalk, TheChainGivesTheRopesCharacter8ClimbsAndComesBackToTheTrapdoor) {
+    TempDir dir;
+    const RunResult chain = walkStory("story_late_chain.txt", dir, [] {
+        moveTo(89, 1, 1);
+        Line::arr = {5, 8, 9, 50, 52};
+        joins(8);
+    });
+    ASSERT_EQ(chain.status, 0) << chain.err;
+    ASSERT_EQ(chain.states.size(), 3u);
+    EXPECT_EQ(chain.states[1]["story"]["event"], 29);
+    EXPECT_EQ(chain.states[1]["story"]["passage"], 3);
+    EXPECT_EQ(chain.states[2]["bar"][0], 66) << "the ropes";
+
+    TempDir climbDir;  // each walk starts as a first play
+    const RunResult climb = walkStory("story_late_climb.txt", climbDir, [] {
+        moveTo(17, 1, 1);
+        Line::arr = {5, 8, 9, 50, 52};
+        joins(8);
+        item(66)->gt();
+        plot(29)->done[3] = 1;
+    });
+    ASSERT_EQ(climb.status, 0) << climb.err;
+    ASSERT_EQ(climb.states.size(), 3u);
+    EXPECT_EQ(climb.states[1]["story"]["event"], 29);
+    EXPECT_EQ(climb.states[1]["story"]["passage"], 1);
+    const json& up = climb.states[2];
+    EXPECT_EQ(up["place"]["room"], 43);
+    EXPECT_EQ(up["place"]["floor"], 3);
+    EXPECT_EQ(up["party"][1], 0) << "character 1 waits below";
+    EXPECT_EQ(up["party"][8], 1);
+    expectShot(climbDir, "story_late_climb.png");
+
+    TempDir backDir;
+    const RunResult back = walkStory("story_late_return.txt", backDir, [] {
+        moveTo(17, 1, 1);
+        Line::arr = {5, 8, 9, 50, 52};
+        Plot::setParty(1, false);
+        joins(8);
+        plot(29)->done[1] = plot(29)->done[3] = 1;
+        plot(6)->done[1] = 1;
+    });
+    ASSERT_EQ(back.status, 0) << back.err;
+    ASSERT_EQ(back.states.size(), 5u);
+    EXPECT_EQ(back.states[1]["story"]["passage"], 2);
+    const json& hall = back.states[2];
+    EXPECT_EQ(hall["place"]["room"], 9);
+    EXPECT_EQ(hall["place"]["cam"], 1);
+    EXPECT_EQ(hall["party"][1], 1) << "together again";
+    EXPECT_EQ(back.states[3]["story"]["event"], 30);
+    EXPECT_EQ(back.states[3]["story"]["passage"], 1);
+    EXPECT_EQ(back.states[4]["place"]["room"], 9) << "back where the trapdoor scene started";
+    EXPECT_EQ(back.states[4]["puzzles"][45]["zt"], 1);
+    expectShot(backDir, "story_late_trapdoor.png");
+}
+
 TEST(LateWalk, TheZodiacPanelsTrapCombinationBlowsTheBuildingUpAtTheFirstFreeClick) {
     TempDir dir;
     const RunResult run = walkStory("story_late_boom.txt", dir, [] {
