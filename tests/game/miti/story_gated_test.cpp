@@ -39,6 +39,7 @@ TEST_F(StoryGated, TheWhiteboardOpensWhileSign5IsLitAndClosesOnlyByItsClosingPar
 }
 
 TEST_F(StoryGated, TheTrapSpringsOnAnyClickInItsViewAndThenLeadsToView3) {
+    plot(26)->done[1] = 1;  // the fall's story scene played already: the sprung trap stays in view
     go(29, 4);
     const rt::Rect trap = view("m15").bounds();
     clickAt(trap.x + trap.w + 40, trap.y + trap.h / 2);  // beside the trap's clip

@@ -27,7 +27,14 @@ const Script& endTwoScript();       // 22: character 7 held down, the true endin
 const Script& endThreeScript();     // 23: the vortex, the ending of character 6's line
 const Script& shadowScript();       // 24: the shadow at the window
 const Script& chuanSongScript();    // 25: the teleport (its cut-scene tells it)
+const Script& classroomTrapScript();  // 26: the classroom trap and who calls down
+const Script& lingZiPlungerScript();  // 27: character 8 crosses room 8 on the plungers
+const Script& lingZiClimbScript();    // 29: character 8 climbs from the pool; the ropes at the chain
+const Script& lingZiTrapdoorScript(); // 30: the trapdoor of the lift and the cellar below
+const Script& boomScript();           // 31: the explosion of the zodiac panel's trap
+const Script& mixBoomScript();        // 32: the beaker that explodes
 const Script& baoAnShiScript();     // 33: the security room
+const Script& drowningScript();       // 34: the door with water behind it
 const Script& diJiaoScript();       // 35: the cellar and the terrace of character 6's line
 const Script& tipsScript();         // 36: the tutorial's guide
 const Script& xinShouXianScript();  // 37: the tutorial

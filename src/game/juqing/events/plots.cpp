@@ -18,8 +18,15 @@
 #include "game/juqing/events/_23_End_3.h"
 #include "game/juqing/events/_24_Shadow.h"
 #include "game/juqing/events/_25_ChuanSong.h"
+#include "game/juqing/events/_26_XianJing.h"
+#include "game/juqing/events/_27_LingZiJiNeng_1.h"
+#include "game/juqing/events/_29_LingZiJiNeng_3.h"
 #include "game/juqing/events/_2_MeetXuer.h"
+#include "game/juqing/events/_30_LingZiJiNeng_4.h"
+#include "game/juqing/events/_31_Boom.h"
+#include "game/juqing/events/_32_MixBoom.h"
 #include "game/juqing/events/_33_BaoAnShi.h"
+#include "game/juqing/events/_34_Drowning.h"
 #include "game/juqing/events/_35_DiJiao.h"
 #include "game/juqing/events/_36_Tips.h"
 #include "game/juqing/events/_37_XinShouXian.h"
@@ -78,15 +85,15 @@ const std::vector<PlotRow> kPlots = {
     {23, "_23_End_3", 2, &make<_23_End_3>, {}, &endThreeScript},
     {24, "_24_Shadow", 2, &make<_24_Shadow>, {}, &shadowScript},
     {25, "_25_ChuanSong", 1, &make<_25_ChuanSong>, kStartsOnce, &chuanSongScript},
-    {26, "_26_XianJing", 5},
-    {27, "_27_LingZiJiNeng_1", 5, nullptr, kStartsOnce},
+    {26, "_26_XianJing", 5, &make<_26_XianJing>, {}, &classroomTrapScript},
+    {27, "_27_LingZiJiNeng_1", 5, &make<_27_LingZiJiNeng_1>, kStartsOnce, &lingZiPlungerScript},
     {28, "_28_LingZiJiNeng_2", 1, nullptr, kCountsOnce},  // never starts: its done[1] stays 0
-    {29, "_29_LingZiJiNeng_3", 3, nullptr, kCountsOnce},
-    {30, "_30_LingZiJiNeng_4", 6, nullptr, kCountsOnce},
-    {31, "_31_Boom", 1},
-    {32, "_32_MixBoom", 1, nullptr, {.gate = Gate::Inspect}},  // starts in the inspect view
+    {29, "_29_LingZiJiNeng_3", 3, &make<_29_LingZiJiNeng_3>, kCountsOnce, &lingZiClimbScript},
+    {30, "_30_LingZiJiNeng_4", 6, &make<_30_LingZiJiNeng_4>, kCountsOnce, &lingZiTrapdoorScript},
+    {31, "_31_Boom", 1, &make<_31_Boom>, {}, &boomScript},
+    {32, "_32_MixBoom", 1, &make<_32_MixBoom>, {.gate = Gate::Inspect}, &mixBoomScript},  // starts in the inspect view
     {33, "_33_BaoAnShi", 2, &make<_33_BaoAnShi>, {}, &baoAnShiScript},
-    {34, "_34_Drowning", 2},
+    {34, "_34_Drowning", 2, &make<_34_Drowning>, {}, &drowningScript},
     {35, "_35_DiJiao", 2, &make<_35_DiJiao>, kCountsOnce, &diJiaoScript},
     {36, "_36_Tips", 10, &make<_36_Tips>, {.jumpSetsOne = true, .replay = 7}, &tipsScript},
     {37, "_37_XinShouXian", 5, &make<_37_XinShouXian>, kCountsOnce, &xinShouXianScript},

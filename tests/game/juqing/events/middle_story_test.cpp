@@ -426,7 +426,8 @@ TEST_F(MiddleStory, TheTerraceComesOnlyAfterTheCellarAndTheCellarOnlyWithCharact
     moveTo(90, -3, 1);
     click();
     EXPECT_NE(Plot::now_plot, 35) << "not with character 8 instead of 6";
-    ASSERT_EQ(Plot::now_plot, -1);
+    ASSERT_EQ(Plot::now_plot, 30) << "character 8's trapdoor scene instead";
+    finish();
     Plot::setParty(8, false);
     Plot::setParty(6, true);
     click();
