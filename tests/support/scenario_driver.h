@@ -43,7 +43,7 @@ public:
         std::unique_lock lock(m_);
         cv_.wait(lock, [&] { return waiting_ || ended_; });
         if (ended_) {
-            ADD_FAILURE() << "the run had ended before '" << line << "': " << where();
+            if (status_ == 0 && !late_++) ADD_FAILURE() << "the run had ended before '" << line << "': " << where();
             return {};
         }
         sent_.push_back(line);
@@ -196,7 +196,7 @@ private:
     std::condition_variable cv_;
     std::optional<std::string> queued_;
     bool waiting_ = false, closing_ = false, ended_ = false;
-    int status_ = 0;
+    int status_ = 0, late_ = 0;
     std::vector<std::string> sent_;
     std::vector<std::pair<size_t, size_t>> reads_;
     nlohmann::json last_;

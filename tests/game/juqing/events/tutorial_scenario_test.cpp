@@ -1,24 +1,11 @@
 // The tutorial played through the headless runner from the menu to its score screen, by clicks
-// only. The library's shelves are drawn at random, so the driver reads them as a player does:
-// the cyan shelf's patterns once the book fills its gap, then the green shelf's patterns and
-// which of its books stand pulled, and pulls or pushes back each book where that is wrong.
+// only, the library's shelves read from what they show (see tutorialRoad).
 #include <gtest/gtest.h>
 
-#include "support/scenario_driver.h"
+#include "support/roads.h"
 
 namespace veskora::testing {
 namespace {
-
-constexpr int kBooks = 10;
-
-std::string book(int k) { return "mc.r.m39.book" + std::to_string(k); }
-
-// The pattern each book of the shelf in view shows.
-std::vector<int> patterns(Driver& d) {
-    std::vector<int> shown;
-    for (int k = 0; k < kBooks; ++k) shown.push_back(d.frameOf(book(k) + ".mc"));
-    return shown;
-}
 
 struct TutorialRun {
     RunResult run;
@@ -29,27 +16,11 @@ struct TutorialRun {
 // second script and the third; the data directory is the working directory, where the shots go.
 TutorialRun playTutorial(const TempDir& dir, uint64_t seed) {
     Driver d(dir, seed, "新手线结局");
-    d.step("to the library");
-    d.play(scenario("story_tutorial.txt"));
-    std::vector<int> cyan;
-    for (const std::string& line : linesOf(scenario("story_tutorial_library.txt"))) {
-        d.send(line);
-        if (line == "shot story_tutorial_cyan_shelf.png") cyan = patterns(d);
-    }
-    d.step("pulling the green shelf's books");
-    const std::vector<int> green = patterns(d);
-    for (int k = 0; k < kBooks; ++k) {
-        const bool pulled = d.frameOf(book(k)) == 2;
-        if (pulled != (green[size_t(k)] != cyan[size_t(k)])) d.click(book(k));
-    }
-    d.send("state");
-    d.step("to the exit");
-    d.play(scenario("story_tutorial_exit.txt"));
+    tutorialRoad(d);
     d.finish();
     TutorialRun t{d.result()};
     for (size_t k = t.run.states.size(); k-- > 0;)
         if (t.run.states[k]["message"] == "放上了书本。") t.shelf = k + 1;
-    EXPECT_FALSE(cyan.empty() || cyan == green) << d.where();
     return t;
 }
 
