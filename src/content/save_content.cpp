@@ -107,9 +107,12 @@ void saveDialog(rt::Library& lib) {
 }
 
 void autoSaveNotice(rt::Library& lib) {
-    // Shown at half its size, sliding in at the top left.
-    // Set in from its left edge, so that at rest the notice stands clear of the screen's edge.
+    // Shown at half its size, sliding in at the top left, set in from the screen's edge; a failed
+    // one says why beneath.
     lib.define("AutoSave").drawing = {box(16, 0, 200, 60, 0xE0202020, "自动保存中……", 24)};
+    rt::SymbolDef& failed = lib.define("AutoSaveFailed");
+    failed.drawing = {box(16, 0, 720, 64, 0xF0802020, "自动保存失败", 36), box(16, 64, 720, 136, 0xF0202020)};
+    failed.place(1, 1, textAt("t", 28, 72, textFormat(696, 120, 24)));
 }
 
 void options(rt::Library& lib) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -145,6 +147,8 @@ fs::path dataDirectory(const std::optional<std::string>& cliDir) {
 }
 
 FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {
+    // Past a file-size limit a write fails with its reason (EFBIG) instead of ending the game.
+    ::signal(SIGXFSZ, SIG_IGN);
     claimDirectory();
 }
 
@@ -159,15 +163,39 @@ FileStoreBackend::~FileStoreBackend() {
 void FileStoreBackend::claimDirectory() {
     if (!makeDirectory(dir_).empty()) return;
     if (::access(dir_.c_str(), W_OK) != 0) {
-        readOnly_ = true;
+        readOnly_ = unwritable_ = true;
         err_ << "veskora: " << dir_.string() << " cannot be written (" << systemError()
              << "); this run will not write the stores\n";
         return;
     }
     lockFd_ = ::open((dir_ / kLockFile).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    if (lockFd_ < 0) return;
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return removeStaleTemporaries();
+    if (errno != EWOULDBLOCK) return;
     readOnly_ = true;
     err_ << "veskora: another instance is using " << dir_.string() << "; this one will not write the stores\n";
+}
+
+// The temporary files of saves that a killed run left behind: `<name>.json.tmp-<pid>` (or
+// `-<pid>-<n>`) whose process no longer runs. Those of a running process stay.
+void FileStoreBackend::removeStaleTemporaries() {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_, ec)) {
+        const std::string file = entry.path().filename().string();
+        const size_t at = file.rfind(".json.tmp-");
+        if (at == std::string::npos || at == 0) continue;
+        const std::string rest = file.substr(at + std::strlen(".json.tmp-"));
+        const size_t dash = rest.find('-');
+        const std::string pid = rest.substr(0, dash);
+        auto digits = [](const std::string& s) {
+            return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        const bool ownKind = entry.symlink_status(ec).type() == fs::file_type::regular;  // as saves make them
+        if (!digits(pid) || (dash != std::string::npos && !digits(rest.substr(dash + 1))) || !ownKind) continue;
+        if (::kill(pid_t(std::stol(pid)), 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            err_ << "veskora: removed " << entry.path().string() << ", left by a run that was stopped\n";
+    }
 }
 
 fs::path FileStoreBackend::fileOf(const std::string& name) const { return dir_ / (name + ".json"); }
@@ -194,7 +222,7 @@ std::optional<rt::Value> FileStoreBackend::load(const std::string& name) {
 }
 
 void FileStoreBackend::hold(const std::string& name, const std::string& why) {
-    if (!held_.insert(name).second) return;
+    if (!held_.emplace(name, why).second) return;
     err_ << "veskora: store " << name << " at " << fileOf(name).string() << " " << why
          << "; it is left as it is and not written this run\n";
 }
@@ -214,7 +242,7 @@ void FileStoreBackend::moveAside(const std::string& name) {
         error = systemError();
         break;
     }
-    held_.insert(name);  // a save would destroy the only copy
+    held_[name] = "was damaged and could not be moved aside (" + error + ")";  // a save would destroy it
     err_ << "veskora: store " << name << " was damaged; could not move it aside (" << error
          << "), starting empty and not writing it this run\n";
 }
@@ -267,7 +295,16 @@ void FileStoreBackend::reportSaveFailure(const std::string& name, const std::str
     err_ << "veskora: could not write store " << name << " to " << error << "\n";
 }
 
+std::set<std::string> FileStoreBackend::heldStores() const {
+    std::set<std::string> names;
+    for (const auto& [name, why] : held_) names.insert(name);
+    return names;
+}
+
 std::string FileStoreBackend::saveError(const std::string& name) const {
+    if (unwritable_) return dir_.string() + " cannot be written";
+    if (readOnly_) return "another instance is using " + dir_.string();
+    if (auto held = held_.find(name); held != held_.end()) return fileOf(name).string() + " " + held->second;
     auto it = failingSaves_.find(name);
     return it == failingSaves_.end() ? std::string() : it->second;
 }

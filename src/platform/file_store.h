@@ -21,8 +21,9 @@ std::filesystem::path dataDirectory(const std::optional<std::string>& cliDir);
 // moved aside to <name>.json.bad (.bad.1, .bad.2 … when that is taken) and the store starts
 // empty. A file that cannot be read, or is not a regular file, is left as it is and never
 // written for the rest of the run, nor is a damaged one that could not be moved aside.
-// The first back end on a directory locks it; a second one writes nothing, nor does one on a
-// directory it cannot write.
+// The first back end on a directory locks it, and removes the temporary files of saves that
+// killed runs left there; a second one writes nothing, nor does one on a directory it cannot
+// write. A write past a file-size limit fails.
 class FileStoreBackend : public rt::StoreBackend {
 public:
     static constexpr int kFormat = 1;
@@ -38,6 +39,8 @@ public:
     std::optional<rt::Value> load(const std::string& name) override;
     bool save(const std::string& name, const rt::Value& data) override;
     bool writesWithheld() const override { return readOnly_ || !held_.empty(); }
+    bool lockedElsewhere() const override { return readOnly_ && !unwritable_; }
+    std::set<std::string> heldStores() const override;
     bool damaged(const std::string& name) const override { return damaged_.count(name) > 0; }
     std::string saveError(const std::string& name) const override;
 
@@ -46,6 +49,7 @@ public:
 
 private:
     void claimDirectory();
+    void removeStaleTemporaries();
     void hold(const std::string& name, const std::string& why);
     void moveAside(const std::string& name);
     std::filesystem::path writeTarget(const std::string& name);
@@ -55,7 +59,8 @@ private:
     std::ostream& err_;
     int lockFd_ = -1;
     bool readOnly_ = false;
-    std::set<std::string> held_;          // never written this run; reported once
+    bool unwritable_ = false;  // the directory itself cannot be written
+    std::map<std::string, std::string> held_;  // never written this run, and why; reported once
     std::set<std::string> links_;         // reported as links already
     std::map<std::string, std::string> failingSaves_;  // why, reported already; a success clears the name
     std::set<std::string> damaged_;                    // held no store when loaded

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "runtime/value.h"
@@ -21,11 +22,18 @@ public:
     // Writes the record; false when it could not be written (the back end reports why).
     virtual bool save(const std::string& name, const Value& data) = 0;
     // Whether some store is kept from being written for the whole run (another instance holds
-    // them, or a file could not be read and is kept as it is): the player is told once.
+    // them, the directory cannot be written, or a file could not be read and is kept as it is): the
+    // player is told once.
     virtual bool writesWithheld() const { return false; }
+    // Whether every store is kept from being written, because another instance holds them.
+    virtual bool lockedElsewhere() const { return false; }
+    // The stores kept as they are for the whole run each for a reason of its own (a file that
+    // could not be read), by name.
+    virtual std::set<std::string> heldStores() const { return {}; }
     // Whether the stored record of `name` was found damaged when it was loaded.
     virtual bool damaged(const std::string& name) const { return false; }
-    // Why the last save of `name` failed, naming where it went; empty after a success.
+    // Why the last save of `name` failed or why it is withheld, naming where it went; empty
+    // after a success.
     virtual std::string saveError(const std::string& name) const { return {}; }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +11,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/value_json.h"
 #include "runtime/runtime.h"
@@ -468,6 +472,60 @@ TEST_F(FileStoreTest, AWriteKeepsTheFileMode) {
         ASSERT_TRUE(backend.save("s", recordWith("k", 1)));
         EXPECT_EQ(fs::status(dir / "s.json").permissions(), mode);
     }
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FileStoreTest, TheBackEndThatLocksTheDirectoryRemovesTheTemporariesOfStoppedRuns) {
+    const std::string ended = std::to_string(endedProcess()), running = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"veskora3.json.tmp-" + ended, "veskora0.json.tmp-" + ended + "-2"};
+    const std::vector<std::string> kept = {"veskora3.json.tmp-" + running,  "veskora1.json",
+                                           "notes.tmp-" + ended,            ".json.tmp-" + ended,
+                                           "veskora3.json.tmp-" + ended + "x", "veskora3.json.tmp-" + ended + "-"};
+    auto holder = std::make_unique<FileStoreBackend>(dir, err);
+    for (const auto& name : stale) writeText(dir / name, "cut off");
+    for (const auto& name : kept) writeText(dir / name, "kept");
+    fs::create_directory(dir / ("veskora4.json.tmp-" + ended));
+    fs::create_symlink("veskora1.json", dir / ("veskora5.json.tmp-" + ended));
+    std::ostringstream secondErrors, errors;
+    { FileStoreBackend second(dir, secondErrors); }  // the directory is another's: nothing is touched
+    for (const auto& name : stale) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    holder.reset();
+
+    FileStoreBackend backend(dir, errors);
+    for (const auto& name : stale) {
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+        EXPECT_NE(errors.str().find("veskora: removed " + (dir / name).string() + ", left by a run that was stopped\n"),
+                  std::string::npos)
+            << errors.str();
+    }
+    for (const auto& name : kept) EXPECT_EQ(readText(dir / name), "kept") << name;
+    EXPECT_TRUE(fs::is_directory(dir / ("veskora4.json.tmp-" + ended)));
+    EXPECT_TRUE(fs::is_symlink(dir / ("veskora5.json.tmp-" + ended))) << "not a file a save makes";
+    const std::string told = errors.str();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;
+}
+
+TEST_F(FileStoreTest, AWritePastTheFileSizeLimitFailsWithItsReason) {
+    EXPECT_EXIT(
+        {
+            FileStoreBackend backend(dir, err);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const bool saved = backend.save("s", recordWith("k", std::string(10000, 'x')));
+            const bool told = backend.saveError("s") == (dir / "s.json").string() + ": File too large";
+            const bool tidy = std::distance(fs::directory_iterator(dir), fs::directory_iterator()) == 1;  // the lock
+            std::exit(!saved && told && tidy ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileStoreTest, AStoreThatIsALinkIsWrittenWhereItPoints) {

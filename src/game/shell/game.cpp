@@ -1,6 +1,8 @@
 #include "game/shell/game.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -71,15 +73,33 @@ const char* const kNoticeLines[] = {
     "3.本游戏在特定情况下可自动保存游戏进度，但强烈建议玩家手动保存游戏进度，不要过于依赖“自动保存”功能。",
 };
 
-// Added to the notice when this run keeps some store from being written (stderr says why).
-const char* const kWithheldLine = "4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。";
+// Added to the notice when this run keeps some store from being written (stderr says why):
+// every store, for another instance or a directory that cannot be written, or those that could
+// not be read, by name.
+const char* const kSharedLine = "4.存档正被另一个游戏窗口使用：本次游戏不会写入存档，进度不会保存。";
+const char* const kUnwritableLine = "4.存档目录无法写入：本次游戏不会写入存档，进度不会保存。";
 
 bool writesWithheld() { return rt::Runtime::current().storeBackend().writesWithheld(); }
+
+// A store by the name the player knows: the profile, or a slot.
+std::string storeTitle(const std::string& name) {
+    const std::string slot = name.substr(std::min(name.size(), std::strlen("veskora")));
+    return slot == "0" ? "玩家资料" : "档案" + slot;
+}
+
+std::string withheldLine() {
+    const rt::StoreBackend& stores = rt::Runtime::current().storeBackend();
+    if (stores.lockedElsewhere()) return kSharedLine;
+    if (stores.heldStores().empty()) return kUnwritableLine;
+    std::string names;
+    for (const std::string& name : stores.heldStores()) names += (names.empty() ? "" : "、") + storeTitle(name);
+    return "4." + names + "无法读取：本次游戏不会写入，其余进度照常保存。";
+}
 
 std::string noticeNote() {
     std::string note;
     for (const char* line : kNoticeLines) note += (note.empty() ? "" : "\n\n") + std::string(line);
-    if (writesWithheld()) note += "\n\n" + std::string(kWithheldLine);
+    if (writesWithheld()) note += "\n\n" + withheldLine();
     return note;
 }
 

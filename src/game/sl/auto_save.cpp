@@ -10,13 +10,15 @@
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 #include "runtime/store.h"
+#include "runtime/text.h"
 #include "runtime/timer.h"
 
 namespace veskora {
 namespace {
 
 constexpr double kTickMs = 10;
-constexpr int kHold = 80, kGone = 90;  // ticks at full opacity before fading, and until gone
+constexpr int kHold = 80, kFade = 10;  // ticks at full opacity, then fading until gone
+constexpr int kFailedHold = 500;       // long enough to read why a save failed
 
 std::vector<std::unique_ptr<AutoSave>> g_notices;
 
@@ -28,16 +30,20 @@ void AutoSave::create() {
     rt::Store* slot = SL::slot(1);
     if (!slot) return;
     SL_data::write(*slot);
-    // An autosave must survive a crash: it goes to disk at once.
-    slot->flush();
+    // An autosave must survive a crash: it goes to disk at once, and says so only once it is there.
+    std::string failure;
+    if (slot->flush() != rt::FlushResult::Written) {
+        failure = slot->saveError();
+        if (failure.empty()) failure = "存档未写入。";
+    }
     // Its notice takes the place of one still shown: two at one place would slide over each other.
     g_notices.clear();
-    g_notices.push_back(std::unique_ptr<AutoSave>(new AutoSave()));
+    g_notices.push_back(std::unique_ptr<AutoSave>(new AutoSave(std::move(failure))));
 }
 
 size_t AutoSave::notices() { return g_notices.size(); }
 
-AutoSave::AutoSave() : timer_(std::make_unique<rt::Timer>(kTickMs)) {
+AutoSave::AutoSave(std::string failure) : timer_(std::make_unique<rt::Timer>(kTickMs)), failure_(std::move(failure)) {
     timer_->onTick = [this] { tick(); };
     timer_->start();
 }
@@ -49,9 +55,10 @@ AutoSave::~AutoSave() {
 void AutoSave::tick() {
     if (!GameFlags::begin) return finish();
     if (!notice_) {
-        notice_ = rt::Runtime::current().library().create<rt::Clip>("AutoSave");
+        notice_ = rt::Runtime::current().library().create<rt::Clip>(failure_.empty() ? "AutoSave" : "AutoSaveFailed");
         const std::shared_ptr<rt::Clip> top = Services::topScreen ? Services::topScreen() : nullptr;
         if (!notice_ || !top) return finish();
+        if (auto why = notice_->child<rt::TextField>("t")) why->setText(failure_);
         notice_->name = "autoSave";
         notice_->mouseEnabled = notice_->mouseChildren = false;  // it takes no clicks
         notice_->x = -100;
@@ -64,8 +71,9 @@ void AutoSave::tick() {
         return;
     }
     ++count_;
-    if (count_ >= kHold) notice_->alpha -= 0.1;
-    if (count_ >= kGone) finish();
+    const int hold = failure_.empty() ? kHold : kFailedHold;
+    if (count_ >= hold) notice_->alpha -= 0.1;
+    if (count_ >= hold + kFade) finish();
 }
 
 void AutoSave::finish() {

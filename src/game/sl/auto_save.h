@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace veskora {
@@ -9,8 +10,9 @@ class Timer;
 }  // namespace rt
 
 // The autosave: writes the running game into slot 1 at once, puts it on disk, and shows a
-// small notice that slides in at the top left and fades out. It asks nothing, plays no
-// sound, and leaves the input and the clock as they are.
+// small notice that slides in at the top left and fades out; a write that failed shows a
+// notice of its own, saying why, for longer. It asks nothing, plays no sound, and leaves the
+// input and the clock as they are.
 class AutoSave {
 public:
     // Saves now and shows a notice of its own, in place of one still shown. Called at the end of a story event (unless its
@@ -23,13 +25,14 @@ public:
     static size_t notices();
 
 private:
-    AutoSave();
+    explicit AutoSave(std::string failure);
     void tick();
     void finish();
 
     std::shared_ptr<rt::Clip> notice_;
     std::unique_ptr<rt::Timer> timer_;
     int count_ = 0;  // ticks at full slide-in
+    std::string failure_;  // why the write failed; empty when it happened
 };
 
 }  // namespace veskora

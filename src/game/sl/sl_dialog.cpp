@@ -28,6 +28,11 @@ std::string roomName(int room) {
 
 bool filled(const rt::Store& store) { return std::as_const(store.data)["saved"].asNumber() == 1; }
 
+// A slot whose file could not be read: it holds nothing this run, and is not written either.
+bool unreadable(const rt::Store& store) {
+    return !filled(store) && rt::Runtime::current().storeBackend().heldStores().count(store.name) > 0;
+}
+
 // A message for the player in the screen's message line; screens without one show nothing.
 void tell(const std::string& text) {
     auto* tt = Screen::text(ui::kMessage);
@@ -69,8 +74,8 @@ void SL::showSlot(int n) {
     if (!button || !store) return;
     const rt::Value& record = std::as_const(store->data);
     setText(button.get(), "num", std::to_string(n));
-    if (damaged(n)) {
-        setText(button.get(), "m", "档案已损坏");
+    if (damaged(n) || unreadable(*store)) {
+        setText(button.get(), "m", damaged(n) ? "档案已损坏" : "档案无法读取");
         setText(button.get(), "d", "");
         setText(button.get(), "l", "");
     } else if (filled(*store)) {
@@ -139,6 +144,8 @@ void SL::choose(int n) {
         ask(filled(*slot(n)) ? "档案" + slotNumber + "已有内容，\n确定覆盖？" : "确定存档到档案" + slotNumber + "？");
     } else if (damaged(n)) {
         tell("\n\n档案" + slotNumber + "已损坏，无法读取");
+    } else if (unreadable(*slot(n))) {
+        tell("\n\n档案" + slotNumber + "无法读取");
     } else if (filled(*slot(n))) {
         ask("确定读取档案" + slotNumber + "?");
     } else {
@@ -155,10 +162,11 @@ void SL::confirm() {
     if (sl_mode == 1) {
         rt::Value before = store->data;
         SL_data::write(*store);
-        if (store->flush(kSlotRoomBytes) != rt::FlushResult::Written) {
+        if (const rt::FlushResult result = store->flush(kSlotRoomBytes); result != rt::FlushResult::Written) {
             store->data = std::move(before);
-            if (const std::string why = store->saveError(); !why.empty())
-                setText(tips.get(), "tt", "档案" + std::to_string(select) + "保存失败：\n" + why);
+            const std::string why = store->saveError();
+            if (result == rt::FlushResult::Refused)
+                setText(tips.get(), "tt", "档案" + std::to_string(select) + "保存失败" + (why.empty() ? "。" : "：\n" + why));
             return;
         }
         tips->gotoAndStop(kNothing);

@@ -246,7 +246,7 @@ TEST(TitleFlow, ADataDirectoryThatCannotBeWrittenPlaysOnWithoutSaving) {
     std::ostringstream out, err;
     ASSERT_EQ(runHeadless(opts, gameHooks(), in, out, err), 0) << err.str();
     const std::string shown = out.str();
-    EXPECT_NE(shown.find("4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("4.存档目录无法写入：本次游戏不会写入存档，进度不会保存。"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\"title\":0"), std::string::npos) << "past the notice, on the menu: " << shown;
     EXPECT_EQ(err.str().rfind("veskora: /proc/self cannot be written (", 0), 0u) << err.str();
 }
@@ -335,7 +335,7 @@ TEST(TitleFlow, ASecondInstanceSaysOnceThatItWritesNothingAndStillPlays) {
     const std::string before = profileText();
     RunResult run = runScript("click t_chinese\nframes 1\nprint tips.note\nclick ok\nframes 10\nstate\n", dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。\""),
+    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用：本次游戏不会写入存档，进度不会保存。\""),
               std::string::npos)
         << run.prints.at(0);
     EXPECT_EQ(run.last()["title"], 0);  // past the notice

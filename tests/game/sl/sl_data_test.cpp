@@ -180,15 +180,21 @@ TEST_F(DamagedSlots, AreMarkedAndRefusedWhileTheOthersLoad) {
         rt::Value shortRecord = good;
         shortRecord["m_zt"].arr().resize(10);  // fewer puzzles than the game has
         files.save("veskora6", shortRecord);
+        rt::Value strangeItem = good;  // of the right shape, with values the game never writes
+        strangeItem["get"][0] = 999;
+        files.save("veskora7", strangeItem);
+        rt::Value manyFlags = good;
+        manyFlags["flag_lg"] = 1e20;
+        files.save("veskora8", manyFlags);
     }
 
     live_ = std::make_unique<LiveGame>(dir_);
     live().toMenu();
     const auto slots = snapshot()["slots"];
-    for (int n : {4, 5, 6}) EXPECT_EQ(slots[size_t(n - 1)]["damaged"], true) << n;
+    for (int n : {4, 5, 6, 7, 8}) EXPECT_EQ(slots[size_t(n - 1)]["damaged"], true) << n;
     EXPECT_EQ(slots[2]["damaged"], false);
     clickOn("t_loadGame");  // the help was skipped for good in the run before
-    for (int n : {4, 5, 6}) {
+    for (int n : {4, 5, 6, 7, 8}) {
         EXPECT_EQ(slotText(n, "m").text(), "档案已损坏") << n;
         clickOn("SL.b" + std::to_string(n));
         EXPECT_EQ(clip("SL.tips").currentFrame(), 1) << "slot " << n << " cannot be loaded";
@@ -202,9 +208,11 @@ TEST_F(DamagedSlots, AreMarkedAndRefusedWhileTheOthersLoad) {
     Main::zt = 1;
     clickOn("b_option");
     clickOn("Option.t_load");
-    clickOn("SL.b6");
-    EXPECT_EQ(text("tt").text(), "\n\n档案6已损坏，无法读取");
-    EXPECT_EQ(clip("SL.tips").currentFrame(), 1);
+    for (int n : {6, 7}) {
+        clickOn("SL.b" + std::to_string(n));
+        EXPECT_EQ(text("tt").text(), "\n\n档案" + std::to_string(n) + "已损坏，无法读取");
+        EXPECT_EQ(clip("SL.tips").currentFrame(), 1);
+    }
 }
 
 }  // namespace

@@ -14,10 +14,19 @@ const Script& liftScript();         // 6: the first lift hall
 const Script& mitiPlotScript();     // 7: the companions' puzzle hints
 const Script& manWcScript();        // 8: the first men's toilet
 const Script& firstSightScript();   // 9: character 7 seen through the window
+const Script& liuScript();          // 10: the second earthquake
+const Script& lingZiXianScript();   // 12: the sports store and the choice to follow character 8
+const Script& xianJingScript();     // 13: the drop trap behind door 45
+const Script& muiscRoomScript();    // 14: the piano and the music room
+const Script& zhangScript();        // 16: the platform
 const Script& xuerAgainScript();    // 17: character 7 found again
+const Script& xingScript();         // 19: the chest of the secret room
 const Script& chuanSongScript();    // 25: the teleport (its cut-scene tells it)
+const Script& baoAnShiScript();     // 33: the security room
+const Script& diJiaoScript();       // 35: the cellar and the terrace of character 6's line
 const Script& tipsScript();         // 36: the tutorial's guide
 const Script& xinShouXianScript();  // 37: the tutorial
+const Script& diaoXiangScript();    // 38: the statue
 const Script& houRiTanScript();     // 40: the epilogue
 const Script& kaiChangBaiScript();  // 41: the opening (its cut-scene tells it)
 const Script& screamScript();       // 42: a scream from the lift

@@ -3,13 +3,22 @@
 #include <cassert>
 
 #include "game/juqing/events/_0_Door.h"
+#include "game/juqing/events/_10_Liu.h"
+#include "game/juqing/events/_12_LingZiXian.h"
+#include "game/juqing/events/_13_XianJing.h"
+#include "game/juqing/events/_14_MuiscRoom.h"
 #include "game/juqing/events/_15_MeetXuer.h"
+#include "game/juqing/events/_16_Zhang.h"
 #include "game/juqing/events/_17_MeetXuer_2.h"
+#include "game/juqing/events/_19_Xing.h"
 #include "game/juqing/events/_1_Zhen.h"
 #include "game/juqing/events/_25_ChuanSong.h"
 #include "game/juqing/events/_2_MeetXuer.h"
+#include "game/juqing/events/_33_BaoAnShi.h"
+#include "game/juqing/events/_35_DiJiao.h"
 #include "game/juqing/events/_36_Tips.h"
 #include "game/juqing/events/_37_XinShouXian.h"
+#include "game/juqing/events/_38_DiaoXiang.h"
 #include "game/juqing/events/_3_CDE.h"
 #include "game/juqing/events/_40_HouRiTan.h"
 #include "game/juqing/events/_41_KaiChangBai.h"
@@ -48,16 +57,16 @@ const std::vector<PlotRow> kPlots = {
     {7, "_7_MitiPlot", 25, &make<_7_MitiPlot>, {.replay = -1, .gate = Gate::FreeOrSoon}, &mitiPlotScript},
     {8, "_8_ManWC", 1, &make<_8_ManWC>, {}, &manWcScript},
     {9, "_9_MeetXuer", 2, &make<_9_MeetXuer>, {.replay = -1}, &firstSightScript},  // replayed through the story-hint button
-    {10, "_10_Liu", 3},
+    {10, "_10_Liu", 3, &make<_10_Liu>, {}, &liuScript},
     {11, "_11_SuSuXian", 2},  // never starts: no node calls for it
-    {12, "_12_LingZiXian", 9},
-    {13, "_13_XianJing", 3, nullptr, kStartsOnce},
-    {14, "_14_MuiscRoom", 3},
+    {12, "_12_LingZiXian", 9, &make<_12_LingZiXian>, {}, &lingZiXianScript},
+    {13, "_13_XianJing", 3, &make<_13_XianJing>, kStartsOnce, &xianJingScript},
+    {14, "_14_MuiscRoom", 3, &make<_14_MuiscRoom>, {}, &muiscRoomScript},
     {15, "_15_MeetXuer", 1, &make<_15_MeetXuer>},  // appends the next node only
-    {16, "_16_Zhang", 5},
+    {16, "_16_Zhang", 5, &make<_16_Zhang>, {}, &zhangScript},
     {17, "_17_MeetXuer_2", 1, &make<_17_MeetXuer_2>, {}, &xuerAgainScript},
     {18, "_18_Yi", 8},
-    {19, "_19_Xing", 4},
+    {19, "_19_Xing", 4, &make<_19_Xing>, {}, &xingScript},
     {20, "_20_DeadEnd_2", 1},  // never starts: no node calls for it
     {21, "_21_End_1", 2},
     {22, "_22_End_2", 6},
@@ -71,12 +80,12 @@ const std::vector<PlotRow> kPlots = {
     {30, "_30_LingZiJiNeng_4", 6, nullptr, kCountsOnce},
     {31, "_31_Boom", 1},
     {32, "_32_MixBoom", 1, nullptr, {.gate = Gate::Inspect}},  // starts in the inspect view
-    {33, "_33_BaoAnShi", 2},
+    {33, "_33_BaoAnShi", 2, &make<_33_BaoAnShi>, {}, &baoAnShiScript},
     {34, "_34_Drowning", 2},
-    {35, "_35_DiJiao", 2, nullptr, kCountsOnce},
+    {35, "_35_DiJiao", 2, &make<_35_DiJiao>, kCountsOnce, &diJiaoScript},
     {36, "_36_Tips", 10, &make<_36_Tips>, {.jumpSetsOne = true, .replay = 7}, &tipsScript},
     {37, "_37_XinShouXian", 5, &make<_37_XinShouXian>, kCountsOnce, &xinShouXianScript},
-    {38, "_38_DiaoXiang", 1},
+    {38, "_38_DiaoXiang", 1, &make<_38_DiaoXiang>, {}, &diaoXiangScript},
     {39, "_39_Test", 1},  // never starts: its test needs its own done[1]
     {40, "_40_HouRiTan", 4, &make<_40_HouRiTan>, {}, &houRiTanScript},  // its end ends the game
     {41, "_41_KaiChangBai", 1, &make<_41_KaiChangBai>, {}, &kaiChangBaiScript},
