@@ -64,6 +64,18 @@ inline void chooseLine(Driver& d, int line) {
     d.frames(10);
 }
 
+// A profile's first save, to slot `n` through the options, and the load of it at once, as a long
+// road keeps its game on the way; the slots' tips show, this being the first save and load.
+inline void saveAndLoad(Driver& d, int n) {
+    d.step("saving to slot " + std::to_string(n) + " and loading it");
+    const std::string slot = "SL.b" + std::to_string(n);
+    d.play("click b_option\nclick Option.t_save\nclick SL.tips.mc.go\nclick SL.tips.mc.ok\nclick " + slot +
+           "\nclick SL.tips.yes\nclick SL.back_btn\nclick Option.t_back\nframes 1\nclick b_option\n"
+           "click Option.t_load\nclick SL.tips.mc.skip\nclick " + slot + "\nclick SL.tips.yes\n");
+    d.until("begin", "true");
+    d.frames(2);
+}
+
 namespace tutorial {
 constexpr int kBooks = 10;
 inline std::string book(int k) { return "mc.r.m39.book" + std::to_string(k); }

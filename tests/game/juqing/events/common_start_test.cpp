@@ -1,6 +1,6 @@
 // The stretch every main game shares, played from the menu by clicks only: the opening, the eye
 // sockets and a picture (or none), and the teleport into the first room of each of the five
-// story lines.
+// story lines, where the game is saved and loaded again.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -17,7 +17,7 @@ void PrintTo(const LineStart& s, std::ostream* os) { *os << "line" << s.line; }
 
 class CommonStart : public ::testing::TestWithParam<std::tuple<LineStart, uint64_t>> {};
 
-TEST_P(CommonStart, FromTheMenuThroughTheOpeningAndTheSocketsTheTeleportLandsInTheLinesFirstRoom) {
+TEST_P(CommonStart, FromTheMenuThroughTheOpeningAndTheSocketsTheTeleportLandsInTheLinesFirstRoomAndASaveKeepsIt) {
     const auto [start, seed] = GetParam();
     TempDir dir;
     Driver d(dir, seed, "the start of line " + std::to_string(start.line));
@@ -38,6 +38,14 @@ TEST_P(CommonStart, FromTheMenuThroughTheOpeningAndTheSocketsTheTeleportLandsInT
     EXPECT_EQ(landed["place"]["floor"], start.floor) << d.where();
     EXPECT_EQ(landed["place"]["room"], start.room) << d.where();
     EXPECT_EQ(landed["place"]["cam"], 1) << d.where();
+    saveAndLoad(d, 2);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar", "aim"}) EXPECT_EQ(loaded[part], landed[part]) << part << d.where();
+    EXPECT_EQ(loaded["input"], 1) << d.where();
+    std::ostringstream err;
+    const auto slot = platform::FileStoreBackend(dir.path, err).load("veskora2");
+    ASSERT_TRUE(slot) << d.where();
+    EXPECT_EQ((*slot)["plot_line"][0].asInt(), start.line);
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
