@@ -1,21 +1,11 @@
 // The tutorial played through the headless runner from the menu to its score screen, by clicks
-// only. The library's shelves are drawn at random, so the runner is fed one line at a time: the
-// clicks on the green shelf are chosen from the state it printed just before them.
+// only, the library's shelves read from what they show (see tutorialRoad).
 #include <gtest/gtest.h>
 
-#include "support/title_harness.h"
+#include "support/roads.h"
 
 namespace veskora::testing {
 namespace {
-
-// The green shelf's books whose pulled state differs from where the two shelves differ.
-std::deque<std::string> pullClicks(const nlohmann::json& state) {
-    const nlohmann::json& books = state["puzzles"][39]["re_arr"];
-    std::deque<std::string> clicks;
-    for (size_t k = 0; k < books[2].size(); ++k)
-        if (books[2][k] != books[3][k]) clicks.push_back("click mc.r.m39.book" + std::to_string(k));
-    return clicks;
-}
 
 struct TutorialRun {
     RunResult run;
@@ -24,31 +14,21 @@ struct TutorialRun {
 
 // The three scripts in one run, with the clicks on the green shelf and a state between the
 // second script and the third; the data directory is the working directory, where the shots go.
-TutorialRun playTutorial(const TempDir& dir) {
-    TutorialRun t;
-    std::deque<std::string> lines = linesOf(scenario("story_tutorial.txt") + scenario("story_tutorial_library.txt"));
-    bool pulled = false;
-    t.run = runFed(gameHooks(), dir, [&](std::string_view out) -> std::optional<std::string> {
-        if (lines.empty() && !pulled) {
-            pulled = true;
-            const std::vector<nlohmann::json> shown = statesIn(out);
-            if (shown.empty()) return std::nullopt;
-            t.shelf = shown.size() - 1;
-            lines = pullClicks(shown.back());
-            lines.push_back("state");
-            for (const std::string& line : linesOf(scenario("story_tutorial_exit.txt"))) lines.push_back(line);
-        }
-        if (lines.empty()) return std::nullopt;
-        std::string line = lines.front();
-        lines.pop_front();
-        return line;
-    });
+TutorialRun playTutorial(const TempDir& dir, uint64_t seed) {
+    Driver d(dir, seed, "新手线结局");
+    tutorialRoad(d);
+    d.finish();
+    TutorialRun t{d.result()};
+    for (size_t k = t.run.states.size(); k-- > 0;)
+        if (t.run.states[k]["message"] == "放上了书本。") t.shelf = k + 1;
     return t;
 }
 
-TEST(TutorialScenario, TheBookInTheGapAndTheDifferingBooksPulledOpenDoors61AndMoveTheBookcase) {
+class TutorialScenario : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(TutorialScenario, TheBookInTheGapAndTheDifferingBooksPulledOpenDoors61AndMoveTheBookcase) {
     TempDir dir;
-    const TutorialRun t = playTutorial(dir);
+    const TutorialRun t = playTutorial(dir, GetParam());
     ASSERT_EQ(t.run.status, 0) << t.run.err;
     const auto& s = t.run.states;
     ASSERT_GT(s.size(), t.shelf + 4);
@@ -70,9 +50,9 @@ TEST(TutorialScenario, TheBookInTheGapAndTheDifferingBooksPulledOpenDoors61AndMo
     EXPECT_GT(fs::file_size(dir.path / "story_tutorial_bookcase.png"), 2000u);
 }
 
-TEST(TutorialScenario, FromTheMenuByClicksOnlyToTheTutorialsEndingAndTheScoreScreen) {
+TEST_P(TutorialScenario, FromTheMenuByClicksOnlyToTheTutorialsEndingAndTheScoreScreen) {
     TempDir dir;
-    const TutorialRun t = playTutorial(dir);
+    const TutorialRun t = playTutorial(dir, GetParam());
     ASSERT_EQ(t.run.status, 0) << t.run.err;
     const auto& s = t.run.states;
     ASSERT_EQ(s.size(), t.shelf + 13);
@@ -97,6 +77,8 @@ TEST(TutorialScenario, FromTheMenuByClicksOnlyToTheTutorialsEndingAndTheScoreScr
     EXPECT_EQ(score["profile"]["endingGot"][8], 1);
     EXPECT_GT(fs::file_size(dir.path / "story_tutorial_score.png"), 2000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialScenario, ::testing::Values(1u, 20270104u));
 
 }  // namespace
 }  // namespace veskora::testing

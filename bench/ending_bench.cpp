@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "runtime/runtime.h"
+#include "support/roads.h"
+
+namespace {
+
+using namespace veskora;
+using namespace veskora::testing;
+
+// The game's hooks, the snapshot also telling the virtual time the run has covered.
+GameHooks timedHooks() {
+    GameHooks hooks = gameHooks();
+    hooks.snapshot = [base = hooks.snapshot] {
+        nlohmann::json state = base();
+        state["virtualMs"] = rt::Runtime::current().nowMs();
+        return state;
+    };
+    return hooks;
+}
+
+// The longest road played by clicks: the tutorial from a first run's language screen to its
+// score screen, the library's shelves read from what they show.
+void BM_TutorialRoad(benchmark::State& state) {
+    double gameMs = 0;
+    for (auto _ : state) {
+        TempDir dir;
+        Driver d(dir, 20270104u, "新手线结局", timedHooks());
+        tutorialRoad(d);
+        const nlohmann::json last = d.look();
+        if (last["title"] != 4) state.SkipWithError("the tutorial did not reach its score screen");
+        else gameMs = last["virtualMs"];
+        d.finish();
+    }
+    state.counters["game_s"] = gameMs / 1000;
+}
+// The runner plays on its own thread, so the wall time is the measure.
+BENCHMARK(BM_TutorialRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
