@@ -37,4 +37,25 @@ void BM_TutorialRoad(benchmark::State& state) {
 // The runner plays on its own thread, so the wall time is the measure.
 BENCHMARK(BM_TutorialRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Line 5's first stretch from the menu: the opening, the teleport and the road to the pool.
+void BM_Line5FirstStretch(benchmark::State& state) {
+    double gameMs = 0;
+    for (auto _ : state) {
+        TempDir dir;
+        Driver d(dir, 20270104u, "line 5's first stretch", timedHooks());
+        newMainGame(d);
+        openSockets(d);
+        chooseLine(d, 5);
+        std::vector<bool> shown(line5::kPaintings + 1, false);
+        line5ToTheSecretDoor(d, shown);
+        line5ToThePool(d, shown);
+        const nlohmann::json last = d.look();
+        if (last["line"] != nlohmann::json{5, 8}) state.SkipWithError("line 5 did not reach the pool's event");
+        else gameMs = last["virtualMs"];
+        d.finish();
+    }
+    state.counters["game_s"] = gameMs / 1000;
+}
+BENCHMARK(BM_Line5FirstStretch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

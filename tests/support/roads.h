@@ -76,6 +76,210 @@ inline void saveAndLoad(Driver& d, int n) {
     d.frames(2);
 }
 
+namespace line5 {
+constexpr int kPaintings = 10;
+// Where painting k hangs: room 20 views 4 to 8 hold 1 to 5, room 38 views 4 to 8 hold 6 to 10.
+inline int roomOf(int k) { return k <= 5 ? 20 : 38; }
+inline std::string hotspotOf(int k) { return "mc.r.h" + std::to_string(k <= 5 ? k : k - 5); }
+
+// The shown paintings whose numbers sum to `target`, keeping those of room `fixed` as they are
+// shown now (`shown`); empty when no choice does.
+inline std::optional<std::vector<bool>> paintingsFor(int target, const std::vector<bool>& shown, int fixed) {
+    for (int mask = 0; mask < (1 << kPaintings); ++mask) {
+        std::vector<bool> pick(kPaintings + 1, false);
+        int sum = 0;
+        bool keeps = true;
+        for (int k = 1; k <= kPaintings; ++k) {
+            pick[size_t(k)] = mask & (1 << (k - 1));
+            if (roomOf(k) == fixed && pick[size_t(k)] != shown[size_t(k)]) keeps = false;
+            if (pick[size_t(k)]) sum += k;
+        }
+        if (keeps && sum == target) return pick;
+    }
+    return std::nullopt;
+}
+
+// The cabinets of the changing room in view whose mark shows an item inside, among `from`..`to`.
+inline std::vector<int> markedCabinets(Driver& d, int from, int to) {
+    std::vector<int> marked;
+    for (int n = from; n <= to; ++n)
+        if (d.frameOf("mc.r.c" + std::to_string(n) + ".d1") == 2) marked.push_back(n);
+    return marked;
+}
+
+
+// The bar slot that holds item `id`, as the bar shows it.
+inline std::string barSlot(Driver& d, int id) {
+    const nlohmann::json bar = d.look()["bar"];
+    for (size_t k = 0; k < bar.size(); ++k)
+        if (bar[k] == id) return "wpl.mc" + std::to_string(k);
+    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
+    return "wpl.mc0";
+}
+
+// A click, then any story event it started (a companion's remark, a hint) played to its end.
+inline void act(Driver& d, const std::string& target) {
+    d.click(target);
+    d.frames(2);
+    d.playStory();
+}
+inline void through(Driver& d, const std::string& door) {
+    d.click("mc.r." + door);
+    d.frames(20);
+    d.playStory();
+    d.until("input", "1");
+}
+inline void turn(Driver& d, const std::string& arrowOrSpot) { act(d, arrowOrSpot); }
+
+// In view 2 of a showers room: each painting of that room turned to `wanted`, read from its
+// frame (1 hidden, k + 1 shown) in its own view.
+inline void turnPaintings(Driver& d, int room, const std::vector<bool>& wanted, std::vector<bool>& shown) {
+    for (int k = 1; k <= kPaintings; ++k) {
+        if (roomOf(k) != room) continue;
+        act(d, hotspotOf(k));
+        shown[size_t(k)] = d.frameOf("mc.r.m11") == k + 1;
+        if (shown[size_t(k)] != wanted[size_t(k)]) act(d, wanted[size_t(k)] ? "mc.r.m11.btn1" : "mc.r.m11.btn2");
+        shown[size_t(k)] = wanted[size_t(k)];
+        act(d, "fx.f1");
+    }
+}
+
+// From the girls' changing room (19:1) the cabinet numbered `n` opened and the item in it
+// taken: room 20's paintings turned to sum to n first (room 38's, behind the secret door, all
+// hidden still), the cabinet then in view 2 (1 to 8) or 3 (9 to 15). Back in 19:1.
+inline void cabinetItem(Driver& d, int n, std::vector<bool>& shown) {
+    const auto wanted = paintingsFor(n, shown, 38);
+    ASSERT_TRUE(wanted) << "no paintings sum to " << n << d.where();
+    through(d, "d43");
+    turn(d, "fx.f1");
+    turnPaintings(d, 20, *wanted, shown);
+    turn(d, "fx.f1");
+    through(d, "d44");
+    turn(d, n <= 8 ? "mc.r.h1" : "mc.r.h2");
+    const std::string cabinet = "mc.r.c" + std::to_string(n);
+    act(d, cabinet);
+    act(d, cabinet + ".mc1");
+    turn(d, "fx.f1");
+}
+}  // namespace line5
+
+// Line 5's way out of its first rooms, from its landing in 19:1 to the pool: the two cabinets
+// marked in the girls' changing room, opened by room 20's butterfly paintings, give the two
+// halves of the handle; joined, it opens the secret door of room 20 to the boys' showers.
+inline void line5ToTheSecretDoor(Driver& d, std::vector<bool>& shown) {
+    using namespace line5;
+    d.step("line 5: the marked cabinets");
+    turn(d, "mc.r.h1");
+    std::vector<int> marked = markedCabinets(d, 1, 8);
+    turn(d, "fx.f1");
+    turn(d, "mc.r.h2");
+    for (int n : markedCabinets(d, 9, 15)) marked.push_back(n);
+    turn(d, "fx.f1");
+    ASSERT_EQ(marked.size(), 2u) << "two cabinets of this room hold the handle's halves" << d.where();
+    for (int n : marked) {
+        d.step("line 5: cabinet " + std::to_string(n));
+        cabinetItem(d, n, shown);
+    }
+    d.step("line 5: joining the handle");
+    const std::string inspected = barSlot(d, 23), held = barSlot(d, 22);
+    d.click(inspected);
+    d.click(inspected);
+    d.frames(15);
+    d.click(held);
+    d.frames(15);
+    d.click("ck.mc");
+    d.frames(2);
+    d.click("ck.back");
+    d.frames(2);
+    d.step("line 5: the secret door");
+    through(d, "d43");
+    turn(d, "fx.f1");
+    turn(d, "mc.r.h6");
+    d.click(barSlot(d, 23));
+    act(d, "mc.r.m12");
+    act(d, "mc.r.m12");
+    through(d, "d211");
+}
+
+// The nine digits carved in the view, read from the clue `tree` lists there (a drawn clue, named
+// after what it shows).
+inline std::string drawnDigits(Driver& d) {
+    for (const std::string& line : d.tree("mc.r")) {
+        std::string run;
+        for (char c : line) {
+            run = c >= '1' && c <= '9' ? run + c : "";
+            if (run.size() == 9) return run;
+        }
+    }
+    ADD_FAILURE() << "no nine digits drawn here" << d.where();
+    return {};
+}
+
+// From the boys' showers (38:2) on line 5 to the pool: the cabinet of the boys' changing room
+// marked as holding something gives the code box, opened by the paintings of both showers
+// rooms; the nine digits carved in the shower toilets (87:5) open the box and give key 25,
+// which opens the changing room's door 42 to the pool, where event 1 plays.
+inline void line5ToThePool(Driver& d, std::vector<bool>& shown) {
+    using namespace line5;
+    d.step("line 5: the boys' changing room");
+    turn(d, "fx.f1");
+    through(d, "d216");
+    turn(d, "mc.r.h1");
+    const std::vector<int> marked = markedCabinets(d, 16, 30);
+    ASSERT_EQ(marked.size(), 1u) << d.where();
+    const int n = marked[0];
+    turn(d, "fx.f1");
+    through(d, "d215");
+    turn(d, "fx.f1");
+    d.step("line 5: the paintings for cabinet " + std::to_string(n));
+    std::optional<std::vector<bool>> wanted = paintingsFor(n, shown, 20);
+    if (!wanted) {
+        wanted = paintingsFor(n, shown, 0);
+        ASSERT_TRUE(wanted) << d.where();
+        through(d, "d212");
+        turn(d, "fx.f1");
+        turnPaintings(d, 20, *wanted, shown);
+        turn(d, "mc.r.h6");
+        through(d, "d211");
+    }
+    turnPaintings(d, 38, *wanted, shown);
+    turn(d, "fx.f1");
+    through(d, "d216");
+    turn(d, "mc.r.h1");
+    const std::string cabinet = "mc.r.c" + std::to_string(n);
+    act(d, cabinet);
+    act(d, cabinet + ".mc1");
+    turn(d, "fx.f1");
+    d.step("line 5: the code in the shower toilets");
+    through(d, "d215");
+    turn(d, "fx.f1");
+    through(d, "d212");
+    turn(d, "fx.f1");
+    through(d, "d208");
+    turn(d, "mc.r.h4");
+    const std::string code = drawnDigits(d);
+    d.step("line 5: the code box");
+    const std::string box = barSlot(d, 24);
+    d.click(box);
+    d.click(box);
+    d.frames(15);
+    act(d, "ck.mc");
+    for (char digit : code) d.click(std::string("ck.mc.mc.m.b") + digit);
+    act(d, "ck.mc.mc.m.ok");
+    act(d, "ck.mc.mc.obj");
+    act(d, "ck.back");
+    d.step("line 5: door 42 to the pool");
+    turn(d, "fx.f1");
+    through(d, "d207");
+    turn(d, "fx.f1");
+    through(d, "d44");
+    d.click(barSlot(d, 25));
+    act(d, "mc.r.d42");
+    through(d, "d42");
+    d.step("line 5: event 1 at the pool");
+    act(d, "602 440");
+}
+
 namespace tutorial {
 constexpr int kBooks = 10;
 inline std::string book(int k) { return "mc.r.m39.book" + std::to_string(k); }
