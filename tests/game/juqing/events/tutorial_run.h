@@ -31,11 +31,11 @@ struct TutorialRun {
 // The three scripts in one run, with the clicks on the green shelf and a state between the
 // second script and the third; the data directory is the working directory, where the shots go.
 // With `statePerClick`, a state also follows every mouse command.
-inline TutorialRun playTutorial(const TempDir& dir, bool statePerClick = false) {
+inline TutorialRun playTutorial(const TempDir& dir, bool statePerClick = false, const GameHooks& hooks = gameHooks()) {
     TutorialRun t;
     std::deque<std::string> lines = linesOf(scenario("story_tutorial.txt") + scenario("story_tutorial_library.txt"));
     bool pulled = false, stateDue = false;
-    t.run = runFed(gameHooks(), dir, [&](std::string_view out) -> std::optional<std::string> {
+    t.run = runFed(hooks, dir, [&](std::string_view out) -> std::optional<std::string> {
         if (std::exchange(stateDue, false)) return "state";
         if (lines.empty() && !pulled) {
             pulled = true;
