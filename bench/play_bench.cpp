@@ -72,10 +72,12 @@ std::string pullClicks(const nlohmann::json& state) {
     return clicks;
 }
 
-// The tutorial played headless by the project's scenarios, from the menu to its score screen.
+// The tutorial played headless by the project's scenarios, from the menu to its score screen,
+// their states included and their shots left out.
 void BM_TutorialHeadless(benchmark::State& state) {
-    const std::string toShelf = scenario("story_tutorial.txt") + scenario("story_tutorial_library.txt");
-    const std::string exit = scenario("story_tutorial_exit.txt");
+    const std::string toShelf = scenarioPart("story_tutorial.txt", {"shot "}) +
+                                scenarioPart("story_tutorial_library.txt", {"shot "});
+    const std::string exit = scenarioPart("story_tutorial_exit.txt", {"shot "});
     double gameMs = 0;
     for (auto _ : state) {
         state.PauseTiming();

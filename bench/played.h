@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,13 +26,21 @@ inline std::string scenario(const std::string& name) {
     return text.str();
 }
 
+// A scenario without the lines that start with one of `dropped` (its shots, which would write
+// files where the benchmark runs), up to the first line that starts with `end`.
+inline std::string scenarioPart(const std::string& name, std::initializer_list<const char*> dropped,
+                                const std::string& end = "\x01") {
+    std::istringstream in(scenario(name));
+    std::string script;
+    for (std::string line; std::getline(in, line) && line.rfind(end, 0) != 0;)
+        if (std::none_of(dropped.begin(), dropped.end(), [&](const char* d) { return line.rfind(d, 0) == 0; }))
+            script += line + "\n";
+    return script;
+}
+
 // The main opening's scenario up to free play in room 32, without its states and shots.
 inline std::string toFreePlay() {
-    std::istringstream in(scenario("story_main_opening.txt"));
-    std::string script;
-    for (std::string line; std::getline(in, line) && line.rfind("# The small eye", 0) != 0;)
-        if (line.rfind("state", 0) != 0 && line.rfind("shot ", 0) != 0) script += line + "\n";
-    return script + "until input 1\n";
+    return scenarioPart("story_main_opening.txt", {"state", "shot "}, "# The small eye") + "until input 1\n";
 }
 
 // One headless game, played by `script` before the benchmark takes it over.
