@@ -24,14 +24,20 @@ void Clip::init() {
     enterFrame(1, true);
 }
 
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    if (Runtime::exists()) Runtime::current().notePlayingClips();
+}
+
 void Clip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != frame_) enterFrame(frame, true);
 }
 
 void Clip::gotoAndPlay(int frame) {
-    playing_ = true;
+    setPlaying(true);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != frame_) enterFrame(frame, true);
 }

@@ -169,7 +169,9 @@ void Container::addChildAt(Ptr child, size_t index) {
     DisplayObject* added = child.get();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
     noteChange();
-    if (Runtime::exists()) Runtime::current().objectAdded(added);
+    if (!Runtime::exists()) return;
+    Runtime::current().notePlayingClips();
+    Runtime::current().objectAdded(added);
 }
 
 void Container::removeChild(DisplayObject* child) {
@@ -186,6 +188,7 @@ void Container::removeChildAt(size_t index) {
     children_.erase(children_.begin() + std::ptrdiff_t(index));
     gone->parent_ = nullptr;
     noteChange();
+    if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
 
 void Container::setChildIndex(DisplayObject* child, size_t index) {
@@ -194,8 +197,10 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     Ptr keep = std::move(children_[size_t(from)]);
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
-    if (index != size_t(from)) noteChange();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(keep));
+    if (index == size_t(from)) return;
+    noteChange();
+    if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
 
 void Container::toTop(DisplayObject* child) { setChildIndex(child, children_.size()); }

@@ -16,11 +16,14 @@ Runtime* Runtime::current_ = nullptr;
 
 namespace {
 
-// Pre-order from `c`: parents before children.
-void collectClips(const Container& c, std::vector<std::weak_ptr<Clip>>& out) {
+// The clips below `c` that would move on a tick, in pre-order: parents before children.
+void collectPlayingClips(const Container& c, std::vector<std::weak_ptr<Clip>>& out) {
     for (const Ptr& child : c.children()) {
-        if (auto clip = std::dynamic_pointer_cast<Clip>(child)) out.push_back(clip);
-        if (auto* sub = child->asContainer()) collectClips(*sub, out);
+        auto* sub = child->asContainer();
+        if (!sub) continue;
+        if (auto* clip = dynamic_cast<Clip*>(sub); clip && clip->isPlaying() && clip->totalFrames() > 1)
+            out.push_back(std::static_pointer_cast<Clip>(child));
+        collectPlayingClips(*sub, out);
     }
 }
 
@@ -129,8 +132,11 @@ void Runtime::tick() {
 
     // 1. Playing clips on the display list advance one frame, parents before children.
     //    Clips created in this step are not in the snapshot, so they wait for the next tick.
-    std::vector<std::weak_ptr<Clip>> clips;
-    collectClips(*stage_, clips);
+    if (std::exchange(playingStale_, false)) {
+        playing_.clear();
+        collectPlayingClips(*stage_, playing_);
+    }
+    const std::vector<std::weak_ptr<Clip>> clips = playing_;
     std::vector<std::pair<std::weak_ptr<Clip>, unsigned>> entered;
     for (const auto& weak : clips)
         if (auto clip = weak.lock(); clip && clip->onStage() && clip->advance())
