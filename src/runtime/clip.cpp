@@ -100,7 +100,7 @@ void Clip::runFrameScript() {
 
 void Clip::enterFrame(int frame, bool runScript) {
     unsigned entry = ++entries_;
-    if (frame != frame_) noteChange();
+    if (frame != frame_) noteChangeIn(*this);
     frame_ = frame;
     syncChildren();
     // A child's frame-1 script may already have sent this clip elsewhere; that goto ran its own script.

@@ -30,6 +30,16 @@ void noteChange() {
     if (Runtime::exists()) Runtime::current().noteChange();
 }
 
+void noteChangeIn(const DisplayObject& obj) {
+    if (!Runtime::exists()) return;
+    const DisplayObject* o = &obj;
+    for (;; o = o->parent()) {
+        if (!o->visible || o->alpha <= 0) return;
+        if (!o->parent()) break;
+    }
+    if (o == &Runtime::current().stage()) Runtime::current().noteChange();
+}
+
 bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
     std::vector<Rect> shapes;
     obj.ownShapes(shapes);
@@ -168,7 +178,7 @@ void Container::addChildAt(Ptr child, size_t index) {
     child->parent_ = this;
     DisplayObject* added = child.get();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
-    noteChange();
+    noteChangeIn(*this);
     if (!Runtime::exists()) return;
     Runtime::current().notePlayingClips();
     Runtime::current().objectAdded(added);
@@ -187,7 +197,7 @@ void Container::removeChildAt(size_t index) {
     Ptr gone = std::move(children_[index]);  // dies after the list is consistent again
     children_.erase(children_.begin() + std::ptrdiff_t(index));
     gone->parent_ = nullptr;
-    noteChange();
+    noteChangeIn(*this);
     if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
 
@@ -199,7 +209,7 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(keep));
     if (index == size_t(from)) return;
-    noteChange();
+    noteChangeIn(*this);
     if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
 

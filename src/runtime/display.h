@@ -47,6 +47,9 @@ struct Event {
 
 // Tells the current runtime that something it shows changed (see Runtime::changes).
 void noteChange();
+// The same for a change inside `obj`, unless nothing of obj can show: off the display list, or
+// below a hidden or fully transparent object.
+void noteChangeIn(const DisplayObject& obj);
 
 // Mixes the properties an object is drawn with into one number, so that a change to any of
 // them, which the game makes by setting a plain field, can be told without a setter.

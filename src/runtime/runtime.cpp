@@ -62,10 +62,10 @@ bool shown(const DisplayObject& obj) {
     return obj.onStage();
 }
 
-// The drawn properties of `obj` and of everything it shows below it; of a hidden object,
-// only that it is hidden.
+// The drawn properties of `obj` and of everything it shows below it; of a hidden or fully
+// transparent object, only that nothing of it shows.
 void hashShown(const DisplayObject& obj, DrawnHash& h) {
-    if (!obj.visible) return h.add(uint64_t(0));
+    if (!obj.visible || obj.alpha <= 0) return h.add(uint64_t(0));
     obj.hashDrawn(h);
     if (auto* c = obj.asContainer())
         for (const Ptr& child : c->children()) hashShown(*child, h);

@@ -26,7 +26,8 @@ protected:
         lib.define("Lamp").stopAt(1);
         build();
     }
-    // A fresh stage: a box, a resting two-frame clip, a box in a hidden container, a text field.
+    // A fresh stage: a box, a resting two-frame clip, a box and such a clip in a hidden container
+    // and in a fully transparent one, a text field.
     void build() {
         auto& lib = runtime.library();
         while (runtime.stage().numChildren()) runtime.stage().removeChildAt(0);
@@ -34,10 +35,16 @@ protected:
         lamp = lib.create<rt::Clip>("Lamp");
         hidden = std::make_shared<rt::Container>();
         hidden->visible = false;
-        hidden->addChild(lib.create("Box"));
+        faded = std::make_shared<rt::Container>();
+        faded->alpha = 0;
+        for (auto& under : {hidden, faded}) {
+            under->addChild(lib.create("Box"));
+            under->addChild(lib.create("Lamp"));
+        }
         field = std::make_shared<rt::TextField>();
         field->setText("门");
-        for (const rt::Ptr& o : {box, rt::Ptr(lamp), rt::Ptr(hidden), rt::Ptr(field)}) runtime.stage().addChild(o);
+        for (const rt::Ptr& o : {box, rt::Ptr(lamp), rt::Ptr(hidden), rt::Ptr(faded), rt::Ptr(field)})
+            runtime.stage().addChild(o);
     }
 
     std::shared_ptr<render::Renderer> renderer = std::make_shared<render::Renderer>();
@@ -46,7 +53,7 @@ protected:
     std::unique_ptr<StageView> view;
     rt::Ptr box;
     std::shared_ptr<rt::Clip> lamp;
-    std::shared_ptr<rt::Container> hidden;
+    std::shared_ptr<rt::Container> hidden, faded;
     std::shared_ptr<rt::TextField> field;
 };
 
@@ -79,6 +86,11 @@ TEST_F(StageViewTest, OneChangeIsPresentedOnce) {
         {"the same text", [&] { field->setText("门"); }, false},
         {"the same frame", [&] { lamp->gotoAndStop(1); }, false},
         {"a move under a hidden parent", [&] { hidden->childAt(0)->x = 99; }, false},
+        {"a move under a transparent parent", [&] { faded->childAt(0)->x = 99; }, false},
+        {"a frame under a hidden parent", [&] { std::static_pointer_cast<rt::Clip>(hidden->childAt(1))->gotoAndStop(2); }, false},
+        {"a frame under a transparent parent", [&] { std::static_pointer_cast<rt::Clip>(faded->childAt(1))->gotoAndStop(2); }, false},
+        {"a child added under a transparent parent", [&] { faded->addChild(runtime.library().create("Box")); }, false},
+        {"the transparent parent shown", [&] { faded->alpha = 0.5; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
