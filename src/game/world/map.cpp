@@ -262,11 +262,11 @@ void Map::mapShow(rt::Clip* clip, Door& door, bool big) {
         rt::Container* marker = containerIn(plan, clipName("m", r));
         if (!marker) continue;
         marker->alpha = room[size_t(r)] ? 1 : 0;
-        if (room[size_t(r)])
-            if (rt::Clip* body = clipIn(marker, mp::kBody)) {
-                tint(body, kVisited);
-                body->gotoAndStop(1);
-            }
+        // Only the room the player is in pulses (below); an unvisited marker is not seen at all.
+        if (rt::Clip* body = clipIn(marker, mp::kBody)) {
+            if (room[size_t(r)]) tint(body, kVisited);
+            body->gotoAndStop(1);
+        }
         for (int v = 1; v <= mp::kViewDots; ++v)
             if (auto dot = marker->child(clipName("c", v))) dot->alpha = 0;
     }
