@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "runtime/runtime.h"
 
@@ -100,8 +101,10 @@ void Clip::runFrameScript() {
 
 void Clip::enterFrame(int frame, bool runScript) {
     unsigned entry = ++entries_;
-    if (frame != frame_) noteChangeIn(*this);
-    frame_ = frame;
+    // Only the frame's own drawing can change the picture here; its children tell their own changes.
+    const std::vector<Box>& drawn = frameDrawing();
+    const int left = std::exchange(frame_, frame);
+    if (frame != left && frameDrawing() != drawn) noteChangeIn(*this);
     syncChildren();
     // A child's frame-1 script may already have sent this clip elsewhere; that goto ran its own script.
     if (runScript && entry == entries_) runFrameScript();

@@ -23,6 +23,7 @@ struct Box {
     uint32_t line = 0xFFFFFFFF;    // ARGB outline / label colour
     std::string label;             // short caption drawn centred
     double labelSize = 14;
+    bool operator==(const Box&) const = default;
 };
 
 // "All colours replaced by one solid colour", mixed in by `amount` (0..1).

@@ -22,6 +22,7 @@ struct Rect {
         double r = std::max(x + w, o.x + o.w), b = std::max(y + h, o.y + o.h);
         return of(l, t, r - l, b - t);
     }
+    bool operator==(const Rect&) const = default;
 };
 
 // 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
