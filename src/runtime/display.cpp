@@ -41,8 +41,12 @@ void noteChangeIn(const DisplayObject& obj) {
 }
 
 bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
-    std::vector<Rect> shapes;
+    // A hit test visits every object under the pointer's search: one list, reused, spares an
+    // allocation for each.
+    thread_local std::vector<Rect> shapes;
+    shapes.clear();
     obj.ownShapes(shapes);
+    if (shapes.empty()) return false;
     Point local = toStage.inverted().apply(p);
     return std::any_of(shapes.begin(), shapes.end(), [&](const Rect& r) { return r.contains(local); });
 }
@@ -229,21 +233,27 @@ bool Container::contains(const DisplayObject* obj) const {
 
 Ptr Container::childAt(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
 
-Ptr Container::child(const std::string& name) const {
+const Ptr* Container::childSlot(std::string_view name) const {
     for (const Ptr& c : children_)
-        if (c->name == name) return c;
+        if (c->name == name) return &c;
     return nullptr;
 }
 
+Ptr Container::child(const std::string& name) const {
+    const Ptr* found = childSlot(name);
+    return found ? *found : nullptr;
+}
+
 Ptr Container::find(const std::string& dottedPath) const {
+    // Walks by plain pointers and views of the path: a lookup runs on every click, many times.
     const Container* at = this;
-    Ptr found;
+    const std::string_view path = dottedPath;
     size_t start = 0;
     while (true) {
-        size_t dot = dottedPath.find('.', start);
-        found = at->child(dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (!found || dot == std::string::npos) return found;
-        at = found->asContainer();
+        const size_t dot = path.find('.', start);
+        const Ptr* found = at->childSlot(path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
+        if (!found || dot == std::string_view::npos) return found ? *found : nullptr;
+        at = (*found)->asContainer();
         if (!at) return nullptr;
         start = dot + 1;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/geom.h"
@@ -184,6 +185,9 @@ public:
 
 protected:
     std::vector<Ptr> children_;
+
+private:
+    const Ptr* childSlot(std::string_view name) const;  // the first child of that name
 };
 
 // Whether obj's own drawing holds the stage point `p`; `toStage` maps obj's space to the stage.

@@ -30,6 +30,8 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix of(double x, double y, double sx, double sy, double rotationDeg) {
+        // Nearly every object is unrotated; cos 0 and sin 0 are exactly 1 and 0.
+        if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};
         double r = rotationDeg * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }

@@ -98,8 +98,11 @@ bool Wpl::inspecting(int id) { return inputState() == Input::Inspect && ck_item 
 rt::Clip* Wpl::inspectState() { return Screen::clip(ui::kInspectState); }
 
 rt::Clip* Wpl::cellState(int id) {
-    for (int c = 0; c < gz_total; ++c) {
-        rt::Clip* shown = cell(c);
+    // Every item asks on every click: the bar is looked up once, not once for each cell.
+    auto bar = Screen::child(ui::kBar);
+    const rt::Container* cells = bar ? bar->asContainer() : nullptr;
+    for (int c = 0; cells && c < gz_total; ++c) {
+        auto shown = cells->child<rt::Clip>(clipName("mc", c));
         if (shown && shown->currentFrame() == id + 2) return shown->child<rt::Clip>("mc").get();
     }
     return nullptr;

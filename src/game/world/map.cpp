@@ -514,9 +514,8 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
         if (scene) scene->alpha = 0;
     }
     auto outline = plan->child(mp::kOutline);
-    for (int r = 1; r <= Room::total; ++r) {
-        auto marker = plan->child(clipName("m", r));
-        if (!marker || !marker->hitTestPoint(click.x, click.y, true)) continue;
+    for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+        if (!marker->hitTestPoint(click.x, click.y, true)) continue;
         if (room[size_t(r)]) {
             setText(map, mp::kRoomText, Room::tt[size_t(r)]);
             if (scene) scene->alpha = 1;
@@ -525,8 +524,8 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
             setText(map, mp::kRoomText, "未知区域");
         }
     }
-    for (int i = 1; i < Door::kSides; i += 2) {
-        rt::Container* icon = containerIn(plan, clipName("d", i));
+    for (const auto& [i, drawn] : numberedChildren(*plan, "d", 1, Door::kSides)) {
+        rt::Container* icon = i % 2 == 1 ? drawn->asContainer() : nullptr;
         if (!icon || icon->alpha != 1 || !icon->hitTestPoint(click.x, click.y, false)) continue;
         rt::Clip* glyph = clipIn(icon, mp::kGlyph);
         const int sign = glyph ? glyph->currentFrame() - 1 : 0;
@@ -660,9 +659,8 @@ void Map::f_move(const Click& click) {
     if (face) face->alpha = 0;
     rt::Clip* plan = planOf(map);
     if (!plan || hits(map, mp::kSkin, click, true)) return;
-    for (int r = 1; r <= Room::total; ++r) {
-        auto marker = plan->child(clipName("m", r));
-        if (!marker || !marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
+    for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+        if (!marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
         end = r;
         if (face) face->alpha = 0.6;
         if (autoMove == 0 && !Line::got({100}) && moveTips) moveTips();
