@@ -28,9 +28,10 @@ void collectPlayingClips(const Container& c, std::vector<std::weak_ptr<Clip>>& o
 }
 
 // Topmost target under `p` inside `obj`, or null. Alpha is ignored on purpose:
-// transparent clips still take clicks.
+// transparent clips still take clicks. Nothing outside a mask is hit, so its subtree is skipped.
 DisplayObject* pick(DisplayObject& obj, const Matrix& m, Point p) {
     if (!obj.visible) return nullptr;
+    if (obj.mask && !obj.mask->contains(m.inverted().apply(p))) return nullptr;
     auto* c = obj.asContainer();
     if (c && obj.mouseChildren) {
         const auto& kids = c->children();
