@@ -37,7 +37,7 @@ void noteChangeIn(const DisplayObject& obj) {
         if (!o->visible || o->alpha <= 0) return;
         if (!o->parent()) break;
     }
-    if (o == &Runtime::current().stage()) Runtime::current().noteChange();
+    if (Runtime::current().isStage(o)) Runtime::current().noteChange();
 }
 
 bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
@@ -68,7 +68,7 @@ DisplayObject::~DisplayObject() {
 bool DisplayObject::onStage() const {
     const DisplayObject* top = this;
     while (top->parent_) top = top->parent_;
-    return Runtime::exists() && top == &Runtime::current().stage();
+    return Runtime::exists() && Runtime::current().isStage(top);
 }
 
 Matrix DisplayObject::globalMatrix() const {
@@ -169,6 +169,12 @@ void DisplayObject::stopDrag() {
 
 // --- Container ---------------------------------------------------------------
 
+namespace {
+uint64_t childLists = 0;
+}  // namespace
+
+uint64_t childListChanges() { return childLists; }
+
 Container::~Container() {
     for (const Ptr& c : children_) c->parent_ = nullptr;
 }
@@ -182,6 +188,7 @@ void Container::addChildAt(Ptr child, size_t index) {
     child->parent_ = this;
     DisplayObject* added = child.get();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
+    ++childLists;
     noteChangeIn(*this);
     if (!Runtime::exists()) return;
     Runtime::current().notePlayingClips();
@@ -201,6 +208,7 @@ void Container::removeChildAt(size_t index) {
     Ptr gone = std::move(children_[index]);  // dies after the list is consistent again
     children_.erase(children_.begin() + std::ptrdiff_t(index));
     gone->parent_ = nullptr;
+    ++childLists;
     noteChangeIn(*this);
     if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
@@ -213,6 +221,7 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(keep));
     if (index == size_t(from)) return;
+    ++childLists;
     noteChangeIn(*this);
     if (Runtime::exists()) Runtime::current().notePlayingClips();
 }

@@ -53,6 +53,11 @@ void noteChange();
 // below a hidden or fully transparent object.
 void noteChangeIn(const DisplayObject& obj);
 
+// Counts the changes to every child list (a child added, removed or moved), in every runtime: an
+// object found by its path of names stays the one found while this stays the same, names being
+// given before an object is placed.
+uint64_t childListChanges();
+
 // Mixes the properties an object is drawn with into one number, so that a change to any of
 // them, which the game makes by setting a plain field, can be told without a setter.
 class DrawnHash {

@@ -1,5 +1,6 @@
 #include "game/item/wpl.h"
 
+#include <bitset>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -98,14 +99,24 @@ bool Wpl::inspecting(int id) { return inputState() == Input::Inspect && ck_item 
 rt::Clip* Wpl::inspectState() { return Screen::clip(ui::kInspectState); }
 
 rt::Clip* Wpl::cellState(int id) {
-    // Every item asks on every click: the bar is looked up once, not once for each cell.
+    // Every item asks on every click: one pass over the bar, the first cell of each name counting.
     auto bar = Screen::child(ui::kBar);
     const rt::Container* cells = bar ? bar->asContainer() : nullptr;
-    for (int c = 0; cells && c < gz_total; ++c) {
-        auto shown = cells->child<rt::Clip>(clipName("mc", c));
-        if (shown && shown->currentFrame() == id + 2) return shown->child<rt::Clip>("mc").get();
+    if (!cells) return nullptr;
+    std::bitset<gz_total> seen;
+    int first = gz_total;
+    rt::Clip* shown = nullptr;
+    for (const rt::Ptr& child : cells->children()) {
+        const int c = numberIn(child->name, "mc");
+        if (c < 0 || c >= gz_total || seen[size_t(c)]) continue;
+        seen[size_t(c)] = true;
+        auto* cell = dynamic_cast<rt::Clip*>(child.get());
+        if (cell && cell->currentFrame() == id + 2 && c < first) {
+            first = c;
+            shown = cell;
+        }
     }
-    return nullptr;
+    return shown ? shown->child<rt::Clip>("mc").get() : nullptr;
 }
 
 void Wpl::sub_now_item(bool say) {
