@@ -55,6 +55,8 @@ public:
 
     Container& stage() { return *stage_; }
     std::shared_ptr<Container> stagePtr() { return stage_; }
+    // Whether `obj` is the stage; false once the stage is gone, while the runtime is torn down.
+    bool isStage(const DisplayObject* obj) const { return obj && obj == stage_.get(); }
     Library& library() { return library_; }
     Host& host() { return host_; }
 
