@@ -93,6 +93,7 @@ ParsedOptions parseLaunchOptions(int argc, const char* const* argv) {
             if (arg == "--script") {
                 opts.script = *v;
             } else if (arg == "--data-dir") {
+                if (v->empty()) return UsageError{"--data-dir needs a directory, not an empty value"};
                 opts.dataDir = *v;
             } else if (arg == "--seed") {
                 if (!parseUnsigned(*v, opts.seed)) return UsageError{"--seed needs a whole number, not '" + *v + "'"};

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string_view>
@@ -62,6 +64,24 @@ std::string_view withoutComment(std::string_view line) {
     return line;
 }
 
+// No script comes near it; a longer line is garbage, or a file without line ends.
+constexpr size_t kMaxLineBytes = size_t(1) << 20;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its newline, at most kMaxLineBytes long, so that a device or a binary
+// file given as the script is refused rather than read whole.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(char(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 std::optional<double> parseNumber(const std::string& s) {
     double v;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -106,6 +126,31 @@ const nlohmann::json* atPath(const nlohmann::json& root, const std::string& path
         }
     }
     return at;
+}
+
+// Every index of the path fits a size_t: the snapshot is never searched with one that does not.
+void checkPath(const std::string& path) {
+    for (const std::string& key : split(path, '.')) {
+        if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        size_t i;
+        if (std::from_chars(key.data(), key.data() + key.size(), i).ec != std::errc())
+            throw CommandError{"bad index '" + key + "' in path '" + path + "'"};
+    }
+}
+
+// A JSON value nested at most this deep, so that writing it back in a message needs no deep stack.
+constexpr int kMaxValueDepth = 100;
+
+// The JSON value of `text`, discarded when it is none.
+nlohmann::json parseValue(const std::string& text) {
+    bool tooDeep = false;
+    auto cb = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxValueDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, cb, false);
+    if (tooDeep) throw CommandError{"value nested deeper than " + std::to_string(kMaxValueDepth) + " levels"};
+    return value;
 }
 
 std::string dumped(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
@@ -293,15 +338,16 @@ void Runner::wait(const Args& a) {
 
 void Runner::until(const Args& a) {
     const std::string& path = a.words[0];
+    checkPath(path);
     // VALUE is the rest of the line after PATH (a text may hold blanks), less a trailing count.
     std::string_view text = trimmed(a.text.substr(a.text.find(path) + path.size()));
     int limit = kUntilFrames;
-    nlohmann::json wanted = nlohmann::json::parse(std::string(text), nullptr, false);
+    nlohmann::json wanted = parseValue(std::string(text));
     if (wanted.is_discarded()) {
         const size_t blank = text.find_last_of(" \t");
         if (blank == std::string_view::npos) throw CommandError{"bad value '" + std::string(text) + "'"};
         limit = frameCount(std::string(text.substr(blank + 1)));
-        wanted = nlohmann::json::parse(std::string(trimmed(text.substr(0, blank))), nullptr, false);
+        wanted = parseValue(std::string(trimmed(text.substr(0, blank))));
         if (wanted.is_discarded()) throw CommandError{"bad value '" + std::string(trimmed(text.substr(0, blank))) + "'"};
     }
     const std::string top = path.substr(0, path.find('.'));
@@ -410,7 +456,7 @@ std::string commandHelp() {
         std::string usage = c.usage;
         help += "  " + usage + std::string(usage.size() < 26 ? 26 - usage.size() : 1, ' ') + c.does + "\n";
     }
-    return help;
+    return help + "  repeat N ... end          plays the lines up to the matching end N times\n";
 }
 
 int runHeadless(const LaunchOptions& given, const GameHooks& hooks, std::istream& commands, std::ostream& out,
@@ -422,30 +468,106 @@ int runHeadless(const LaunchOptions& given, const GameHooks& hooks, std::istream
     return playCommands(session, hooks, commands, out, err);
 }
 
+namespace {
+
+// A line of the script as read, with its number there.
+struct ScriptLine {
+    int no = 0;
+    std::string text;
+};
+using NextLine = std::function<std::optional<ScriptLine>()>;
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// Plays the script's lines: commands one by one, a `repeat N` block N times.
+class Script {
+public:
+    Script(Runner& runner, rt::Host& host, std::ostream& out) : runner_(runner), host_(host), out_(out) {}
+
+    // Plays what `next` gives until it ends or the game exits; throws ScriptError.
+    void play(const NextLine& next) {
+        while (!host_.exitRequested) {
+            auto line = next();
+            if (!line) return;
+            playLine(*line, next);
+        }
+    }
+
+private:
+    void playLine(const ScriptLine& line, const NextLine& next) {
+        const std::string_view uncommented = withoutComment(line.text);
+        auto command = words(uncommented);
+        if (command.empty()) return;
+        const std::string name = command.front();
+        command.erase(command.begin());
+        if (name == "repeat") return repeat(line, command, next);
+        if (name == "end") throw ScriptError{line.no, "end without repeat"};
+        const size_t at = line.text.find(name) + name.size();
+        Args args{std::move(command), std::string_view(line.text).substr(at < line.text.size() ? at + 1 : line.text.size()),
+                  trimmed(uncommented.substr(std::min(at, uncommented.size())))};
+        try {
+            runner_.run(name, args);
+        } catch (const CommandError& e) {
+            throw ScriptError{line.no, e.message};
+        }
+        // A program driving the runner through a pipe reads each answer before it writes on.
+        out_.flush();
+    }
+
+    // The lines up to the `end` of this `repeat` (nested blocks included), played `N` times.
+    void repeat(const ScriptLine& line, const std::vector<std::string>& args, const NextLine& next) {
+        if (args.size() != 1) throw ScriptError{line.no, "usage: repeat N"};
+        const auto n = parseNumber(args[0]);
+        if (!n || *n < 0 || *n != std::floor(*n) || *n > kMaxFrames)
+            throw ScriptError{line.no, "bad count '" + args[0] + "'"};
+        const int times = int(*n);
+        std::vector<ScriptLine> block;
+        for (int depth = 0;;) {
+            auto inner = next();
+            if (!inner) throw ScriptError{line.no, "repeat without end"};
+            const auto w = words(withoutComment(inner->text));
+            const std::string first = w.empty() ? "" : w.front();
+            if (first == "end" && w.size() == 1 && depth-- == 0) break;
+            if (first == "repeat") ++depth;
+            block.push_back(std::move(*inner));
+        }
+        for (int n = 0; n < times && !host_.exitRequested; ++n) {
+            size_t i = 0;
+            play([&]() -> std::optional<ScriptLine> { return i < block.size() ? std::optional(block[i++]) : std::nullopt; });
+        }
+    }
+
+    Runner& runner_;
+    rt::Host& host_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
 int playCommands(Session& session, const GameHooks& hooks, std::istream& commands, std::ostream& out,
                  std::ostream& err) {
     Runner runner(session, hooks, out);
+    Script script(runner, session.runtime().host(), out);
     int lineNo = 0;
-    for (std::string line; !session.runtime().host().exitRequested && std::getline(commands, line);) {
+    const NextLine read = [&]() -> std::optional<ScriptLine> {
+        std::string line;
+        const LineRead got = readLine(commands, line);
+        if (got == LineRead::End) return std::nullopt;
         ++lineNo;
+        if (got == LineRead::TooLong)
+            throw ScriptError{lineNo, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"};
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view uncommented = withoutComment(line);
-        auto command = words(uncommented);
-        if (command.empty()) continue;
-        const std::string name = command.front();
-        command.erase(command.begin());
-        const size_t at = line.find(name) + name.size();
-        Args args{std::move(command), std::string_view(line).substr(at < line.size() ? at + 1 : line.size()),
-                  trimmed(uncommented.substr(std::min(at, uncommented.size())))};
-        try {
-            runner.run(name, args);
-        } catch (const CommandError& e) {
-            out.flush();
-            err << "line " << lineNo << ": " << e.message << std::endl;
-            return 2;
-        }
-        // A program driving the runner through a pipe reads each answer before it writes on.
+        return ScriptLine{lineNo, std::move(line)};
+    };
+    try {
+        script.play(read);
+    } catch (const ScriptError& e) {
         out.flush();
+        err << "line " << e.line << ": " << e.message << std::endl;
+        return 2;
     }
     out.flush();
     return 0;

@@ -56,9 +56,11 @@ inline rt::TextSpec centred(double w, double h, double size, const std::string& 
 
 inline constexpr uint32_t kButtonFill = 0xFF2F5C8A;
 
-// A text field that reads as a button: filled like one, its whole box takes the click.
+// A text field that reads as a button: filled like one, its label in the middle, its whole box
+// takes the click.
 inline rt::TextSpec textButton(double w, double h, double size, const std::string& text = {}) {
     rt::TextSpec t = centred(w, h, size, text);
+    t.middle = true;
     t.background = true;
     t.backgroundColor = kButtonFill & 0xFFFFFF;
     return t;

@@ -1,16 +1,30 @@
 #include "content/code_lock_content.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "content/builders.h"
+#include "game/miti/dial_puzzles.h"
 
 namespace veskora {
 namespace {
 
 constexpr uint32_t kKeyFill = 0xFF5A5A5A, kOkFill = 0xFF3A7A3A, kWheelBack = 0x202020;
+constexpr double kWheelsX = 96;  // the wheel locks on clue pictures: right of the item spot they open to
 
 // A clip's part on every frame the clip has.
 void placeEverywhere(rt::SymbolDef& def, rt::Placement p) { def.place(1, def.totalFrames(), std::move(p)); }
+
+// The named parts stand only on the frames before `frame`.
+void onlyBefore(rt::SymbolDef& def, int frame, const std::vector<std::string>& parts) {
+    for (int f = frame; f <= def.totalFrames(); ++f)
+        std::erase_if(def.frame(f).children, [&](const rt::Placement& p) {
+            return std::find(parts.begin(), parts.end(), p.name) != parts.end();
+        });
+}
 
 // A labelled key of `owner`, a symbol of its own.
 void key(rt::Library& lib, rt::SymbolDef& owner, const std::string& name, const std::string& label, double x, double y,
@@ -36,8 +50,8 @@ void wheel(rt::SymbolDef& owner, const std::string& name, double x, double y, do
     placeEverywhere(owner, content::textAt(name, x, y, t));
 }
 
-void wheels(rt::SymbolDef& owner, int n, double x, double y, double size) {
-    for (int k = 0; k < n; ++k) wheel(owner, "t" + std::to_string(k), x + (size + 8) * k, y, size);
+void wheels(rt::SymbolDef& owner, int n, double x, double y, double size, const std::string& prefix = "t") {
+    for (int k = 0; k < n; ++k) wheel(owner, prefix + std::to_string(k), x + (size + 8) * k, y, size);
 }
 
 // Room 26's keypad: the entry above ten digits, the point, delete and confirm.
@@ -117,39 +131,86 @@ rt::SymbolDef& pictures(rt::Library& lib, const std::string& name, int frames, d
     return def;
 }
 
-// The eight dials in a row: the child mc of the clips that carry them.
+// The eight dials in a row: the child mc of the clips that carry them. Under dial k stands the
+// name of the clue picture k that it matches.
 void dialRow(rt::Library& lib, double size) {
     pictures(lib, "Dial", 9, size, size, kKeyFill, dialLabel);
     rt::SymbolDef& row = lib.define("Dials");
-    for (int k = 0; k < 8; ++k) row.place(1, 1, content::at("d" + std::to_string(k), "Dial", (size + 6) * k, 0));
+    for (int k = 0; k < 8; ++k) {
+        row.place(1, 1, content::at("d" + std::to_string(k), "Dial", (size + 6) * k, 0));
+        row.drawing.push_back(content::box((size + 6) * k, size + 2, size, 14, 0x00000000, "图" + std::to_string(k + 1), 12));
+    }
+}
+
+// A picture per frame with its mark mc, `top` below the clip's own top (a clip that stands
+// alone keeps its title strip free above the picture).
+void markedPictures(rt::Library& lib, const std::string& name, int frames, double w, uint32_t fill,
+                    std::string (*label)(int), const char* mark, double top) {
+    constexpr double kH = 26;
+    rt::SymbolDef& def = pictures(lib, name, frames, w + 32, kH, fill, label);
+    for (rt::FrameDef& frame : def.frames) {
+        for (rt::Box& b : frame.drawing) b.rect.y += top;
+        frame.children.push_back(content::at("mc", mark, w + 4, top + 2));
+    }
 }
 
 // A clue picture: picture i on frame i + 1, its child mc marking the position its dial wants.
-void cluePicture(rt::Library& lib, const std::string& name, int frames) {
-    constexpr double kW = 60, kH = 26;
-    rt::SymbolDef& def = pictures(lib, name, frames, kW + 32, kH, 0xFF6A5A3A, [](int k) { return "图" + std::to_string(k + 1); });
-    for (rt::FrameDef& frame : def.frames) frame.children.push_back(content::at("mc", "ClueMark", kW + 4, 2));
+void cluePicture(rt::Library& lib, const std::string& name, int frames, double top = 28) {
+    markedPictures(lib, name, frames, 60, 0xFF6A5A3A, [](int k) { return "图" + std::to_string(k + 1); }, "ClueMark", top);
+}
+
+// A decoy beside the clue pictures: the same frames and mark, but a faded copy that a player
+// tells apart at a glance.
+void decoyPicture(rt::Library& lib, const std::string& name) {
+    markedPictures(lib, name, 4, 90, 0xFF3A3A3A, [](int k) { return "褪色的图" + std::to_string(k + 1); }, "FadedMark", 28);
+}
+
+// The direction disc of room 88 stops on "end" once solved: its eight dials stand round it
+// like a compass, the first at the top, the others clockwise. Each of its clues, one symbol
+// per room, shows a target, the start mark n (the first clue in the order: it goes to the
+// top dial) and the compass position of its room in the building, which the companions'
+// hint tells the player to match with the dials.
+void directionDials(rt::Library& lib) {
+    constexpr double kSize = 30, kRadius = 60, kCentre = kRadius + kSize / 2;
+    rt::SymbolDef& ring = lib.define("CompassDials");
+    // The start label left of the top dial, above the dial to its left.
+    ring.drawing = {content::box(kCentre - 26, kCentre - 10, 52, 20, 0xFF2A2A2A, "顺时针", 11),
+                    content::box(kCentre - kSize / 2 - 44, 0, 40, 16, kOkFill, "起点→", 11)};
+    for (int k = 0; k < 8; ++k) {
+        const double angle = k * std::numbers::pi / 4;
+        ring.place(1, 1, content::at("d" + std::to_string(k), "Dial", kCentre + kRadius * std::sin(angle) - kSize / 2,
+                                     kCentre - kRadius * std::cos(angle) - kSize / 2));
+    }
+    rt::SymbolDef& disc = lib.define("m42");
+    placeEverywhere(disc, content::at("mc", "CompassDials", 4, 28));
+    disc.label(2, "end").stopAt(2);
+    rt::SymbolDef& start = lib.define("t_m42_n");
+    start.drawing = {content::box(0, 0, 36, 20, kOkFill, "起点", 12)};
+    static const char* const kDirections[] = {"北", "东北", "东", "东南", "南", "西南", "西", "西北"};
+    for (size_t j = 0; j < _42_FangWei::room.size(); ++j) {
+        const std::string name = "t_m42_" + std::to_string(_42_FangWei::room[j]);
+        rt::SymbolDef& clue = lib.define(name);
+        for (int k = 0; k < 8; ++k) clue.frame(k + 1).drawing = {content::box(6, 28, 40, 26, 0xFF2A6A6A, dialLabel(k), 16)};
+        clue.stopAt(1);
+        placeEverywhere(clue, content::at("n", start.name, 52, 31));
+        rt::SymbolDef& where = lib.define(name + "_dir");
+        where.drawing = {content::box(0, 0, 96, 20, 0xFF202020, std::string("方位：") + kDirections[j], 12)};
+        placeEverywhere(clue, content::at("dir", where.name, 6, 58));
+    }
 }
 
 void pictureDials(rt::Library& lib) {
     dialRow(lib, 30);
     pictures(lib, "ClueMark", 8, 26, 22, 0xFF2A6A6A, dialLabel);
+    pictures(lib, "FadedMark", 8, 26, 22, 0xFF4A4A4A, dialLabel);
     // The dial panel at doors 267/268: a locking animation that ends on its frame "end".
     for (const char* panel : {"m37", "m37_closeup"}) placeEverywhere(lib.define(panel), content::at("mc", "Dials", 8, 28));
     lib.define("m37").label(50, "end");
-    cluePicture(lib, "CluePicture", 8);  // the picture inside the wheel locks 57 and 48
+    cluePicture(lib, "CluePicture", 8, 0);  // the picture inside the wheel locks 57 and 48
     for (int i : {0, 1, 3, 4, 6, 7}) cluePicture(lib, "m37_p" + std::to_string(i), 8);
     cluePicture(lib, "m37_p2_gallery", 8);
-    for (int i = 0; i < 4; ++i) cluePicture(lib, "m37_pp" + std::to_string(i), 4);
-    // The direction disc of room 88 stops on "end" once solved; its clues show a target each,
-    // the first in the order with the start mark n.
-    rt::SymbolDef& disc = lib.define("m42");
-    placeEverywhere(disc, content::at("mc", "Dials", 4, 28));
-    disc.label(2, "end").stopAt(2);
-    rt::SymbolDef& clue = pictures(lib, "t_m42", 8, 60, 26, 0xFF3A6A4A, dialLabel);
-    rt::SymbolDef& start = lib.define("t_m42_n");
-    start.drawing = {content::box(0, 0, 36, 20, kOkFill, "起点", 12)};
-    placeEverywhere(clue, content::at("n", start.name, 64, 3));
+    for (int i = 0; i < 4; ++i) decoyPicture(lib, "m37_pp" + std::to_string(i));
+    directionDials(lib);
 }
 
 // Room 31's panel: a picture per electric screen, its overlay until lowered, and the code pad
@@ -174,7 +235,7 @@ void screens(rt::Library& lib) {
     rt::SymbolDef& screen = pictures(lib, "ElectricScreen", 3, 80, 60, 0xFF2A6AAA,
                                      [](int k) { return std::string(k == 2 ? "电网降下" : "电网"); });
     screen.frames[1].children.push_back(content::at("mc", spark.name, 20, 40));
-    for (const char* door : {"dm139", "dm163", "dm57"}) {
+    for (const char* door : {"dm139", "dm140", "dm163", "dm57"}) {
         rt::SymbolDef& copy = lib.define(door);
         copy = screen;
         copy.name = door;
@@ -214,6 +275,35 @@ void taps(rt::Library& lib) {
     }
 }
 
+// A code written where a player finds it: a dark slip with its caption and the code below.
+rt::SymbolDef& codeNote(rt::Library& lib, const std::string& name, const std::string& caption,
+                        const std::string& code, double w) {
+    rt::SymbolDef& def = lib.define(name);
+    def.drawing = {content::box(0, 0, w, 22, 0xFF202020, caption, 12), content::box(0, 22, w, 30, 0xFF202020, code, 20)};
+    return def;
+}
+
+// The codes that no puzzle clip carries, each on the wall of the view where it is found.
+struct ViewClue {
+    int room, view;
+    const char* name;
+    const char* caption;
+    const char* code;
+    double width;
+};
+const ViewClue kViewClues[] = {
+    {74, 1, "code6428", "墙上写着：电网1", "6428", 160},
+    {34, 2, "code573", "镜子上的涂鸦，倒着念……", "573", 200},
+    {87, 5, "code617254938", "墙角刻着九个数字", "617254938", 200},
+};
+
+void viewClues(rt::Library& lib) {
+    for (const ViewClue& c : kViewClues) {
+        codeNote(lib, c.name, c.caption, c.code, c.width);
+        lib.define("RoomView_" + std::to_string(c.room)).place(c.view, c.view, content::at(c.name, c.name, 220, 150));
+    }
+}
+
 }  // namespace
 
 void buildCodeLockParts(rt::Library& lib) {
@@ -222,23 +312,30 @@ void buildCodeLockParts(rt::Library& lib) {
     pad(lib);
     // Room 29's lock: its wheels low enough that the box grows past a plain object's height and
     // keeps its title on the strip above them.
-    wheels(lib.define("s_m0"), 5, 4, 34, 18);
-    // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes below.
+    wheels(lib.define("s_m0"), 5, 4, 34, 18, "b");
+    // Clue picture 5 carries lock 48: three wheels, the picture confirms, the piece goes into
+    // the slot. Opened (frame 3), the mechanism holds the eyeball's spot where the slot was
+    // and screen 2's code below the picture.
     rt::SymbolDef& lock48 = lib.define("m37_p5");
-    wheels(lock48, 3, 4, 28, 22);
-    placeEverywhere(lock48, content::at("m37", "CluePicture", 96, 28));
+    wheels(lock48, 3, kWheelsX, 28, 22);
+    placeEverywhere(lock48, content::at("m37", "CluePicture", kWheelsX, 56));
     key(lib, lock48, "mc", "拼图槽", 4, 56, 60, 22);
-    // Clue picture 2 carries lock 57: three wheels, and the picture itself confirms.
+    onlyBefore(lock48, 3, {"mc"});
+    lock48.place(3, 3, content::at("code", codeNote(lib, "Code5093", "电网2", "5093", 92).name, kWheelsX, 88));
+    // Clue picture 2 carries lock 57: three wheels, and the picture itself confirms. Opened
+    // (frame 2), note 41 lies beside the wheels, screen 3's code below the picture.
     rt::SymbolDef& lock57 = lib.define("m37_p2");
-    wheels(lock57, 3, 4, 28, 22);
+    wheels(lock57, 3, kWheelsX, 28, 22);
+    lock57.place(2, 2, content::at("code", codeNote(lib, "Code8136", "电网3", "8136", 92).name, kWheelsX, 88));
     pictureDials(lib);
     screens(lib);
     taps(lib);
+    viewClues(lib);
     // Room 12's five paintings, below the portrait that holds block 51.
     pictures(lib, "m17_pic", 5, 40, 50, 0xFF6A5A3A, [](int k) { return "画" + std::to_string(k + 1); });
     rt::SymbolDef& gallery = lib.define("m17");
     for (int k = 0; k < 5; ++k) placeEverywhere(gallery, content::at("pic" + std::to_string(k), "m17_pic", 4 + 44 * k, 100));
-    lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", 96, 28));
+    lock57.place(1, lock57.totalFrames(), content::at("m37", "CluePicture", kWheelsX, 56));
     // Doors 81/82: the close-up's four wheels, mirrored small on the lock outside.
     rt::SymbolDef& lock60 = lib.define("m60");
     wheels(lock60, 4, 120, 90, 50);

@@ -10,6 +10,7 @@
 #include "content/movie_content.h"
 #include "content/wall_and_board_content.h"
 #include "content/world_content.h"
+#include "game/clips/frame_scripts.h"
 
 namespace veskora {
 
@@ -27,8 +28,10 @@ void buildLibrary(rt::Library& lib) {
     buildEndContent(lib);
     buildHintContent(lib);
     buildMovieContent(lib);
-    // Last: it fills in the screens that no other area built.
+    // It fills in the screens that no other area built.
     buildTitleContent(lib);
+    // After every drawing: a clip's own scripts win over the stops its drawing gave its frames.
+    installFrameScripts(lib);
 }
 
 }  // namespace veskora

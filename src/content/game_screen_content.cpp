@@ -135,7 +135,6 @@ void buildGameScreenContent(rt::Library& lib) {
     buildScreen(lib);
     buildWaiting(lib);
     buildScriptedClips(lib);
-    installFrameScripts(lib);
 }
 
 }  // namespace veskora

@@ -17,31 +17,35 @@ using content::textFormat;
 
 constexpr uint32_t kBoxFill = 0xEE1E3A1E, kArrowFill = 0xFF60C060;
 
+constexpr double kBoxW = 250, kBoxH = 36;
+
 // Where each state's box stands on the in-game screen, and the glyph pointing from it at the
 // control to use. A box on a bar cell rings cell 0 instead, from far enough to the left that,
-// moved to the part's cell in the second column, it still covers no cell.
+// moved to the part's cell in the second column, it still covers no cell. The boxes along the
+// top of the scene keep right of the arrow ↑ and of the room's title, in two lines where
+// one would not fit.
 struct BoxFrame {
     int zt;
     double x, y;
     const char* arrow;
     double arrowX, arrowY;
+    double w = kBoxW, h = kBoxH;
 };
 const BoxFrame kBoxFrames[] = {
-    {2, 328, 340, "▶", 578, 345},       // at the small map
-    {3, 190, 60, "▼", 300, 98},         // over the big map's plan
-    {4, 378, 420, "▶", 628, 425},       // at the big map's go button
-    {6, 300, 58, nullptr, 0, 0},        // at a bar cell
-    {7, 300, 58, nullptr, 0, 0},
-    {8, 110, 60, "▼", 160, 98},         // over the inspected picture
-    {9, 190, 300, "▼", 280, 338},       // over the part lying in the view
-    {10, 300, 58, nullptr, 0, 0},
-    {11, 200, 150, "▼", 330, 188},      // over the eye mechanism
-    {12, 328, 340, "▶", 578, 345},      // at the small map
-    {13, 378, 420, "▶", 628, 425},      // at the big map's go button
-    {14, 328, 50, "↗", 578, 45},        // towards the camera button
-    {15, 328, 8, "▶", 578, 13},         // beside the album button
+    {2, 328, 340, "▶", 578, 345},            // at the small map
+    {3, 190, 60, "▼", 300, 98},              // over the big map's plan
+    {4, 378, 420, "▶", 628, 425},            // at the big map's go button
+    {6, 408, 48, nullptr, 0, 0, 140, 52},    // at a bar cell
+    {7, 408, 48, nullptr, 0, 0, 140, 52},
+    {8, 340, 50, "▼", 408, 98, 160, 50},     // over the inspected picture
+    {9, 190, 300, "▼", 280, 338},            // over the part lying in the view
+    {10, 408, 48, nullptr, 0, 0, 140, 52},
+    {11, 200, 150, "▼", 330, 188},           // over the eye mechanism
+    {12, 328, 340, "▶", 578, 345},           // at the small map
+    {13, 378, 420, "▶", 628, 425},           // at the big map's go button
+    {14, 335, 50, "↗", 535, 45, 200, kBoxH},  // towards the camera button
+    {15, 328, 8, "▶", 578, 13},              // beside the album button
 };
-constexpr double kBoxW = 250, kBoxH = 36;
 const rt::Rect kCellRing = rt::Rect::of(603, 48, 56, 56);  // around cell 0 of the bar
 
 
@@ -60,8 +64,8 @@ void buildTipsBox(rt::Library& lib) {
             pointer.outline = true;
             pointer.line = kArrowFill;
         }
-        tips.frame(f.zt).drawing = {box(f.x, f.y, kBoxW, kBoxH, kBoxFill), pointer};
-        rt::TextSpec format = textFormat(kBoxW - 10, kBoxH - 8, 15);
+        tips.frame(f.zt).drawing = {box(f.x, f.y, f.w, f.h, kBoxFill), pointer};
+        rt::TextSpec format = textFormat(f.w - 10, f.h - 8, 15);
         format.color = 0xFFFFA0;
         tips.place(f.zt, f.zt, textAt("t", f.x + 5, f.y + 6, format));
     }

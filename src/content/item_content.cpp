@@ -184,6 +184,8 @@ void buildState(rt::Library& lib, const ItemRow& row) {
         default:
             break;
     }
+    if (row.link == std::string("云彩"))  // the cloud picture wants its tiles in number order
+        s.frame(1).drawing[0].label += "\n云" + std::to_string(row.id - 10);
 }
 
 // Frame 1 empty, frame id + 2 the picture of item id with its state clip `mc`.
@@ -292,10 +294,15 @@ void buildBar(rt::Library& lib) {
         bar.place(1, 1, flash);
     }
     bar.place(1, 1, at("xz", "Wpl_Xz", 0, 0));
+    // The current page's button is painted over whole, so its number stands above it, beside
+    // it in the bar rather than inside it.
     for (int k = 1; k <= 5; ++k) {
         const std::string symbol = clipName("Wpl_Page", k);
-        lib.define(symbol).drawing = {box(0, 0, 44, 44, 0xFF505068, "第" + std::to_string(k) + "页", 11)};
+        lib.define(symbol).drawing = {box(0, 0, 44, 44, 0xFF505068)};
         bar.place(1, 1, at(clipName("p", k), symbol, 125, kCellStep * (k - 1)));
+        const std::string number = clipName("Wpl_PageNumber", k);
+        lib.define(number).drawing = {box(0, 0, 44, 44, 0x00000000, "第" + std::to_string(k) + "页", 11)};
+        bar.place(1, 1, at(clipName("pn", k), number, 125, kCellStep * (k - 1)));
     }
 }
 

@@ -236,6 +236,29 @@ void buildDoorsAndWall(rt::Library& lib) {
     captions(lib, panel, {"没有电", "有电", "墙壁已移开"}, 6, kTop + 42, 126);
 }
 
+// --- the story-gated switches and the display clips ---
+
+void buildSwitchesAndDisplays(rt::Library& lib) {
+    constexpr double kRow = kTop + 6;  // low enough that the outer box keeps its title on a strip above
+    rt::SymbolDef& board = lib.define("m14");
+    captions(lib, board, {"白板（狮子座亮时可推开）", "白板后的暗门已打开"}, 6, kRow, 170);
+    board.place(2, 2, at("mc", boxSymbol(lib, "m14_close", 60, 24, kPart, "合上", 12).name, 180, kRow - 2));
+    captions(lib, lib.define("m15"), {"讲台", "陷阱已触发（点此查看）"}, 6, kRow, 150);
+    framesSymbol(lib, "MorseLamp", 50, 22, {{kPart, "灯灭"}, {kLit, "灯亮"}}, 11).stopAt(1);
+    for (const char* lamp : {"m38_21", "m38_71", "m38_77"}) lib.define(lamp).place(1, 1, at("deng", "MorseLamp", 6, kRow));
+    rt::SymbolDef& bed = lib.define("m40");
+    bed.place(1, 1, at("mc1", boxSymbol(lib, "m40_bed", 100, 22, kPart, "钉床", 11).name, 6, kRow));
+    bed.place(1, 1, at("mc2", boxSymbol(lib, "m40_other", 100, 22, kPart, "钉床（别处）", 11).name, 6, kRow + 26));
+    captions(lib, lib.define("m44"), {"一条铁链", "铁链已被取走"}, 6, kRow, 110);
+    rt::SymbolDef& trapdoor = lib.define("m45");
+    captions(lib, trapdoor, {"地板", "暗门（关）", "暗门（开）"}, 6, kRow, 110);
+    trapdoor.place(3, 3, at("mc", boxSymbol(lib, "m45_shaft", 70, 30, kEmpty, "漆黑的洞口", 11).name, 6, kRow + 24));
+    trapdoor.place(3, 3, at("cover", boxSymbol(lib, "m45_cover", 50, 30, kPart, "盖上", 11).name, 82, kRow + 24));
+    framesSymbol(lib, "m53_switch", 90, 26, {{kPart, "电门开关：关"}, {kLit, "电门开关：开"}}, 11).stopAt(1);
+    lib.define("m53").place(1, 1, at("mc", "m53_switch", 6, kRow));
+    captions(lib, lib.define("m59"), {"雕像挡住了门", "雕像已移开"}, 6, kRow, 110);
+}
+
 }  // namespace
 
 void buildLockParts(rt::Library& lib) {
@@ -245,6 +268,7 @@ void buildLockParts(rt::Library& lib) {
     buildCoinSockets(lib);
     buildLiftPanel(lib);
     buildDoorsAndWall(lib);
+    buildSwitchesAndDisplays(lib);
 }
 
 void fitLockParts(rt::Library& lib) {

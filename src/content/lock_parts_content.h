@@ -7,9 +7,10 @@ class Library;
 namespace veskora {
 
 // The inner parts of the zodiac panel and its clue, the eye sockets and their four pictures,
-// the block and coin sockets, the lift panel, the secret door, the glass pane and the moving
-// wall with its panel. Runs after the items' content and before the puzzles' outer clips are
-// placed, so that their boxes are drawn around these parts.
+// the block and coin sockets, the lift panel, the secret door, the glass pane, the moving wall
+// with its panel, and the story-gated switches and display clips. Runs after the items'
+// content and before the puzzles' outer clips are placed, so that their boxes are drawn
+// around these parts.
 void buildLockParts(rt::Library& lib);
 
 // Once the outer clips stand: the zodiac clue opens over the middle of its view.

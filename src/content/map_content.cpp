@@ -155,23 +155,29 @@ void buildPieces(rt::Library& lib) {
     flag.stopAt(1);
 }
 
-// The marker of a room: the coloured body, the name above it, the view dots.
-void roomMarker(rt::Library& lib, int room, const Rect& r) {
+void placeDots(rt::SymbolDef& marker, int room) {
+    for (int v = 1; v <= std::min(mp::kViewDots, roomViewCount(room)); ++v)
+        marker.place(1, 1, at(clipName("c", v), "MapDot", 4 + (v - 1) * 7, 19));
+}
+
+// The marker of a room: the coloured body, the name above it (where the plan is shown large
+// enough to read it), the view dots.
+void roomMarker(rt::Library& lib, const std::string& symbol, int room, const Rect& r, bool named) {
     const std::string bodyName = "MapBody" + std::to_string(int(r.w)) + "x" + std::to_string(int(r.h));
     if (!lib.has(bodyName)) {
         rt::SymbolDef& body = lib.define(bodyName);  // plays while marked: a slow pulse
         for (int f = 1; f <= 12; ++f)
             body.frame(f).drawing = {f <= 8 ? box(0, 0, r.w, r.h, 0xFF808080, "") : box(3, 3, r.w - 6, r.h - 6, 0xFF808080, "")};
     }
-    rt::SymbolDef& marker = lib.define(clipName("MapRoom", room));
+    rt::SymbolDef& marker = lib.define(symbol);
     marker.place(1, 1, at(mp::kBody, bodyName, 0, 0));
     const std::string name = shortName(room);
+    if (!named) return placeDots(marker, room);
     const double size = std::min(11.0, (r.w - 4) / double(std::max<size_t>(1, glyphCount(name))));
     rt::SymbolDef& label = lib.define(clipName("MapRoomName", room));
     label.drawing = {box(0, 2, r.w, 14, 0x00000000, name, size)};
     marker.place(1, 1, at("name", label.name, 0, 0));
-    for (int v = 1; v <= std::min(mp::kViewDots, roomViewCount(room)); ++v)
-        marker.place(1, 1, at(clipName("c", v), "MapDot", 4 + (v - 1) * 7, 19));
+    placeDots(marker, room);
 }
 
 struct PlanDoor {
@@ -196,26 +202,29 @@ std::map<int, std::vector<PlanDoor>> doorsByFloor() {
     return out;
 }
 
-void buildFloor(rt::Library& lib, rt::SymbolDef& plan, int floor, const std::vector<PlanDoor>& doors) {
+// One floor of a plan; `named` where the plan is shown large enough to read the rooms' names
+// (the small map shows it at half size, and the big map names the rooms).
+void buildFloor(rt::Library& lib, rt::SymbolDef& plan, int floor, const std::vector<PlanDoor>& doors, bool named) {
     const int frame = mp::planFrame(floor);
     const std::map<int, Rect> boxes = floorBoxes(floor);
-    const std::string label = mp::floorLabel(floor);
+    const std::string label = mp::floorLabel(floor), kind = named ? "" : "Unnamed";
 
-    rt::SymbolDef& outline = lib.define("MapOutline" + label);  // the floor's walls
-    rt::SymbolDef& detail = lib.define("MapDetail" + label);    // every room's name
+    rt::SymbolDef& outline = lib.define("MapOutline" + kind + label);  // the floor's walls
+    rt::SymbolDef& detail = lib.define("MapDetail" + kind + label);    // every room's name
     for (auto [room, r] : boxes) {
         Box wall = box(r.x, r.y, r.w, r.h, 0, "");
         wall.outline = true;
         outline.drawing.push_back(wall);
-        Box name = box(r.x, r.y + 2, r.w, 14, 0x00000000, shortName(room), 9);
+        Box name = box(r.x, r.y + 2, r.w, 14, 0x00000000, named ? shortName(room) : "", 9);
         name.line = 0xFF9A9AA8;
         detail.drawing.push_back(name);
     }
     plan.place(frame, frame, at(mp::kOutline, outline.name, 0, 0));
     plan.place(frame, frame, at(mp::kDetail, detail.name, 0, 0));
     for (auto [room, r] : boxes) {
-        roomMarker(lib, room, r);
-        plan.place(frame, frame, at(clipName("m", room), clipName("MapRoom", room), r.x, r.y));
+        const std::string marker = "MapRoom" + kind + std::to_string(room);
+        roomMarker(lib, marker, room, r, named);
+        plan.place(frame, frame, at(clipName("m", room), marker, r.x, r.y));
     }
 
     std::map<std::pair<int, int>, std::vector<int>> pairs;  // doors joining the same two rooms
@@ -241,14 +250,14 @@ void buildFloor(rt::Library& lib, rt::SymbolDef& plan, int floor, const std::vec
     plan.place(frame, frame, at(mp::kAimOverlay, "MapAimOverlay", 0, 0));
 }
 
-void buildPlan(rt::Library& lib) {
-    rt::SymbolDef& plan = lib.define("MapPlan");
+void buildPlan(rt::Library& lib, const std::string& symbol, bool named) {
+    rt::SymbolDef& plan = lib.define(symbol);
     plan.drawing = {box(0, 0, kPlanW, kPlanH, 0xFF05070A, "")};  // the whole plan takes clicks
     plan.frame(mp::planFrame(4));
-    plan.frame(mp::planFrame(0)).drawing = {box(0, 0, kPlanW, 40, 0x00000000, "室外", 16)};
+    plan.frame(mp::planFrame(0)).drawing = {box(0, 0, kPlanW, 40, 0x00000000, "室外", named ? 16 : 20)};
     const auto doors = doorsByFloor();
     for (int floor = -3; floor <= 4; ++floor)
-        if (floor != 0) buildFloor(lib, plan, floor, doors.count(floor) ? doors.at(floor) : std::vector<PlanDoor>{});
+        if (floor != 0) buildFloor(lib, plan, floor, doors.count(floor) ? doors.at(floor) : std::vector<PlanDoor>{}, named);
     plan.stopAt(1);
 }
 
@@ -306,9 +315,11 @@ void buildBigMap(rt::Library& lib) {
     const int o = mp::kOpen;
     map.place(o, o, at(mp::kPlan, "MapPlan", kPlanX, kPlanY));
     map.place(o, o, at(mp::kSkin, "MapSkin", 0, 0));
-    map.place(o, o, text(mp::kFloorText, 10, 6, 56, 28, 18));
-    map.place(o, o, text(mp::kLineText, 72, 10, 150, 22, 13));
-    map.place(o, o, text(mp::kAimText, 230, 10, 420, 22, 13));
+    // The texts stand in the right column: a message line of the screen may stay over the
+    // strip along the top.
+    map.place(o, o, text(mp::kFloorText, 655, 8, 44, 28, 18));
+    map.place(o, o, text(mp::kLineText, 700, 12, 145, 22, 13));
+    map.place(o, o, text(mp::kAimText, 655, 358, 190, 50, 12));
     map.place(o, o, at(mp::kUp, "MapUp", 655, 45));
     map.place(o, o, at(mp::kDown, "MapDown", 703, 45));
     map.place(o, o, at(mp::kZoomIn, "MapZoomIn", 751, 45));
@@ -331,7 +342,7 @@ void buildSmallMap(rt::Library& lib) {
     window.drawing = {box(0, 0, 240, 100, 0xFF05070A, "")};
     rt::SymbolDef& small = lib.define("S_Map");
     small.place(1, 1, at(mp::kWindow, "S_MapWindow", 0, 0));
-    rt::Placement plan = at(mp::kPlan, "MapPlan", 0, 0);
+    rt::Placement plan = at(mp::kPlan, "MapPlanUnnamed", 0, 0);
     plan.scaleX = plan.scaleY = 0.5;
     small.place(1, 1, plan);
 }
@@ -340,7 +351,8 @@ void buildSmallMap(rt::Library& lib) {
 
 void buildMapContent(rt::Library& lib) {
     buildPieces(lib);
-    buildPlan(lib);
+    buildPlan(lib, "MapPlan", true);
+    buildPlan(lib, "MapPlanUnnamed", false);
     buildBigMap(lib);
     buildSmallMap(lib);
 }

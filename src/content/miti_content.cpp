@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/block_puzzle_content.h"
 #include "content/book_content.h"
 #include "content/builders.h"
+#include "content/card_code_content.h"
 #include "content/code_lock_content.h"
 #include "content/seat_cabinet_content.h"
 #include "game/clips/frame_scripts.h"
@@ -48,6 +50,10 @@ const std::vector<SymbolRow> kSymbols = {
     {"m10", 46, 3, "m10_shelf"},     // the reagent shelf; the container of 46:4 is m10
     {"m30", 84, 4, "m30_panel"},     // the wall's button panel; the wall of 1:3 is m30
     {"m37_p2", 21, 3, "m37_p2_gallery"},  // the gallery copy of picture 2, without lock 57
+    // The direction clues, each with the compass position of its room.
+    {"t_m42", 55, 2, "t_m42_55"}, {"t_m42", 51, 1, "t_m42_51"}, {"t_m42", 82, 3, "t_m42_82"},
+    {"t_m42", 17, 2, "t_m42_17"}, {"t_m42", 88, 1, "t_m42_88"}, {"t_m42", 18, 2, "t_m42_18"},
+    {"t_m42", 31, 4, "t_m42_31"}, {"t_m42", 83, 2, "t_m42_83"},
     {"m39", 50, 3, "m39_keyboard"},  // the piano keys; the books of room 24 are m39
     {"s_m7", 48, 3, "s_m7_top"},     // the top of the wall; the clue of 30:2 is s_m7
     {"m25", 51, 3, "m25_grid"},      // the colour grid; the grooves of 51:2 are m25
@@ -249,6 +255,8 @@ void buildMitiContent(rt::Library& lib) {
     buildCodeLockParts(lib);
     buildSeatsAndCabinets(lib);
     buildBookParts(lib);
+    buildCardCodeParts(lib);
+    buildBlockPuzzleParts(lib);
     placeWallDoor(lib);
     std::map<std::pair<int, int>, std::vector<const MitiPlace*>> byView;
     for (const MitiPlace& p : mitiPlaces())

@@ -32,8 +32,10 @@ void buildView32(rt::Library& lib) {
     const RoomInfo* room = roomInfo(32);
     const std::string name = room ? room->name : "教室";
     rt::SymbolDef& view = lib.define("Movie_View32");
+    // The title along the top, clear of the pictures below it.
     for (int v = 1; v <= 8; ++v)
-        view.frame(v).drawing = {box(0, kBandH + 4, kW, kH - kBandH - 4, 0xFF343C48, name + "·视角" + std::to_string(v), 16)};
+        view.frame(v).drawing = {box(0, kBandH + 4, kW, kH - kBandH - 4, 0xFF343C48),
+                                 box(0, kBandH + 8, kW, 24, 0x00000000, name + "·视角" + std::to_string(v), 16)};
     view.place(1, 1, at("l9", clipName("Sign", 9), 260, 120));
     for (int k = 1; k <= 4; ++k) view.place(2, 2, at("m13_" + std::to_string(k), "Movie_Picture", 40 + 135.0 * (k - 1), 150));
     for (int v = 5; v <= 8; ++v) {

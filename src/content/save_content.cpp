@@ -59,7 +59,7 @@ void helpPages(rt::Library& lib, const std::string& symbol, const std::vector<st
 
 // Whether the help pages come up as the dialog opens: until the player skips them for good.
 void showHelpUnlessSkipped(rt::Clip& dialog) {
-    if (!SL::s0) return;
+    if (!SL::store(0)) return;
     const rt::Value& profile = std::as_const(SL::profile());
     if (profile["showTips"].asNumber() >= 2) return;
     if (auto tips = dialog.child<rt::Clip>("tips")) tips->gotoAndStop(dialog.currentFrame() + 2);
@@ -108,7 +108,8 @@ void saveDialog(rt::Library& lib) {
 
 void autoSaveNotice(rt::Library& lib) {
     // Shown at half its size, sliding in at the top left.
-    lib.define("AutoSave").drawing = {box(0, 0, 200, 60, 0xE0202020, "自动保存中……", 24)};
+    // Set in from its left edge, so that at rest the notice stands clear of the screen's edge.
+    lib.define("AutoSave").drawing = {box(16, 0, 200, 60, 0xE0202020, "自动保存中……", 24)};
 }
 
 void options(rt::Library& lib) {

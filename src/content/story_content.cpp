@@ -66,6 +66,8 @@ void buildPictures(rt::Library& lib) {
     for (size_t k = 0; k < labels.size(); ++k) {
         const int frame = int(k) + 2;
         pic.frame(frame).drawing = {box(0, 0, kSceneW, kSceneH, 0xFF403040, labels[k], 28)};
+        if (labels[k] == "发现密码")  // the code of doors 81/82, found in this scene
+            pic.frame(frame).drawing.push_back(box(kSceneW / 2 - 100, kSceneH / 2 + 30, 200, 60, 0xFF202020, "0531", 36));
         pic.label(frame, labels[k]);
     }
     rt::Placement cover = at("black", "Jq_Cover", 0, 0);

@@ -38,10 +38,11 @@ void wall(rt::Library& lib) {
     rt::SymbolDef& wallDef = lib.define("m7");
     for (int k = 0; k < _7_Wall::kHolds; ++k)
         wallDef.place(1, 1, at("b" + std::to_string(k), holdDef.name, 6 + 38.0 * (k % 5), kTop + 28.0 * (k / 5)));
-    // The clue of room 30: a row of digits per line, the marked one set larger.
+    // The clue of room 30: a row of digits per line, the marked one set larger (size 15), on
+    // rows set small enough that it stands out.
     rt::SymbolDef& clue = lib.define("s_m7");
     for (int r = 0; r < _7_Wall::kRows; ++r) {
-        rt::TextSpec row = content::centred(96, 20, 12);
+        rt::TextSpec row = content::centred(96, 20, 10);
         row.background = true;
         row.backgroundColor = 0x202020;
         clue.place(1, 1, content::textAt("t" + std::to_string(r), 6, kTop + 22.0 * r, row));

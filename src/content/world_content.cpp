@@ -25,7 +25,8 @@ using rt::Placement;
 using rt::Rect;
 
 constexpr int kFrames = 104;  // scene frame = room number
-constexpr double kDoorW = 80, kDoorH = 130, kDoorY = 60, kDoorX = 60, kDoorStep = 125;
+// The doors keep clear of the new-objective notice at the top left of the scene.
+constexpr double kDoorW = 80, kDoorH = 130, kDoorY = 60, kDoorX = 130, kDoorStep = 105;
 constexpr double kGlyphY = 195, kGlyphH = 22;
 // A hotspot's place follows its number, so that one shown in neighbouring views keeps it.
 constexpr double kSpotW = 52, kSpotH = 44, kSpotX = 60, kSpotY = 240, kSpotStepX = 62, kSpotStepY = 52;
@@ -103,7 +104,8 @@ int signOf(int side) {
 
 void placeView(rt::SymbolDef& layer, int room, int view, const std::vector<int>& doors) {
     rt::FrameDef& frame = layer.frame(view);
-    Box caption = box(500, 372, 90, 22, 0x00000000, "视角 " + std::to_string(view), 12);
+    // Left of where the fast-forward button stands during a story event.
+    Box caption = box(430, 372, 90, 22, 0x00000000, "视角 " + std::to_string(view), 12);
     caption.outline = true;
     caption.line = 0xFF9090A0;
     frame.drawing.push_back(caption);

@@ -153,10 +153,17 @@ FileStoreBackend::~FileStoreBackend() {
 }
 
 // Two instances saving into one directory would each drop the other's progress: the second
-// one to come writes nothing. A directory that cannot be made or locked is left to the saves
-// to report.
+// one to come writes nothing. Neither does one on a directory that can be read but not
+// written: the run plays on without saving. A directory that cannot be made, or locked, is
+// left to the saves to report.
 void FileStoreBackend::claimDirectory() {
     if (!makeDirectory(dir_).empty()) return;
+    if (::access(dir_.c_str(), W_OK) != 0) {
+        readOnly_ = true;
+        err_ << "veskora: " << dir_.string() << " cannot be written (" << systemError()
+             << "); this run will not write the stores\n";
+        return;
+    }
     lockFd_ = ::open((dir_ / kLockFile).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     readOnly_ = true;

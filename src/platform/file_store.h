@@ -21,7 +21,8 @@ std::filesystem::path dataDirectory(const std::optional<std::string>& cliDir);
 // moved aside to <name>.json.bad (.bad.1, .bad.2 … when that is taken) and the store starts
 // empty. A file that cannot be read, or is not a regular file, is left as it is and never
 // written for the rest of the run, nor is a damaged one that could not be moved aside.
-// The first back end on a directory locks it; a second one writes nothing.
+// The first back end on a directory locks it; a second one writes nothing, nor does one on a
+// directory it cannot write.
 class FileStoreBackend : public rt::StoreBackend {
 public:
     static constexpr int kFormat = 1;
@@ -41,7 +42,7 @@ public:
     std::string saveError(const std::string& name) const override;
 
     std::filesystem::path fileOf(const std::string& name) const;
-    bool readOnly() const { return readOnly_; }  // another instance holds the directory
+    bool readOnly() const { return readOnly_; }  // another instance holds the directory, or it cannot be written
 
 private:
     void claimDirectory();

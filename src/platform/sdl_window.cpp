@@ -50,6 +50,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, std::string
     }
     w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    // The arrow from the start: a window that never set a cursor shows the X server's bare one.
+    if (w->arrow_) SDL_SetCursor(w->arrow_);
     SDL_StartTextInput();
     return w;
 }

@@ -34,6 +34,15 @@ std::vector<uint8_t> Renderer::encodeJpeg(const rt::Bitmap& bmp, int quality) {
     return bytes;
 }
 
+std::optional<std::pair<int, int>> Renderer::jpegSize(const std::vector<uint8_t>& bytes) {
+    TjHandle tj(tjInitDecompress());
+    int w = 0, h = 0, subsamp = 0, colourspace = 0;
+    if (!tj || bytes.empty() ||
+        tjDecompressHeader3(tj.get(), bytes.data(), bytes.size(), &w, &h, &subsamp, &colourspace) != 0)
+        return std::nullopt;
+    return std::pair(w, h);
+}
+
 std::optional<rt::Bitmap> Renderer::decodeJpeg(const std::vector<uint8_t>& bytes) {
     TjHandle tj(tjInitDecompress());
     if (!tj || bytes.empty()) return std::nullopt;

@@ -110,7 +110,8 @@ void Renderer::drawTextField(const rt::TextField& field, const rt::Matrix& m, co
                  paint);
     double width = std::max(0.0, field.boxWidth - 2 * kGutter);
     const Layout& l = text_->layout({&field.runs(), field.textColor, field.size, width, true, field.align});
-    drawLayout(l, {kGutter, kGutter}, 1, m, paint);
+    const double top = field.middle ? std::max(kGutter, (field.boxHeight - l.height) / 2) : kGutter;
+    drawLayout(l, {kGutter, top}, 1, m, paint);
 }
 
 void Renderer::drawCheckBox(const rt::CheckBox& box, const rt::Matrix& m, const Paint& paint) {

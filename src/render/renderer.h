@@ -30,6 +30,7 @@ public:
     void draw(const rt::DisplayObject& source, rt::Bitmap& target, const rt::Matrix& transform) override;
     std::vector<uint8_t> encodeJpeg(const rt::Bitmap& bmp, int quality) override;
     std::optional<rt::Bitmap> decodeJpeg(const std::vector<uint8_t>& bytes) override;
+    std::optional<std::pair<int, int>> jpegSize(const std::vector<uint8_t>& bytes) override;
 
 private:
     void drawTree(const rt::DisplayObject& obj, const rt::Matrix& m, const Paint& paint);

@@ -23,6 +23,12 @@ std::optional<Bitmap> Bitmap::decodeJpeg(const std::vector<uint8_t>& bytes) {
     return g ? g->decodeJpeg(bytes) : std::nullopt;
 }
 
+std::optional<Bitmap> Bitmap::decodeJpeg(const std::vector<uint8_t>& bytes, int width, int height) {
+    Graphics* g = graphics();
+    if (!g || g->jpegSize(bytes) != std::pair(width, height)) return std::nullopt;
+    return g->decodeJpeg(bytes);
+}
+
 void BitmapView::ownShapes(std::vector<Rect>& out) const {
     DisplayObject::ownShapes(out);
     if (bitmap) out.push_back(Rect::of(0, 0, bitmap->width, bitmap->height));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/display.h"
@@ -23,6 +24,9 @@ struct Bitmap {
     void draw(const DisplayObject& source, const Matrix& transform = {});
     std::vector<uint8_t> encodeJpeg(int quality = 80) const;
     static std::optional<Bitmap> decodeJpeg(const std::vector<uint8_t>& bytes);
+    // The picture only when its header says it is width × height: bytes from outside never
+    // make a picture of another size.
+    static std::optional<Bitmap> decodeJpeg(const std::vector<uint8_t>& bytes, int width, int height);
 };
 
 // Shows a bitmap on the display list, top-left at the origin.
@@ -41,6 +45,8 @@ public:
     virtual void draw(const DisplayObject& source, Bitmap& target, const Matrix& transform) = 0;
     virtual std::vector<uint8_t> encodeJpeg(const Bitmap& bmp, int quality) = 0;
     virtual std::optional<Bitmap> decodeJpeg(const std::vector<uint8_t>& bytes) = 0;
+    // Width and height from a JPEG's header, without decoding it; none when it has none.
+    virtual std::optional<std::pair<int, int>> jpegSize(const std::vector<uint8_t>& bytes) = 0;
 };
 
 }  // namespace veskora::rt

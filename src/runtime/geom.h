@@ -15,6 +15,10 @@ struct Rect {
 
     static Rect of(double x, double y, double w, double h) { return {x, y, w, h, false}; }
     bool contains(Point p) const { return !empty && p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    // Whether the two share some area (touching edges do not count).
+    bool overlaps(const Rect& o) const {
+        return !empty && !o.empty && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
     Rect united(const Rect& o) const {
         if (empty) return o;
         if (o.empty) return *this;

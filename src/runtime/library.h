@@ -23,6 +23,7 @@ struct TextSpec {
     bool background = false;
     uint32_t backgroundColor = 0x000000;
     Align align = Align::Left;
+    bool middle = false;  // the lines stand in the middle of the box's height, not at its top
     bool input = false;
     int maxChars = 0;  // 0: no limit
     bool html = false; // `text` below is markup

@@ -338,6 +338,11 @@ Store& Runtime::store(const std::string& name) {
     return *slot;
 }
 
+Store* Runtime::loadedStore(const std::string& name) {
+    auto found = stores_.find(name);
+    return found == stores_.end() ? nullptr : found->second.get();
+}
+
 void Runtime::writeAllStores() {
     // A store that cannot be written is reported by the back end, once.
     for (const auto& [name, store] : stores_) store->write();

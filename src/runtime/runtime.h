@@ -99,6 +99,7 @@ public:
     AudioBackend& audio() { return *services_.audio; }
     Graphics* graphics() { return services_.graphics.get(); }
     Store& store(const std::string& name);
+    Store* loadedStore(const std::string& name);  // null until store(name) loaded it
     void writeAllStores();        // at exit: every store that changed since it was loaded or written
     bool flushPending = false;    // test switch: flush answers Pending
     StoreBackend& storeBackend() { return *services_.stores; }

@@ -171,6 +171,7 @@ TextField::TextField(const TextSpec& format)
       background(format.background),
       backgroundColor(format.backgroundColor),
       align(format.align),
+      middle(format.middle),
       input(format.input),
       maxChars(format.maxChars) {
     if (format.html)
@@ -240,7 +241,8 @@ void TextField::ownShapes(std::vector<Rect>& out) const {
 void TextField::hashDrawn(DrawnHash& h) const {
     DisplayObject::hashDrawn(h);
     for (double d : {boxWidth, boxHeight, size}) h.add(d);
-    h.add(uint64_t(textColor) | uint64_t(backgroundColor) << 24 | uint64_t(background) << 48 | uint64_t(align) << 49);
+    h.add(uint64_t(textColor) | uint64_t(backgroundColor) << 24 | uint64_t(background) << 48 | uint64_t(align) << 49 |
+          uint64_t(middle) << 51);
 }
 
 // --- CheckBox ----------------------------------------------------------------

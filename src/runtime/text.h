@@ -34,6 +34,7 @@ public:
     bool background;
     uint32_t backgroundColor;  // RGB
     Align align;
+    bool middle;
     bool input;
     int maxChars;  // 0: no limit
 

@@ -93,11 +93,14 @@ TEST_F(BinaryTest, UnmatchedPathExitsWithTheLineNumber) {
 }
 
 TEST_F(BinaryTest, BadOptionsPrintUsage) {
-    for (const char* args : {"--bogus", "--seed", "--seed x", "--date 2026-13-01", "--script a.txt"}) {
+    for (const char* args : {"--bogus", "--seed", "--seed x", "--date 2026-13-01", "--script a.txt", "--headless --data-dir ''"}) {
         Result r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: veskora"), std::string::npos) << args;
     }
+    // An empty directory would fall back on the player's own saves.
+    Result r = run("--headless --data-dir '' < /dev/null");
+    EXPECT_EQ(r.err.rfind("veskora: --data-dir needs a directory, not an empty value\n", 0), 0u) << r.err;
 }
 
 TEST_F(BinaryTest, ScriptDashReadsStandardInput) {
@@ -170,6 +173,26 @@ TEST_F(BinaryTest, UnchangedStoresAreNotRewrittenAtExit) {
     // The first visit to the notice fills the profile: that file alone is written.
     ASSERT_EQ(run("--headless --data-dir data --script " + scenario("title_first_run.txt")).status, 0);
     EXPECT_EQ(rewritten(), 1);
+}
+
+// A player who may read the data directory but not write it is told that progress will not
+// be saved, and the notice's OK leads on to the menu.
+TEST_F(BinaryTest, AnUnwritableDataDirectoryPlaysOnWithoutSaving) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "notice.txt") << "click t_chinese\nframes 1\nprint tips.note\nclick ok\nframes 10\nstate\n";
+    std::string as;  // root drops to nobody, who owns neither the directory nor the files
+    if (::geteuid() == 0)
+        as = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    else
+        fs::permissions(dir / "data", fs::perms(0555));
+    Result r = run("--headless --data-dir data --script notice.txt", as);
+    fs::permissions(dir / "data", fs::perms(0755));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "veskora: data cannot be written (Permission denied); this run will not write the stores\n");
+    EXPECT_NE(r.out.find("进度不会保存。"), std::string::npos) << r.out;
+    const std::string lastLine = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+    EXPECT_EQ(nlohmann::json::parse(lastLine)["title"], 0) << "on the menu";
+    EXPECT_TRUE(fs::is_empty(dir / "data"));
 }
 
 // The window loop runs on SDL's dummy video driver and ends cleanly when asked to quit.

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -88,16 +88,17 @@ struct Played {
     std::string err;    // the child's stderr
 };
 
-// Plays the script in a child, its stderr going to `errFile`.
-Played playInChild(const std::string& script, const LaunchOptions& opts, const GameHooks& hooks,
-                   const fs::path& errFile) {
+// Plays the script file in a child, its stderr going to `errFile`; the run must end with
+// `wantStatus`.
+Played playInChild(const fs::path& scriptFile, const LaunchOptions& opts, const GameHooks& hooks,
+                   const fs::path& errFile, int wantStatus = 0) {
     pid_t pid = fork();
     if (pid < 0) return {"fork failed", ""};
     if (pid == 0) {
         int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0) _exit(125);
         alarm(kSecondsPerRun);
-        std::istringstream in(script);
+        std::ifstream in(scriptFile, std::ios::binary);
         std::ostringstream out;
         int status = runHeadless(opts, hooks, in, out, std::cerr);
 #ifdef __SANITIZE_ADDRESS__
@@ -114,7 +115,7 @@ Played playInChild(const std::string& script, const LaunchOptions& opts, const G
     if (WIFSIGNALED(raw))
         played.fault = WTERMSIG(raw) == SIGALRM ? "no end within " + std::to_string(kSecondsPerRun) + " s"
                                                 : "killed by signal " + std::to_string(WTERMSIG(raw));
-    else if (WEXITSTATUS(raw) != 0)
+    else if (WEXITSTATUS(raw) != wantStatus)
         played.fault = "exit status " + std::to_string(WEXITSTATUS(raw));
     else if (played.err.find("runtime error") != std::string::npos || played.err.find("Sanitizer") != std::string::npos)
         played.fault = "a sanitizer report";
@@ -151,7 +152,9 @@ TEST_P(RandomInput, EndsCleanly) {
         LaunchOptions opts = options(dir, c.flags);
         opts.seed = seed;
         const std::string script = startScript(c.start, c.flags) + randomScript(seed);
-        const Played played = playInChild(script, opts, hooks, dir.path / "stderr.txt");
+        const fs::path file = dir.path / "script.txt";
+        std::ofstream(file, std::ios::binary) << script;
+        const Played played = playInChild(file, opts, hooks, dir.path / "stderr.txt");
         if (played.fault.empty()) continue;
         ADD_FAILURE() << "seed " << seed << ": " << played.fault << "\nplay it again: VESKORA_RANDOM_SEED=" << seed
                       << " veskora_tests --gtest_filter='" << name << "'\nstderr:\n" << played.err.substr(0, 6000)
@@ -173,6 +176,82 @@ INSTANTIATE_TEST_SUITE_P(Runs, RandomInput, ::testing::ValuesIn(cases()), [](con
     const Case& c = info.param;
     return std::string(nameOf(c.start)) + (c.flags.android ? "_Android" : "") + (c.flags.portal ? "_Portal" : "");
 });
+
+// Lines a script must never hold: each ends the run with status 2 and names its line.
+enum class Malformed { HugeCount, HugeIndex, HugeWait, DeepValue, BinaryBytes, HugeLine };
+
+const char* nameOf(Malformed m) {
+    switch (m) {
+        case Malformed::HugeCount: return "HugeCount";
+        case Malformed::HugeIndex: return "HugeIndex";
+        case Malformed::HugeWait: return "HugeWait";
+        case Malformed::DeepValue: return "DeepValue";
+        case Malformed::BinaryBytes: return "BinaryBytes";
+        case Malformed::HugeLine: return "HugeLine";
+    }
+    return "?";
+}
+
+// Writes the malformed line to `out`, a 100 MB one in blocks.
+void writeMalformed(std::ostream& out, Malformed m, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    const std::string digits = std::to_string(rng()) + std::string(20 + rng() % 300, '9');
+    switch (m) {
+        case Malformed::HugeCount: out << "frames " << digits; break;
+        case Malformed::HugeIndex: out << "until choices." << digits << " 1"; break;
+        case Malformed::HugeWait: out << "wait " << digits << "e" << digits; break;
+        case Malformed::DeepValue: {  // a well-formed value, only too deep; not reached in a frame
+            const size_t depth = 100000 + rng() % 100000;
+            const bool objects = rng() % 2;
+            out << "until story.event ";
+            for (size_t k = 0; k < depth; ++k) out << (objects ? "{\"a\":" : "[");
+            out << (objects ? "1" : "");
+            for (size_t k = 0; k < depth; ++k) out << (objects ? '}' : ']');
+            out << " 1";
+            break;
+        }
+        case Malformed::BinaryBytes: {
+            std::string bytes(1 + rng() % 4000, '\0');
+            for (char& b : bytes) b = char(rng() % 256);
+            bytes[0] = char(0x80 | (rng() % 128));  // never a comment or a blank
+            std::replace(bytes.begin(), bytes.end(), '\n', '\0');
+            out << bytes;
+            break;
+        }
+        case Malformed::HugeLine: {  // a command, or a comment, that would play but for its length
+            const std::string block(size_t(1) << 20, rng() % 2 ? ' ' : '\t');
+            out << (rng() % 2 ? "frames 1" : "# a note");
+            for (int k = 0; k < 100; ++k) out << block;
+            break;
+        }
+    }
+    out << "\nframes 1\n";
+}
+
+class MalformedLine : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedLine, EndsWithStatusTwoNamingItsLine) {
+    for (uint64_t seed : seeds()) {
+        TempDir dir;
+        LaunchOptions opts = options(dir, {});
+        const std::string start = kToMenu;
+        const fs::path file = dir.path / "script.txt";
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << start;
+            writeMalformed(out, GetParam(), seed);
+        }
+        const Played played = playInChild(file, opts, gameHooks(), dir.path / "stderr.txt", 2);
+        const std::string line = "line " + std::to_string(std::count(start.begin(), start.end(), '\n') + 1) + ": ";
+        EXPECT_TRUE(played.fault.empty()) << "seed " << seed << ": " << played.fault << "\n" << played.err.substr(0, 2000);
+        EXPECT_NE(played.err.find(line), std::string::npos) << "seed " << seed << ":\n" << played.err.substr(0, 2000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, MalformedLine,
+                         ::testing::Values(Malformed::HugeCount, Malformed::HugeIndex, Malformed::HugeWait,
+                                           Malformed::DeepValue, Malformed::BinaryBytes, Malformed::HugeLine),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 }  // namespace
 }  // namespace veskora::testing

@@ -239,6 +239,58 @@ TEST_F(RunnerTest, BadCommandsStopWithTheirLineNumber) {
     }
 }
 
+TEST_F(RunnerTest, OverlongDeepOrHugeInputStopsWithItsLineNumber) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {
+        "until choices.99999999999999999999 1",
+        "until story.event " + deep,
+        "until story.event " + deep + " 5",
+        "until story.event " + std::string(200, '[') + " 5",
+        "click " + std::string(size_t(1) << 20, 'x'),
+        "key back" + std::string(size_t(3) << 20, ' '),
+        std::string(size_t(3) << 20, '\0'),
+    };
+    for (const std::string& bad : cases) {
+        EXPECT_EQ(run("# first\n" + bad + "\nkey back\n"), 2) << bad.substr(0, 60);
+        EXPECT_EQ(err.rfind("line 2: ", 0), 0u) << bad.substr(0, 60) << " -> " << err.substr(0, 200);
+        EXPECT_TRUE(seen->events.empty()) << bad.substr(0, 60);
+    }
+    EXPECT_EQ(run("click " + std::string((size_t(1) << 20) - 6, 'x')), 2);  // just under the cap: a path, not found
+    EXPECT_EQ(err.rfind("line 1: nothing on the display list", 0), 0u) << err.substr(0, 100);
+}
+
+TEST_F(RunnerTest, RepeatPlaysItsBlockNTimesNestedBlocksIncluded) {
+    auto s = state("repeat 2  # twice\nclick btn\nrepeat 3\nframes 1\nend\nend\nrepeat 0\nkey back\nend");
+    EXPECT_EQ(seen->events, (std::vector<std::string>{"btn down", "btn up", "btn down", "btn up"}));
+    EXPECT_EQ(s["ticks"], 6);
+}
+
+TEST_F(RunnerTest, RepeatErrorsNameTheirLine) {
+    const struct {
+        const char* script;
+        const char* err;
+    } cases[] = {
+        {"repeat\nend", "line 2: usage: repeat N\n"},
+        {"repeat x\nend", "line 2: bad count 'x'\n"},
+        {"repeat 1.5\nend", "line 2: bad count '1.5'\n"},
+        {"repeat 2592001\nend", "line 2: bad count '2592001'\n"},
+        {"repeat 1 2\nend", "line 2: usage: repeat N\n"},
+        {"end", "line 2: end without repeat\n"},
+        {"repeat 2\nrepeat 1\nkey back\nend", "line 2: repeat without end\n"},
+        {"repeat 2\nframes 1\nbogus\nend", "line 4: unknown command 'bogus'\n"},  // the line in the script
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(std::string("# first\n") + c.script + "\nkey back\n"), 2) << c.script;
+        EXPECT_EQ(err, c.err) << c.script;
+        EXPECT_TRUE(seen->events.empty()) << c.script;
+    }
+}
+
+TEST_F(RunnerTest, HostExitInsideARepeatEndsTheRun) {
+    EXPECT_EQ(run("repeat 5\nframes 1\nend\nbogus\n", true, 2), 0) << err;
+    EXPECT_EQ(seen->frames, 2);
+}
+
 TEST_F(RunnerTest, UntilRunsFramesUntilTheStateHoldsTheValue) {
     auto s = state("frames 2\nuntil ticks 7\nuntil ticks 7");
     EXPECT_EQ(s["ticks"], 7);  // already there: no frame more

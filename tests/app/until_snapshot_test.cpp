@@ -6,7 +6,7 @@
 #include <set>
 
 #include "game/shell/snapshot.h"
-#include "game/juqing/events/tutorial_run.h"
+#include "support/tutorial_run.h"
 
 namespace veskora::testing {
 namespace {

@@ -117,5 +117,14 @@ TEST_F(StageViewTest, AWindowThatLostItsPictureShowsItAgain) {
     EXPECT_FALSE(view->refresh(runtime));
 }
 
+// Where the video driver has cursors (a real display; the dummy driver has none), the window
+// shows the system arrow from the start, not whatever the display shows where none is set.
+TEST_F(StageViewTest, TheWindowShowsTheArrowFromTheStart) {
+    SDL_Cursor* probe = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (!probe) GTEST_SKIP() << "no cursors on this video driver";
+    SDL_FreeCursor(probe);
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+}
+
 }  // namespace
 }  // namespace veskora

@@ -10,6 +10,7 @@
 #include "game/item/placement.h"
 #include "game/world/clip_name.h"
 #include "game/world/room_table.h"
+#include "render/renderer.h"
 #include "runtime/clip.h"
 #include "runtime/runtime.h"
 
@@ -144,6 +145,23 @@ TEST_F(ItemContentTest, BarCellsStandTwoToARow55Apart) {
     }
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(bar->child(clipName("p", k)));
     EXPECT_EQ(bar->child<rt::Clip>("xz")->totalFrames(), 11);
+}
+
+// The current page's button is painted solid #333333; its number still shows over it.
+TEST_F(ItemContentTest, TheCurrentPageButtonStillShowsItsNumber) {
+    auto bar = runtime.library().create<rt::Clip>("Wpl");
+    runtime.stage().addChild(bar);
+    auto button = bar->child<rt::Clip>("p2");
+    ASSERT_TRUE(button);
+    button->tint = rt::Tint{0x333333, 1};
+    render::Renderer renderer;
+    rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);
+    renderer.renderStage(runtime, frame);
+    const rt::Rect b = button->bounds();
+    int lit = 0;  // pixels well brighter than the fill: the number's strokes
+    for (int y = int(b.y); y < int(b.y + b.h); ++y)
+        for (int x = int(b.x); x < int(b.x + b.w); ++x) lit += (frame.at(x, y) & 0xFF) > 0x90;
+    EXPECT_GT(lit, 20);
 }
 
 }  // namespace

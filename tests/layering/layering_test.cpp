@@ -54,6 +54,47 @@ TEST(Layering, OnlyTheShellIncludesTheController) {
     EXPECT_TRUE(found.empty()) << describe(found);
 }
 
+TEST(Layering, CommonIncludesOnlyTheRuntime) {
+    const auto found = matching("game/common", std::regex(R"(#include\s*"(?!game/common/|runtime/))"));
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layering, TheGameKnowsNothingOfContentPlatformRendererOrApp) {
+    const auto found = matching("game", std::regex(R"(#include\s*"(content|platform|render|app)/)"));
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layering, OnlyTheShellTheAppAndTheContentIncludeTheRootScreen) {
+    std::vector<Line> found;
+    for (const Line& l : matching("", std::regex(R"(#include\s*"game/shell/game\.h")")))
+        if (!under(l, "game/shell") && !under(l, "app") && !under(l, "content")) found.push_back(l);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+// Outside the shell a subsystem uses only the shell's services, never the rest of it.
+TEST(Layering, OutsideTheShellOnlyItsServicesAreIncluded) {
+    const std::regex services(R"(#include\s*"game/shell/(time|shuangji|dialogs|option|waiting|tips_un_auto_move)\.h")");
+    std::vector<Line> found;
+    for (const Line& l : matching("game", std::regex(R"(#include\s*"game/shell/)")))
+        if (!under(l, "game/shell") && !std::regex_search(l.text, services)) found.push_back(l);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layering, TheCameraServesTheShellTheStoryAndTheStores) {
+    std::vector<Line> found;
+    for (const Line& l : matching("", std::regex(R"(#include\s*"game/camera/)")))
+        if (!under(l, "game/camera") && !under(l, "game/shell") && !under(l, "game/juqing") && !under(l, "game/sl"))
+            found.push_back(l);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(Layering, OnlyTheContentIncludesTheFrameScripts) {
+    std::vector<Line> found;
+    for (const Line& l : matching("", std::regex(R"(#include\s*"game/clips/)")))
+        if (!under(l, "game/clips") && !under(l, "content")) found.push_back(l);
+    EXPECT_TRUE(found.empty()) << describe(found);
+}
+
 TEST(Layering, SdlStaysInThePlatformTheRendererAndTheApp) {
     std::vector<Line> found;
     for (const Line& l : matching("", std::regex(R"(#include\s*<SDL|\bSDL_\w+\s*\()")))

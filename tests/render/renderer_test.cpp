@@ -246,6 +246,20 @@ TEST_F(RendererTest, TextAlignsWithinTheField) {
     }
 }
 
+// A field set to the middle holds its line halfway down its box; by default it stands at the top.
+TEST_F(RendererTest, TextStandsInTheMiddleOfTheFieldWhenAskedTo) {
+    for (bool middle : {false, true}) {
+        root = std::make_shared<rt::Container>();
+        auto f = field(100, 60, "中文");
+        f->middle = middle;
+        show(f);
+        Ink k = ink();
+        const double centre = (k.minY + k.maxY) / 2.0;
+        if (middle) EXPECT_NEAR(centre, 30, 3);
+        else EXPECT_LT(k.minY, 6);
+    }
+}
+
 TEST_F(RendererTest, CheckBoxFillsItsSquareWhenSelected) {
     auto cb = std::make_shared<rt::CheckBox>("记住");
     show(cb);

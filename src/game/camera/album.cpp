@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/camera/photo.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
@@ -71,7 +72,7 @@ void Album::drawPage() {
         badge->alpha = 0;
         const size_t index = size_t(page * pagePic + i);
         if (index >= p.size()) continue;
-        if (auto picture = rt::Bitmap::decodeJpeg(p[index])) {
+        if (auto picture = rt::Bitmap::decodeJpeg(p[index], kPhotoWidth, kPhotoHeight)) {
             auto thumb = std::make_shared<rt::BitmapView>(std::make_shared<rt::Bitmap>(std::move(*picture)));
             thumb->scaleX = thumb->scaleY = 1.0 / 8;
             into.addChild(thumb);
@@ -113,7 +114,7 @@ void Album::click(double x, double y) {
 }
 
 void Album::enlarge(size_t index) {
-    auto picture = rt::Bitmap::decodeJpeg(p[index]);
+    auto picture = rt::Bitmap::decodeJpeg(p[index], kPhotoWidth, kPhotoHeight);
     if (!picture) return;
     big_ = std::make_shared<rt::BitmapView>(std::make_shared<rt::Bitmap>(std::move(*picture)));
     big_->y = 25;

@@ -1,9 +1,11 @@
 #include "game/clips/frame_scripts.h"
 
+#include <map>
 #include <utility>
 
 #include "game/common/screen.h"
 #include "game/common/states.h"
+#include "game/miti/miti.h"
 #include "runtime/clip.h"
 #include "runtime/library.h"
 
@@ -31,7 +33,10 @@ const std::vector<ScriptedClip>& scriptedClips() {
     static const std::vector<ScriptedClip> clips = {
         locking("m37", 49, Input::Free, {"mc"}),  // puzzle 37's dials, d0 to d7 inside mc
         locking("m49", 89, Input::Free, {"db", "mc"}),                // puzzle 49's hexagram
-        locking("m8", 49, Input::Free, {"mc", "mc1"}),                // puzzle 8's taps
+        // Puzzle 8's taps; the water key's spot mc1 is built with the last frame, so the items
+        // are drawn again there.
+        {"m8", 50, {"mc", "mc1"}, {{1, A::Stop}, {2, A::Input, Input::Blocked}, {49, A::Input, Input::Free},
+                                   {50, A::Stop}, {50, A::ShowItems}}},
         locking("暗格", 49, Input::Free, {"mc1"}),                     // puzzle 10's compartment
         locking("砖墙mc", 109, Input::Free, {}),                       // puzzle 31's brick wall
         locking("谜题25_", 49, Input::CloseUp, {"mc1"}),                  // inside a close-up: back to it
@@ -75,6 +80,7 @@ void run(const FrameScript& row, rt::Clip& clip) {
         case A::HideRoomTitle:
             if (auto title = Screen::child(ui::kViewTitle)) title->alpha = 0;
             break;
+        case A::ShowItems: Miti::showItem(); break;
         case A::HideOnAndroid:
             if (GameFlags::AND) clip.visible = false;
             break;
@@ -85,8 +91,13 @@ void run(const FrameScript& row, rt::Clip& clip) {
 
 void installFrameScripts(rt::Library& lib) {
     for (const ScriptedClip& c : scriptedClips()) {
+        std::map<int, std::vector<const FrameScript*>> byFrame;
+        for (const FrameScript& row : c.scripts) byFrame[row.frame].push_back(&row);
         rt::SymbolDef& def = lib.define(c.clip);
-        for (const FrameScript& row : c.scripts) def.script(row.frame, [&row](rt::Clip& clip) { run(row, clip); });
+        for (const auto& [frame, rows] : byFrame)
+            def.script(frame, [rows](rt::Clip& clip) {
+                for (const FrameScript* row : rows) run(*row, clip);
+            });
     }
 }
 

@@ -16,6 +16,7 @@ enum class FrameAction {
     ParentToFirst,  // the containing clip shows frame 1 and stops
     HideRoomTitle,  // the room title becomes fully transparent
     HideOnAndroid,  // on Android the clip hides itself
+    ShowItems,      // every item is drawn again (a spot built on this frame shows its item)
 };
 
 struct FrameScript {
@@ -24,7 +25,8 @@ struct FrameScript {
     double value = 0;
 };
 
-// A clip that carries scripts: its length, the children the code finds in it, its scripts.
+// A clip that carries scripts: its length, the children the code finds in it, its scripts (those
+// of one frame run in their order).
 struct ScriptedClip {
     const char* clip;
     int frames;

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/services.h"
 
 namespace veskora {
 
-std::function<void()> AutoSaveHook::write;
 int AutoSaveHook::requests = 0;
 
 namespace {
@@ -18,7 +18,7 @@ const bool registered = GameState::add({"AutoSave", Lifetime::Game, {}, {transie
 
 void requestAutoSave() {
     ++AutoSaveHook::requests;
-    if (AutoSaveHook::write) AutoSaveHook::write();
+    if (Services::autoSave) Services::autoSave();
 }
 
 }  // namespace veskora

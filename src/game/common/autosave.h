@@ -1,13 +1,11 @@
 #pragma once
-#include <functional>
-
 namespace veskora {
 
 // The autosave into slot 1, asked for at the set points of play: a story event's end, a
-// cut-scene's end outside an event, a puzzle's change of state. The saves code installs the
-// writer; `requests` counts the autosaves asked for in this game (the runner's `autosaves`).
+// cut-scene's end outside an event, a puzzle's change of state; the writer is the service
+// slot `Services::autoSave`. `requests` counts the autosaves asked for in this game (the
+// runner's `autosaves`).
 struct AutoSaveHook {
-    static std::function<void()> write;
     static int requests;
 };
 

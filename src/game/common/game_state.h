@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/common/catalogue.h"
 #include "runtime/value.h"
 
 namespace veskora {
@@ -92,6 +93,34 @@ StateField saved(std::string key, T& field) {
     return {std::move(key), [&field, start = field] { field = start; }, [&field] { return toValue(field); },
             [&field](const rt::Value& v) {
                 if (!v.isAbsent()) fromValue(v, field);
+            }};
+}
+
+// A field kept once per object of a catalogue array: the record holds one entry per id. The
+// objects are built anew for every game, so there is nothing to reset.
+template <class T, class Get, class Set>
+StateField perObject(std::string key, std::shared_ptr<ObjectArray<T>>& objects, Get get, Set set) {
+    return {std::move(key), [] {},
+            [&objects, get] {
+                rt::Value all = rt::Value::array();
+                if (objects)
+                    for (const auto& obj : *objects) all.push(get(*obj));
+                return all;
+            },
+            [&objects, set](const rt::Value& all) {
+                if (!objects || !all.isArray()) return;
+                size_t id = 0;
+                for (const auto& obj : *objects)
+                    if (id < all.size()) set(*obj, all[id++]);
+            }};
+}
+
+// A field of one of the world objects of the running game.
+template <class T, class Get, class Set>
+StateField ofWorld(std::string key, std::shared_ptr<T>& object, Get get, Set set) {
+    return {std::move(key), [] {}, [&object, get] { return object ? get(*object) : rt::Value(); },
+            [&object, set](const rt::Value& v) {
+                if (object && !v.isAbsent()) set(*object, v);
             }};
 }
 

@@ -24,6 +24,14 @@ void Screen::showMessage(const std::string& html) {
     if (auto* tt = text(ui::kMessage)) tt->setHtmlText(html);
 }
 
+void Screen::setText(const std::string& path, const std::string& text) {
+    if (auto* field = Screen::text(path)) field->setText(text);
+}
+
+void setText(rt::Container* in, const std::string& name, const std::string& text) {
+    if (auto field = in ? in->child<rt::TextField>(name) : nullptr) field->setText(text);
+}
+
 rt::Clip* viewOf(rt::Container* screen) {
     return screen ? dynamic_cast<rt::Clip*>(screen->child(ui::kView).get()) : nullptr;
 }

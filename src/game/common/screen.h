@@ -60,6 +60,8 @@ public:
     static bool hits(const std::string& path, double x, double y, bool shape = true);
     // Writes markup into the message line.
     static void showMessage(const std::string& html);
+    // The text of the field at `path`; a field not on the screen is skipped.
+    static void setText(const std::string& path, const std::string& text);
 };
 
 // What one redraw of the room view draws: the screen-shaped clip it draws into (the screen
@@ -69,6 +71,10 @@ struct ViewDraw {
     int room, cam;
     bool preview;  // the player is elsewhere: nothing of the player's own place changes
 };
+
+// The text of the field `name` inside `in`; no container or no such field: nothing happens.
+void setText(rt::Container* in, const std::string& name, const std::string& text);
+inline void setText(rt::Container& in, const std::string& name, const std::string& text) { setText(&in, name, text); }
 
 // The parts of a screen-shaped clip other than the screen shown (the map's preview).
 rt::Clip* viewOf(rt::Container* screen);       // `mc`

@@ -32,8 +32,30 @@ void snapshot(nlohmann::json& state) {
     state["items"] = items;
 }
 
-// The items themselves are rebuilt for every game; only their snapshot is registered here.
-const bool registered = GameState::add({"Item", Lifetime::Game, {}, {}, snapshot});
+// What the slot record keeps of every item, and the items' snapshot.
+const bool registered =
+    GameState::add({"Item", Lifetime::Game,
+                    {perObject("i_get", GameObjects::_item, [](const Item& i) { return rt::Value(i.get); },
+                               [](Item& i, const rt::Value& v) { i.get = v.asInt(); }),
+                     perObject("i_zt", GameObjects::_item, [](const Item& i) { return rt::Value(i.zt); },
+                               [](Item& i, const rt::Value& v) { i.zt = v.asInt(); }),
+                     perObject("i_chance", GameObjects::_item, [](const Item& i) { return rt::Value(i.chance); },
+                               [](Item& i, const rt::Value& v) { i.chance = v.asInt(); }),
+                     perObject("i_path", GameObjects::_item, [](const Item& i) { return i.p; },
+                               [](Item& i, const rt::Value& v) { i.p = v; }),
+                     perObject("i_mix", GameObjects::_item, [](const Item& i) { return i.mix; },
+                               [](Item& i, const rt::Value& v) { i.mix = v; }),
+                     perObject("i_getNeedOther", GameObjects::_item,
+                               [](const Item& i) { return rt::Value(i.getNeedOther); },
+                               [](Item& i, const rt::Value& v) { i.getNeedOther = v.asInt(); }),
+                     perObject("i_re", GameObjects::_item, [](const Item& i) { return i.re; },
+                               [](Item& i, const rt::Value& v) { i.re = v; }),
+                     perObject("i_re_arr", GameObjects::_item, [](const Item& i) { return i.re_arr; },
+                               [](Item& i, const rt::Value& v) { i.re_arr = v; }),
+                     perObject("i_zuheArr", GameObjects::_item, [](const Item& i) { return i.zuheArr; },
+                               [](Item& i, const rt::Value& v) { i.zuheArr = v; })},
+                    {},
+                    snapshot});
 
 // Where the player is and where the item lies agree enough to draw or take it.
 bool placedHere(const rt::Value& p) { return (p[0].isNumber() && p[0].asInt() == Room::room) || p[0].isText(); }

@@ -61,10 +61,6 @@ void stillBlinks() {
         if (rt::Clip* blink = Screen::clip(barPart("x", c))) blink->gotoAndStop(1);
 }
 
-void setText(const char* path, const std::string& text) {
-    if (auto* field = Screen::text(path)) field->setText(text);
-}
-
 rt::Point pointer() { return rt::Runtime::exists() ? rt::Runtime::current().pointer() : rt::Point{}; }
 
 void runSpecial(Item& it) {
@@ -210,7 +206,7 @@ void Wpl::getItem(double x, double y, bool held) {
     const int s = (page - 1) * gz_total + c;
     if (!held && now_item != -1 && get[size_t(s)] == now_item) {
         if (ShuangJi::zt == 1) {
-            ShuangJi::zt = 2;
+            ShuangJi::use();
             f_ck();
         } else {
             sub_now_item();
@@ -224,7 +220,7 @@ void Wpl::getItem(double x, double y, bool held) {
     now_item_index = s;
     markCell(c + 2);
     if (ShuangJi::zt == 1 && s_now_item == -1) {
-        ShuangJi::zt = 2;
+        ShuangJi::use();
         f_ck();
         return;
     }
@@ -262,7 +258,7 @@ void Wpl::startDrag() {
 
 void Wpl::f_change(int c) {
     if (ShuangJi::zt != 0) return;
-    ShuangJi::zt = 2;
+    ShuangJi::use();
     const int t = (page - 1) * gz_total + c;
     if (now_item == -1 || now_item_index == t || now_item_index < 0) return sub_now_item();
     now_item = -1;
@@ -305,10 +301,10 @@ void Wpl::f_ck() {
         showItem(page);
         if (shown) runSpecial(*shown);
         Sounds::f_sound("on");
-        setText(ui::kInspectNote, "");
+        Screen::setText(ui::kInspectNote, "");
         const bool assembly = shown && shown->zuheArr.size() > 0 && shown->zt >= 2;
-        setText(ui::kInspectSplit, assembly ? "还原" : "");
-        setText(ui::kInspectBack, "返回");
+        Screen::setText(ui::kInspectSplit, assembly ? "还原" : "");
+        Screen::setText(ui::kInspectBack, "返回");
     } else if (in == Input::Inspect) {
         setInputState(Input::FreeNextFrame);
         if (_7_MitiPlot* hints = hintEvent()) hints->ck_item = ck_item;  // its remark, or its hint's button
@@ -347,7 +343,7 @@ void Wpl::fj_btn(int id, const Click& click) {
         if (rt::Clip* pic = Screen::clip(ui::kInspectPicture)) pic->gotoAndStop(b->index + 2);
         if (rt::Clip* state = inspectState()) state->gotoAndStop(1);
     }
-    setText(ui::kInspectSplit, "");
+    Screen::setText(ui::kInspectSplit, "");
     Screen::showMessage("还原成功。");
     Sounds::f_sound("on");
 }

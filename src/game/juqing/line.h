@@ -17,6 +17,7 @@ public:
 
     static void init();  // rebuilds `ending`
     static int last();   // the last node, -1 on an empty path
+    static void add(int node) { arr.push_back(node); }  // the path goes on to `node`
     static bool got(std::initializer_list<int> nodes);
     // Whether the last node calls for `event`; then appends the successors when `append`.
     static bool f(int event, bool append = true);

@@ -87,6 +87,12 @@ rt::Value clear() { return rt::Value::array(); }
 
 rt::Value option(std::string text, int character) { return rt::Value::Array{std::move(text), character}; }
 
+Passage joined(std::initializer_list<Passage> parts) {
+    Passage out;
+    for (const Passage& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 }  // namespace note
 
 }  // namespace veskora

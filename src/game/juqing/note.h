@@ -98,6 +98,8 @@ struct Slot {
 rt::Value layout(std::initializer_list<Slot> slots);
 rt::Value clear();
 rt::Value option(std::string text, int character);  // a choice option shown only with c in the party
+// The entries of the parts in order: a passage told in parts that other passages share.
+Passage joined(std::initializer_list<Passage> parts);
 inline constexpr const char* kJump = "jump";
 
 }  // namespace note

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -12,16 +13,13 @@
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/room.h"
+#include "game/world/room_table.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
 #include "runtime/timer.h"
 
 namespace veskora {
 namespace {
-
-void setText(const char* part, const std::string& text) {
-    if (auto* field = Screen::text(part)) field->setText(text);
-}
 
 std::string green(const std::string& markup) { return "<font color='#00ff00'>" + markup + "</font>"; }
 
@@ -108,12 +106,12 @@ void Plot::preCommands() {
 }
 
 void Plot::dialogue(const NoteEntry& entry) {
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     const int c = entry[0].asInt();
     const std::string speaker = knowsName(c) && size_t(c) < name.size() ? name[size_t(c)] : "???";
     const std::string line = speaker + "：" + entry[1].asText();
     if (auto_) {
-        setText(ui::kDialogue, line);
+        Screen::setText(ui::kDialogue, line);
     } else {
         busy(Activity::Typing, Story::Idle);
         auto wait = std::make_shared<AnimationWait>([] { return Screen::child(std::string(ui::kStory) + ".pic.mc"); });
@@ -136,18 +134,18 @@ void Plot::dialogue(const NoteEntry& entry) {
 void Plot::showEntry(const NoteEntry& entry) {
     // A line shown in this step stays in the dialogue line under what shows with it.
     auto clearDialogue = [this] {
-        if (speaker_ < 0) setText(ui::kDialogue, "");
+        if (speaker_ < 0) Screen::setText(ui::kDialogue, "");
     };
     switch (entryKind(entry)) {
         case EntryKind::End: end(); break;
         case EntryKind::Cross:
-            setText(ui::kMessage, "");
+            Screen::setText(ui::kMessage, "");
             clearDialogue();
             crossDoor();
             break;
         case EntryKind::Jump:
         case EntryKind::Narration:
-            setText(ui::kMessage, "");
+            Screen::setText(ui::kMessage, "");
             clearDialogue();
             Screen::showMessage(entry.asText());
             break;
@@ -163,7 +161,7 @@ void Plot::showEntry(const NoteEntry& entry) {
         case EntryKind::Layout:
             clearDialogue();
             busy(Activity::Fade, Story::Busy);
-            setText(ui::kMessage, "");
+            Screen::setText(ui::kMessage, "");
             showMan(entry);
             break;
         case EntryKind::Clear:
@@ -214,7 +212,11 @@ void Plot::move(const NoteEntry& entry) {
     Screen::showMessage(".");
     moveField(entry[1], Room::floor);
     moveField(entry[2], Room::room);
+    const int shown = Room::cam;
     moveField(entry[3], Room::cam);
+    // A view the room does not have (the lift halls below ground have two) keeps the one shown.
+    const int views = roomViewCount(Room::room);
+    if (views > 0 && Room::cam > views) Room::cam = shown;
     if (entry.size() > 4) Screen::showMessage("【" + entry[4].asText() + "】");
     if (Room* room = gameRoom()) room->turn();
 }
@@ -254,7 +256,7 @@ void Plot::unlock() {
 
 // "珍弓、素素和雪儿加入了队伍。": the names in green.
 void Plot::party(const NoteEntry& entry, bool join) {
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     const size_t count = entry.size() - 1;
     std::string message;
     for (size_t k = 1; k <= count; ++k) {
@@ -272,7 +274,7 @@ void Plot::party(const NoteEntry& entry, bool join) {
 void Plot::choice(const NoteEntry& entry) {
     showSelect = true;
     busy(Activity::Choice, Story::Busy);
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     bool any = false;
     for (int k = 1; k <= ui::kChoices; ++k) {
         const NoteEntry& option = entry[k];
@@ -293,7 +295,7 @@ void Plot::choice(const NoteEntry& entry) {
 }
 
 void Plot::shake(const NoteEntry& entry) {
-    setText(ui::kMessage, "");
+    Screen::setText(ui::kMessage, "");
     busy(Activity::Shake, Story::Busy);
     shake_ = std::make_unique<Shake>(Screen::child(entry[1].asText()), entry[2].asInt(), entry[3].asInt(),
                                      entry[4].asInt(), entry[5].asInt(), entry[6].asInt(), entry[7].asNumber(),
@@ -301,7 +303,7 @@ void Plot::shake(const NoteEntry& entry) {
 }
 
 void Plot::tips(const NoteEntry& entry) {
-    if (services.tips) services.tips(entry[1].asInt());
+    if (Services::tips) Services::tips(entry[1].asInt());
     Sounds::f_sound("on");
     if (entry.size() > 2) Screen::showMessage(green(entry[2].asText()));
 }

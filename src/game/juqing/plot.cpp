@@ -7,6 +7,7 @@
 #include "game/common/autosave.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/juqing/common/show_text.h"
@@ -31,7 +32,6 @@ std::vector<int> Plot::arr_man;
 std::vector<std::string> Plot::name = characterNames();
 std::vector<int> Plot::knowName;
 std::vector<int> Plot::ranks;
-Plot::Services Plot::services;
 std::vector<Plot::Pending> Plot::pending_;
 bool Plot::autoSave = true;
 std::vector<int> Plot::keepMan;
@@ -76,15 +76,13 @@ constexpr int kEpilogue = 40;  // its end ends the game instead
 const bool registered =
     GameState::add({"Plot", Lifetime::Game,
                     {saved("susu_room", Plot::susu_room), saved("plot_ranks", Plot::ranks),
-                     saved("plot_knowName", Plot::knowName)},
+                     saved("plot_knowName", Plot::knowName),
+                     perObject("plot_done", GameObjects::_plot, [](const Plot& p) { return toValue(p.done); },
+                               [](Plot& p, const rt::Value& v) { fromValue(v, p.done); })},
                     {transient(Plot::showSelect), transient(Plot::auto_), transient(Plot::now_plot),
                      transient(Plot::zt), transient(Plot::arr_man), [] { Plot::newStory(); }},
                     [](nlohmann::json& state) { PlotSnapshot::add(state); }}) &&
     GameState::add({"Plot.name", Lifetime::Run, {}, {transient(Plot::name)}, {}});
-
-void setText(const char* part, const std::string& text) {
-    if (auto* field = Screen::text(part)) field->setText(text);
-}
 
 // A table by character number, long enough for every character (saves of old versions hold 12).
 void setEntry(std::vector<int>& table, int c, int value) {
@@ -123,7 +121,7 @@ void Plot::setParty(int character, bool in) { setEntry(ranks, character, in ? 1 
 
 void Plot::learnName(int character) {
     setEntry(knowName, character, 1);
-    if (character >= 0 && character < kCharacters && SL::s0) SL::profile()["knowName"][size_t(character)] = 1;
+    if (character >= 0 && character < kCharacters && SL::store(0)) SL::profile()["knowName"][size_t(character)] = 1;
 }
 
 int Plot::doneCount(int k) const { return k >= 0 && size_t(k) < done.size() ? done[size_t(k)] : 0; }
@@ -134,13 +132,13 @@ void Plot::initDone(int total) {
 }
 
 int Plot::seenCount(int event, int passage) {
-    if (!SL::s0) return 0;
+    if (!SL::store(0)) return 0;
     const rt::Value& row = std::as_const(SL::profile())["plot_done"][event];
     return passage >= 1 ? row[passage].asInt() : 0;
 }
 
 void Plot::countSeen(int passage) const {
-    if (!SL::s0 || passage < 1 || passage > m_total) return;  // a passage past the slots has no counter
+    if (!SL::store(0) || passage < 1 || passage > m_total) return;  // a passage past the slots has no counter
     rt::Value& profile = SL::profile();
     if (std::as_const(profile)["plot_done"][plot_index][passage].isAbsent()) return;
     rt::Value& counter = profile["plot_done"][size_t(plot_index)][size_t(passage)];
@@ -269,7 +267,7 @@ void Plot::end() {
             field->textColor = 0xFFFFFF;
             field->setText("");
         }
-    if (services.newAim) services.newAim(plot_index, index);
+    if (Services::newAim) Services::newAim(plot_index, index);
     countSeen(index);
     now_plot = -1;
     if (Door* doors = gameDoors()) doors->door = -1;
@@ -286,7 +284,7 @@ void Plot::end() {
     else autoSave = true;
     if (Room* room = gameRoom()) room->bgm();
     Time::startTime();
-    if (SL::s0) SL::saveProfile();  // what was reached survives a crash
+    if (SL::store(0)) SL::saveProfile();  // what was reached survives a crash
 }
 
 void Plot::f_movie(const std::string& movie) {
@@ -295,11 +293,11 @@ void Plot::f_movie(const std::string& movie) {
     arr_man.clear();
     windowsEmpty();
     if (auto* picture = Screen::clip(std::string(ui::kStory) + ".pic")) picture->gotoAndStop(1);
-    setText(ui::kMessage, "");
-    setText(ui::kDialogue, "");
+    Screen::setText(ui::kMessage, "");
+    Screen::setText(ui::kDialogue, "");
     zt = Story::Busy;
     const MovieRow* row = movieRow(movie);
-    if (row && services.movie && services.movie(row->cutScene)) return;
+    if (row && Services::movie && Services::movie(row->cutScene)) return;
     // No cut-scene to play: the story goes on at the next click.
     rt::debugLog("no cut-scene for the movie entry \"" + movie + "\"");
     zt = Story::WaitsForClick;

@@ -69,16 +69,6 @@ public:
     static std::vector<int> knowName;      // 1: the name is known, by character
     static std::vector<int> ranks;         // 1: the character is in the party
 
-    // What other subsystems supply: the cut-scene player starts a cut-scene by its clip name and
-    // answers whether it did; the tips boxes open a box of a state; the objectives are told
-    // which passage of which event ended. Unset, the story goes on without them.
-    struct Services {
-        std::function<bool(const std::string& cutScene)> movie;
-        std::function<void(int state)> tips;
-        std::function<void(int event, int passage)> newAim;  // the objectives hear of every end
-    };
-    static Services services;
-
     // Bounds-safe reads and writes of the class-wide tables.
     static int inParty(int character);
     static bool knowsName(int character);

@@ -2,13 +2,13 @@
 
 #include "game/common/click.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
-#include "game/miti/cut_scenes.h"
 #include "game/miti/parts.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
@@ -239,7 +239,7 @@ void _48_Password::solve(const Click& click, bool) {
     } else if (zt == 1 && Wpl::now_item == kPiece && hit(part(lock, "mc"), click.x, click.y, true)) {
         Wpl::subItem(kPiece);
         zt = 2;
-        if (Line::got({kEndingPath})) Line::arr.push_back(kEndingNode);
+        if (Line::got({kEndingPath})) Line::add(kEndingNode);
         Sounds::f_sound("on");
     }
     showFrame(lock, int(zt) + 1);
@@ -366,7 +366,7 @@ void _35_DoorControlSystem::confirm(rt::DisplayObject* pad) {
     Screen::showMessage("密码正确。");
     Sounds::f_sound("on");
     const auto& place = p[size_t(s)];
-    if (CutScenes::DoorControlSystem) CutScenes::DoorControlSystem(place[0], place[1], place[2], door);
+    if (Services::doorControl) Services::doorControl(place[0], place[1], place[2], door);
 }
 
 // A click on a screen still standing: it sparks and does not let the player by.

@@ -82,6 +82,7 @@ void _37_Picture::showMiti(const ViewDraw& drawing) {
 }
 
 void _37_Picture::solve(const Click& click, bool) {
+    if (zt != 0 && inputState() == Input::Free) return;  // a solved panel no longer opens
     if (closeUp(click) != CloseUpClick::Inside || zt != 0) return;
     rt::DisplayObject* lock = viewClip("m");
     if (!turnDial(lock, re_arr[0], click)) return;
@@ -236,7 +237,9 @@ void _17_LiShiHua::showPictures(rt::DisplayObject* clip) const {
 void _17_LiShiHua::showMiti(const ViewDraw& drawing) {
     rt::DisplayObject* clip = firstDrawn(drawing);
     if (!clip) return;
-    while (re_arr.size() == 0 || inOrder()) re_arr = drawOrder({1, 2, 3, 4, 5}, kPictures);
+    if (re_arr.size() == 0)
+        do re_arr = drawOrder({1, 2, 3, 4, 5}, kPictures);
+        while (inOrder());
     showPictures(clip);
 }
 

@@ -108,7 +108,7 @@ void _13_Eyes::pictures(const Click& click) {
             Wpl::sub_now_item();
         } else if (zt == 3 && Wpl::now_item == kPiece && hit(partOf(p, "pazzle"), click, true)) {
             zt = 4;
-            if (Line::got({kAfterCut})) Line::arr.push_back(kPieceNode);
+            if (Line::got({kAfterCut})) Line::add(kPieceNode);
             re_arr[size_t(k)] = 1;
             Wpl::subItem(kPiece);
             p->gotoAndStop(2);

@@ -28,23 +28,6 @@ AutoSaveMemory memory;
 constexpr uint32_t kChoiceGrey = 0x999999;
 constexpr char kChoiceStep[] = "showSelect";
 
-// The puzzles' saved state, one array per field indexed by puzzle id. The objects are built
-// anew for every game, so there is nothing to reset.
-StateField savedPerPuzzle(const char* key, rt::Value (*get)(const Miti&), void (*set)(Miti&, const rt::Value&)) {
-    return {key, [] {},
-            [get] {
-                rt::Value all = rt::Value::array();
-                if (GameObjects::_miti)
-                    for (const auto& m : *GameObjects::_miti) all.push(get(*m));
-                return all;
-            },
-            [set](const rt::Value& all) {
-                if (!all.isArray() || !GameObjects::_miti) return;
-                for (const auto& m : *GameObjects::_miti)
-                    if (size_t(m->index) < all.size()) set(*m, all[size_t(m->index)]);
-            }};
-}
-
 void snapshot(nlohmann::json& state) {
     state["puzzle"] = {{"selected", Miti::now_miti}, {"memory", memory.value()}, {"open", Miti::openCloseUp()}};
     nlohmann::json all = nlohmann::json::array();
@@ -59,13 +42,13 @@ void snapshot(nlohmann::json& state) {
 const bool registered = GameState::add(
     {"Miti",
      Lifetime::Game,
-     {savedPerPuzzle(
-          "m_zt", [](const Miti& m) { return rt::Value(m.zt); },
+     {perObject(
+          "m_zt", GameObjects::_miti, [](const Miti& m) { return rt::Value(m.zt); },
           [](Miti& m, const rt::Value& v) { m.zt = v.asNumber(m.zt); }),
-      savedPerPuzzle(
-          "m_re", [](const Miti& m) { return m.re; }, [](Miti& m, const rt::Value& v) { m.re = v; }),
-      savedPerPuzzle(
-          "m_re_arr", [](const Miti& m) { return m.re_arr; },
+      perObject(
+          "m_re", GameObjects::_miti, [](const Miti& m) { return m.re; }, [](Miti& m, const rt::Value& v) { m.re = v; }),
+      perObject(
+          "m_re_arr", GameObjects::_miti, [](const Miti& m) { return m.re_arr; },
           [](Miti& m, const rt::Value& v) { m.re_arr = v.isArray() ? v : rt::Value::array(); })},
      {transient(Miti::showSelect), transient(Miti::now_miti), [] { memory.reset(); }},
      snapshot});

@@ -134,6 +134,7 @@ const std::vector<MitiPlace> kPlaces = {
     {52, "t_m52", 31, {6}},   // the trap rule, next door
     {52, "b_t_m52", 31, {6}},
     {53, "m53", 71, {1}},
+    {53, "dm140", 71, {1}},  // the screen its switch raises and lowers
     {54, "s_m54", 79, {1}},  // in view 1, which a story event turns into its reminder
     {54, "m54", 79, {1}},
     {55, "s_m55", 81, {1}},  // the side of doors 273/274 that the gold coin comes to

@@ -3,6 +3,7 @@
 #include "game/common/catalogue.h"
 #include "game/common/click.h"
 #include "game/common/screen.h"
+#include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
@@ -66,6 +67,11 @@ void setDoors(std::initializer_list<int> sides, DoorState state) {
 void openDoor(int side) { setDoors({side, Door::partner(side)}, kOpen); }
 
 Item* heldItem() { return item(Wpl::now_item); }
+
+void giveBack(int id) {
+    Wpl::sub_now_item();
+    if (Item* it = item(id)) it->gt();
+}
 
 bool signLit(int k) {
     const Door* doors = gameDoors();

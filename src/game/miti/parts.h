@@ -42,6 +42,8 @@ void setDoors(std::initializer_list<int> sides, DoorState state);
 void openDoor(int side);
 // The item held now, or null.
 Item* heldItem();
+// An item out of a puzzle back into the bar; whatever was held is let go.
+void giveBack(int id);
 // Whether sign `k` is lit.
 bool signLit(int k);
 

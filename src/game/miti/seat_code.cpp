@@ -105,7 +105,7 @@ void _9_Chair::inHall(const Click& click) {
     for (int seat = 1; seat <= kSeatClips; ++seat) {
         if (!hit(onView(numbered("c", seat)), click, true)) continue;
         Room::s_cam = Room::cam;
-        Room::cam = kSeatView;
+        Room::goTo(Room::floor, Room::room, kSeatView);
         re = seat;
         if (Room* room = gameRoom()) room->turn();
         return;

@@ -83,11 +83,6 @@ void SocketLock::release() {
     setInputState(Input::Free);
 }
 
-void SocketLock::giveBack(int id) {
-    Wpl::sub_now_item();
-    if (Item* it = item(id)) it->gt();
-}
-
 void SocketLock::redraw() { showMiti(shownView()); }
 
 // --- one block ---

@@ -32,7 +32,7 @@ const SocketRow* socketRow(int miti);
 // Whether the socket takes the held item.
 bool socketTakes(const SocketRow& row, const Item& held);
 
-// What the seven close-ups share: their row, the release of their doors, the item given back.
+// What the seven close-ups share: their row and the release of their doors.
 // A multi-slot socket keeps the item id of each slot in `re_arr` (0 for empty).
 class SocketLock : public Miti {
 protected:
@@ -40,8 +40,6 @@ protected:
     const SocketRow& socket() const { return *row_; }
     // Solved: "门锁解除。", the door pair open, the close-up shut, free exploration again.
     void release();
-    // An item out of a socket back into the bar; whatever was held is let go.
-    static void giveBack(int id);
     void redraw();
     int slot(int k) const { return re_arr[size_t(k)].asInt(); }
 

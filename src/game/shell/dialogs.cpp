@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
@@ -11,13 +12,6 @@
 #include "runtime/text.h"
 
 namespace veskora {
-namespace {
-
-void setText(rt::Container& in, const char* name, const std::string& text) {
-    if (auto field = in.child<rt::TextField>(name)) field->setText(text);
-}
-
-}  // namespace
 
 const std::vector<std::string>& titleDialogSymbols() {
     static const std::vector<std::string> symbols = {"FirstTime", "ID", "TipsForHouRiTan", "ExitGame", "SL"};

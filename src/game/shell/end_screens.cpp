@@ -40,10 +40,6 @@ const Line::Ending* endingRow(int index) {
     return Line::ending.empty() ? nullptr : &Line::ending[0];
 }
 
-void setText(rt::Container* in, const std::string& name, const std::string& text) {
-    if (auto field = in ? in->child<rt::TextField>(name) : nullptr) field->setText(text);
-}
-
 std::string textOf(rt::Container* in, const char* name) {
     auto field = in ? in->child<rt::TextField>(name) : nullptr;
     return field ? field->text() : std::string();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/juqing/line.h"
@@ -71,7 +72,7 @@ const char* const kNoticeLines[] = {
 };
 
 // Added to the notice when this run keeps some store from being written (stderr says why).
-const char* const kWithheldLine = "4.存档正被另一个游戏窗口使用或无法读取：本次游戏不会写入这些存档，进度不会保存。";
+const char* const kWithheldLine = "4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。";
 
 bool writesWithheld() { return rt::Runtime::current().storeBackend().writesWithheld(); }
 
@@ -100,10 +101,6 @@ rt::Clip* noticeClip() {
     return dynamic_cast<rt::Clip*>(Game::MC->find("mc.mc").get());
 }
 
-void setText(rt::Container& in, const char* name, const std::string& text) {
-    if (auto field = in.child<rt::TextField>(name)) field->setText(text);
-}
-
 // Whether the click fell on a title dialog. Such a click is the dialog's alone: one that
 // closes the dialog and puts back the menu's state must not also press the menu button
 // beneath it.
@@ -130,6 +127,7 @@ std::shared_ptr<Game> Game::create(const rt::Library& library) {
     root->stop();
     rt::Runtime::current().host().setContextMenu(false);
     GameState::newRun();
+    wireServices();
     Game* raw = root.get();
     root->addListener(rt::EventType::AddedToStage, raw, [raw](const rt::Event& e) {
         if (e.target != raw) return;
@@ -202,6 +200,14 @@ void Game::languageClick(double x, double y) {
     Sounds::f_bgm("m_声明");
 }
 
+bool Game::resumeTitle() {
+    const std::string screen = MC ? MC->currentLabel() : "";
+    if (screen == "menu") zt = Title::Menu;
+    else if (screen == "end") zt = Title::Gallery;
+    else return false;
+    return true;
+}
+
 void Game::noticeClick(double x, double y) {
     rt::Clip* notice = noticeClip();
     auto ok = notice ? notice->child("ok") : nullptr;
@@ -209,8 +215,9 @@ void Game::noticeClick(double x, double y) {
     // Pending or refused: the notice waits, and OK may be clicked again, and a refusal says why;
     // but a store kept from being written for the run will not take a later click either, and
     // the notice says so.
-    if (SL::s0->flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) {
-        if (const std::string why = SL::s0->saveError(); !why.empty()) setText(*notice, "err", "无法写入存档：" + why);
+    rt::Store& profile = *SL::store(0);
+    if (profile.flush(kProfileRoomBytes) != rt::FlushResult::Written && !writesWithheld()) {
+        if (const std::string why = profile.saveError(); !why.empty()) setText(*notice, "err", "无法写入存档：" + why);
         return;
     }
     notice->play();

@@ -57,6 +57,9 @@ public:
     static void showRw();
     // The best record of ending `index` in the gallery's panel.
     static void showBest(int index);
+    // A dialog closed over a title screen: the menu or the gallery takes the clicks again;
+    // false when neither shows.
+    static bool resumeTitle();
 
 private:
     void initTavrix();

@@ -14,6 +14,7 @@
 #include "game/common/click.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/camera/album.h"
@@ -28,7 +29,6 @@
 #include "game/juqing/line.h"
 #include "game/juqing/movie/movie.h"
 #include "game/juqing/plot.h"
-#include "game/miti/cut_scenes.h"
 #include "game/miti/miti.h"
 #include "game/shell/click_mc.h"
 #include "game/shell/game.h"
@@ -39,6 +39,7 @@
 #include "game/common/sounds.h"
 #include "game/shell/time.h"
 #include "game/shell/waiting.h"
+#include "game/sl/auto_save.h"
 #include "game/sl/sl.h"
 #include "game/world/aim.h"
 #include "game/world/clip_name.h"
@@ -105,16 +106,12 @@ const bool registered =
     GameState::add({"Main.screen", Lifetime::Run, {},
                     {transient(Main::ROOT), transient(Main::MC), transient(Main::open)}, {}});
 
-void setText(const std::string& path, const std::string& text) {
-    if (auto* field = Screen::text(path)) field->setText(text);
-}
-
 bool holding() { return Wpl::now_item != -1; }
 
 // The message line and the four choice lines.
 void clearMessageLines() {
-    setText(ui::kMessage, "");
-    for (int k = 1; k <= ui::kChoices; ++k) setText(ui::choice(k), "");
+    Screen::setText(ui::kMessage, "");
+    for (int k = 1; k <= ui::kChoices; ++k) Screen::setText(ui::choice(k), "");
 }
 
 bool hasText(const std::string& path) {
@@ -123,6 +120,13 @@ bool hasText(const std::string& path) {
 }
 
 bool hits(const std::string& path, const Click& click) { return Screen::hits(path, click.x, click.y); }
+
+// Whether the click fell on a popup over the play (a dialog, a character card), even one it closed.
+bool onPopup(const Click& click) {
+    for (const rt::DisplayObject* at = click.target; at; at = at->parent())
+        if (dynamic_cast<const Dialog*>(at) || dynamic_cast<const RenWuJianJie*>(at)) return true;
+    return false;
+}
 
 template <class T, class F>
 void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
@@ -224,6 +228,24 @@ const ModeStart* modeStart(int mode) {
 
 }  // namespace
 
+void wireServices() {
+    Services::movie = [](const std::string& cutScene) { return Movie::play(cutScene); };
+    Services::tips = [](int state) { TipsBox::open(state); };
+    // Every story event's end but the epilogue's may choose the running game's objective.
+    Services::newAim = [](int event, int passage) {
+        if (Map* map = gameMap()) map->aim->f_newAim(event, passage);
+    };
+    Services::doorControl = [](int floor, int room, int view, int door) {
+        Movie::play("DoorControlSystem", {.place = {floor, room, view}, .side = door});
+    };
+    Services::moveTips = [] { TipsBox::open(13); };
+    Services::aimNotice = [] { NewMission::open(); };
+    Services::autoSave = [] { AutoSave::create(); };
+    Services::topScreen = [] { return Game::MC; };
+    Services::buildGame = [] { Game::buildGame(); };
+    Services::titleResumes = [] { return Game::resumeTitle(); };
+}
+
 Main::Main() {
     init();
     for (const char* name : {ui::kGtButton, ui::kGtText, ui::kCkButton, ui::kClock})
@@ -245,15 +267,13 @@ bool Main::onRoomView(double x, double y) { return Screen::hits(ui::kView, x, y)
 // sets what a new game sets.
 void Main::init() {
     GameState::newGame();
-    if (SL::s0) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
+    if (SL::store(0)) Plot::name[0] = SL::profile()["ID"].asText();  // the player, in every mode
     MC = Game::MC ? Game::MC->child<rt::Clip>(ui::kView) : nullptr;
     screen_ = MC;
     if (Game::MC)
         for (const auto& entry : Game::MC->listeners()) topListenersBefore_.emplace_back(int(entry.type), entry.key);
     setInputState(Input::Free);
-    Room::room = 32;
-    Room::floor = 2;
-    Room::cam = 1;
+    Room::goTo(2, 32, 1);
     GameObjects::_item = std::make_shared<ItemArray>();
     GameObjects::_miti = std::make_shared<MitiArray>();
     GameObjects::_plot = std::make_shared<PlotArray>();
@@ -262,15 +282,8 @@ void Main::init() {
     GameObjects::_room = std::make_shared<Room>();
     Room& room = *GameObjects::_room;
     room.f_lift(3);
-    Plot::services.movie = [](const std::string& cutScene) { return Movie::play(cutScene); };
-    CutScenes::DoorControlSystem = [](int floor, int room, int view, int door) {
-        Movie::play("DoorControlSystem", {.place = {floor, room, view}, .side = door});
-    };
     NewObject{*GameObjects::_item, *GameObjects::_miti, *GameObjects::_plot};
     getTips_ = std::make_unique<GetTips>(MC);
-    Plot::services.tips = [](int state) { TipsBox::open(state); };
-    Map::moveTips = [] { TipsBox::open(13); };
-    Aim::notice = [] { NewMission::open(); };
     // The map's references, the autosave's references, the album and the fast-forward button
     // join the build with their own code.
     room.turn();
@@ -429,8 +442,12 @@ void Main::MouseUp(const rt::Event& e) {
     screenButtons(click);
     partyPortraits(click);
 
-    // 8. The inspect view's split and back buttons.
     mouse_down = false;
+    // A click that a popup took (a dialog, a character card, even one the click closed) goes no
+    // further: nothing beneath takes it too, and it opens no double-click window on the bar.
+    if (onPopup(click)) return;
+
+    // 8. The inspect view's split and back buttons.
     Wpl::fj_btn(Wpl::ck_item, click);
     Wpl::back_btn(click);
 

@@ -21,11 +21,14 @@ class GetTips;
 class RenWuJianJie;
 struct Click;
 
+// Fills every slot of Services (game/common/services.h), once per run as the root screen is made.
+void wireServices();
+
 // The in-game controller: builds a game, gates every click by the input state `zt`
 // and routes each mouse-up through buttons, inventory, story, world and puzzles.
-// Nearly all of its state is class-wide; one object exists per game. Only the controller
-// includes the subsystems: every other part of the game reaches what it shares through
-// game/common.
+// Nearly all of its state is class-wide; one object exists per game. The controller and the
+// root screen are the top of the game: only shell includes this header (the rules of who
+// includes whom are in src/game/README.md).
 class Main {
 public:
     Main();  // builds the game (init) for `gameMode` of Game

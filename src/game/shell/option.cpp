@@ -40,10 +40,6 @@ void resumePlay() {
     setInputState(Input::FreeNextFrame);
 }
 
-void setText(rt::Container& in, const char* name, const char* text) {
-    if (auto field = in.child<rt::TextField>(name)) field->setText(text);
-}
-
 void mark(rt::Container& in, const char* name, bool on) {
     if (auto box = in.child<rt::CheckBox>(name)) box->selected = on;
 }

@@ -17,6 +17,7 @@ public:
     ShuangJi& operator=(const ShuangJi&) = delete;
 
     static void open();  // a new window, kept alive until its timer stops
+    static void use() { zt = 2; }  // this click was a double click: the window is spent
     bool closed() const { return closed_; }
 
 private:

@@ -4,7 +4,7 @@
 
 #include "game/common/game_state.h"
 #include "game/common/states.h"
-#include "game/shell/game.h"
+#include "game/common/services.h"
 #include "game/sl/sl.h"
 #include "game/sl/sl_data.h"
 #include "runtime/clip.h"
@@ -25,10 +25,13 @@ const bool registered = GameState::add({"AutoSave", Lifetime::Game, {}, {[] { g_
 }  // namespace
 
 void AutoSave::create() {
-    if (!SL::s1) return;
-    SL_data::write(*SL::s1);
+    rt::Store* slot = SL::slot(1);
+    if (!slot) return;
+    SL_data::write(*slot);
     // An autosave must survive a crash: it goes to disk at once.
-    SL::s1->flush();
+    slot->flush();
+    // Its notice takes the place of one still shown: two at one place would slide over each other.
+    g_notices.clear();
     g_notices.push_back(std::unique_ptr<AutoSave>(new AutoSave()));
 }
 
@@ -47,13 +50,14 @@ void AutoSave::tick() {
     if (!GameFlags::begin) return finish();
     if (!notice_) {
         notice_ = rt::Runtime::current().library().create<rt::Clip>("AutoSave");
-        if (!notice_ || !Game::MC) return finish();
+        const std::shared_ptr<rt::Clip> top = Services::topScreen ? Services::topScreen() : nullptr;
+        if (!notice_ || !top) return finish();
         notice_->name = "autoSave";
         notice_->mouseEnabled = notice_->mouseChildren = false;  // it takes no clicks
         notice_->x = -100;
         notice_->y = 80;
         notice_->scaleX = notice_->scaleY = 0.5;
-        Game::MC->addChild(notice_);
+        top->addChild(notice_);
     }
     if (notice_->x < 0) {
         notice_->x += 20;

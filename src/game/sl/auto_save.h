@@ -13,7 +13,7 @@ class Timer;
 // sound, and leaves the input and the clock as they are.
 class AutoSave {
 public:
-    // Saves now and shows a notice of its own. Called at the end of a story event (unless its
+    // Saves now and shows a notice of its own, in place of one still shown. Called at the end of a story event (unless its
     // script turned the autosave off), at the end of a cut-scene outside a story event, and
     // by the puzzle check when the selected puzzle's state changed in free play.
     static void create();

@@ -1,5 +1,6 @@
 #include "game/sl/sl.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/juqing/story_tables.h"
 #include "game/sl/auto_save.h"
 #include "game/sl/slot_record.h"
+#include "runtime/runtime.h"
 #include "runtime/store.h"
 #include "runtime/text.h"
 
@@ -44,7 +46,8 @@ std::vector<std::pair<std::string, rt::Value>> firstValues() {
 
 // The stores are opened by each run's start-up, for its runtime; the dialog's mode lives for the run.
 void snapshot(nlohmann::json& state) {
-    state["profile"] = SL::s0 ? snapshotValue(SL::s0->data) : nlohmann::json();
+    const rt::Store* profile = SL::store(0);
+    state["profile"] = profile ? snapshotValue(profile->data) : nlohmann::json();
     nlohmann::json slots = nlohmann::json::array();
     for (int n = 1; n <= SL::kSlots; ++n) {
         const rt::Store* store = SL::slot(n);
@@ -67,14 +70,29 @@ const bool registered =
 
 }  // namespace
 
-void SL::open() {
-    rt::Store** fields[] = {&s0, &s1, &s2, &s3, &s4, &s5, &s6, &s7, &s8};
-    for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = &rt::Store::local("veskora" + std::to_string(i));
-    // Puzzles and story events ask for autosaves through the common hook; slot 1 takes them.
-    AutoSaveHook::write = [] { AutoSave::create(); };
+namespace {
+
+const std::string& storeName(int n) {
+    static const std::array<std::string, SL::kSlots + 1> names = [] {
+        std::array<std::string, SL::kSlots + 1> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = "veskora" + std::to_string(i);
+        return a;
+    }();
+    return names[size_t(n)];
 }
 
-rt::Value& SL::profile() { return s0->data; }
+}  // namespace
+
+rt::Store* SL::store(int n) {
+    if (n < 0 || n > kSlots || !rt::Runtime::exists()) return nullptr;
+    return rt::Runtime::current().loadedStore(storeName(n));
+}
+
+void SL::open() {
+    for (int n = 0; n <= kSlots; ++n) rt::Store::local(storeName(n));
+}
+
+rt::Value& SL::profile() { return store(0)->data; }
 
 void SL::s0_init() {
     rt::Value& p = profile();
@@ -115,7 +133,7 @@ void SL::s0_init_2(const PlotArray& plots) {
     saveProfile();
 }
 
-void SL::saveProfile() { s0->flush(); }
+void SL::saveProfile() { store(0)->flush(); }
 
 std::string playerNameMarkup() {
     const rt::Value& p = SL::profile();

@@ -11,20 +11,15 @@ class Value;
 }  // namespace rt
 
 // The persistent stores: the profile (s0) and the eight save slots (s1..s8), opened together
-// and held for the run. Every part of the game reads and writes the profile record in place.
+// in the current runtime and gone with it. Every part of the game reads and writes the profile
+// record in place.
 // An SL object is the save/load dialog: eight slot buttons, a confirmation box, help pages.
 class SL : public Dialog {
 public:
     static constexpr int kSlots = 8;
-    inline static rt::Store* s0 = nullptr;  // "veskora0", the profile
-    inline static rt::Store* s1 = nullptr;  // "veskora1" .. "veskora8", the slots
-    inline static rt::Store* s2 = nullptr;
-    inline static rt::Store* s3 = nullptr;
-    inline static rt::Store* s4 = nullptr;
-    inline static rt::Store* s5 = nullptr;
-    inline static rt::Store* s6 = nullptr;
-    inline static rt::Store* s7 = nullptr;
-    inline static rt::Store* s8 = nullptr;
+    // Store n of the current runtime (0 "veskora0" the profile, 1..8 "veskora1".. the slots),
+    // or null when no runtime runs or it did not open the stores.
+    static rt::Store* store(int n);
     inline static int sl_mode = 0;  // the save/load dialog's mode: 1 save, 2 load
     inline static int select = 0;   // the slot clicked last in the dialog
 
@@ -41,7 +36,7 @@ public:
     // Opens the nine stores of the current runtime and takes the autosaves into slot 1 (once
     // per run, at start-up).
     static void open();
-    // The live profile record.
+    // The live profile record (the stores must be open).
     static rt::Value& profile();
 
     // First defaults, while the profile was never completed (no `saved`).

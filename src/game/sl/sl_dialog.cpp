@@ -1,9 +1,9 @@
 #include <string>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
-#include "game/shell/game.h"
 #include "game/shell/option.h"
 #include "game/shell/waiting.h"
 #include "game/sl/sl.h"
@@ -22,10 +22,6 @@ constexpr double kSlotRoomBytes = 99999999;
 
 enum TipsFrame { kNothing = 1, kConfirm = 2, kHelpSave = 3, kHelpLoad = 4 };
 
-void setText(rt::Container* in, const std::string& name, const std::string& text) {
-    if (auto field = in ? in->child<rt::TextField>(name) : nullptr) field->setText(text);
-}
-
 std::string roomName(int room) {
     return room >= 0 && size_t(room) < Room::tt.size() ? Room::tt[size_t(room)] : std::string();
 }
@@ -43,8 +39,7 @@ void tell(const std::string& text) {
 }  // namespace
 
 rt::Store* SL::slot(int n) {
-    rt::Store* stores[] = {s1, s2, s3, s4, s5, s6, s7, s8};
-    return n >= 1 && n <= kSlots ? stores[n - 1] : nullptr;
+    return n >= 1 ? store(n) : nullptr;
 }
 
 bool SL::damaged(int n) {
@@ -180,8 +175,8 @@ void SL::loadSlot(const rt::Value& record) {
         showWaiting();
     } else {
         // From the menu or the gallery: a new game that no mode starts, then the record.
-        Game::gameMode = Mode::None;
-        Game::buildGame();
+        GameFlags::gameMode = Mode::None;
+        if (Services::buildGame) Services::buildGame();
         Sounds::f_bgm("clear");
         SL_data::load(record);
     }
@@ -214,12 +209,7 @@ void SL::help(double x, double y) {
 void SL::shut() {
     auto keep = self();
     close();
-    const std::string screen = Game::MC ? Game::MC->currentLabel() : "";
-    if (screen == "menu") {
-        Game::zt = Title::Menu;
-    } else if (screen == "end") {
-        Game::zt = Title::Gallery;
-    } else {
+    if (!Services::titleResumes || !Services::titleResumes()) {
         setInputState(Input::Free);
         GameFlags::t_t = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "game/common/catalogue.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/juqing/line.h"
@@ -37,7 +38,7 @@ void Aim::announce() {
     if (inputState() != Input::Free || !GameFlags::begin || s_aim == aim) return;
     s_aim = aim;
     newAim = true;
-    if (notice) notice();
+    if (Services::aimNotice) Services::aimNotice();
     Screen::showMessage(std::string("<font color='#00ff00'>新目标：") + row().title + "</font>");
     if (Room* room = gameRoom()) room->turn();
     Sounds::f_sound("on");

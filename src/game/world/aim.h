@@ -23,9 +23,6 @@ public:
     bool newAim = true;  // the next opening of the big map shows the objective's floor
     int s_aim = -1;      // the objective announced last
 
-    // The new-objective notice, installed by its own code; the announcement shows it.
-    inline static std::function<void()> notice;
-
     const AimRow& row() const;
     // The end of `passage` of story event `plot` may choose a new objective.
     void f_newAim(int plot, int passage);

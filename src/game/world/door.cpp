@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -18,6 +19,52 @@
 
 namespace veskora {
 namespace {
+
+rt::Value doorRow(const DoorSide& side) {
+    if (!side.exists) return rt::Value::array();
+    return rt::Value::Array{int(side.state), side.key, side.floor, side.room, side.view, int(side.kind)};
+}
+
+DoorSide doorSide(const rt::Value& row) {
+    DoorSide side;
+    if (!row.isArray() || row.size() == 0) return side;
+    side.exists = true;
+    side.state = DoorState(row[0].asInt());
+    side.key = row[1].asInt(-1);
+    side.floor = row[2].asInt();
+    side.room = row[3].asInt();
+    side.view = row[4].asInt();
+    side.kind = DoorKind(row[5].asInt());
+    return side;
+}
+
+// What the slot record keeps of the door table and the signs.
+const bool registered =
+    GameState::add(
+        {"Door", Lifetime::Game,
+         {ofWorld("d", GameObjects::_door,
+                  [](const Door& door) {
+                      rt::Value rows = rt::Value::array();
+                      for (const DoorSide& side : door.d) rows.push(doorRow(side));
+                      return rows;
+                  },
+                  [](Door& door, const rt::Value& rows) {
+                      for (size_t id = 0; id < door.d.size() && id < rows.size(); ++id) door.d[id] = doorSide(rows[id]);
+                  }),
+          ofWorld("d_zt", GameObjects::_door, [](const Door& door) { return toValue(door.zt); },
+                  [](Door& door, const rt::Value& v) { fromValue(v, door.zt); }),
+          // Each sign's active flag alone, in a list of its own, from sign 1 on.
+          ofWorld("letter", GameObjects::_door,
+                  [](const Door& door) {
+                      rt::Value signs = rt::Value::array();
+                      for (size_t k = 1; k < door.letter.size(); ++k) signs[k] = rt::Value::Array{door.letter[k].active};
+                      return signs;
+                  },
+                  [](Door& door, const rt::Value& signs) {
+                      for (size_t k = 1; k < door.letter.size(); ++k) door.letter[k].active = signs[k][0].asInt();
+                  })},
+         {},
+         {}});
 
 rt::Clip* viewLayer() { return Screen::clip(ui::kViewLayer); }
 

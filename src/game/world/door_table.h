@@ -21,6 +21,8 @@ enum DoorState {
     kPicked = 12,       // lock picked
     kCannotOpen = 20,
 };
+inline constexpr DoorState kDoorStates[] = {kLocked, kOpen,    kBolted,          kBrokenHandle, kBlocked, kNoPower, kNotYetOpen,
+                                           kLiftAway, kElectricScreen, kWater, kHotHandle, kPicked,  kCannotOpen};
 
 // What a side is, for its sounds and for the lift.
 enum class DoorKind {
@@ -30,6 +32,7 @@ enum class DoorKind {
     LiftDoor,  // a lift's corridor door: the lift sounds as the crossing starts
     LiftRide,  // the ride in the lift car: the bell rings on arrival
 };
+inline constexpr int kDoorKinds = int(DoorKind::LiftRide) + 1;
 
 // The lift's sides: crossing one moves the lift to the floor reached.
 inline bool isLift(DoorKind kind) { return kind == DoorKind::LiftDoor || kind == DoorKind::LiftRide; }

@@ -97,9 +97,7 @@ void Gd::switchPlace() {
     zt = 2;
     const DoorSide& through = door_.side(side_);
     const int left = Room::cam;
-    Room::floor = through.floor;
-    Room::room = through.room;
-    Room::cam = through.view;
+    Room::goTo(through.floor, through.room, through.view);
     Room::s_cam = left;
     room_.turn();
     if (isLift(through.kind)) room_.f_lift(Room::floor);

@@ -10,6 +10,7 @@
 #include "game/common/click.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -54,11 +55,9 @@ rt::TextField* textIn(rt::Container* c, const std::string& name) {
     return c ? dynamic_cast<rt::TextField*>(c->child(name).get()) : nullptr;
 }
 
-void setText(rt::Container* map, const char* name, const std::string& text, std::optional<uint32_t> colour = {}) {
-    rt::TextField* field = textIn(map, name);
-    if (!field) return;
-    if (colour) field->textColor = *colour;
-    field->setText(text);
+void setColouredText(rt::Container* map, const char* name, const std::string& text, uint32_t colour) {
+    if (rt::TextField* field = textIn(map, name)) field->textColor = colour;
+    setText(map, name, text);
 }
 
 bool hits(rt::Container* map, const char* name, const Click& click, bool shape) {
@@ -202,10 +201,6 @@ Map::Map() : floor(Room::floor) {
     autoMove = 0;
     visit(Room::room);
     aim = std::make_unique<Aim>(Screen::child(ui::kBigMap));
-    // Every story event's end but the epilogue's may choose the running game's objective.
-    Plot::services.newAim = [](int event, int passage) {
-        if (Map* map = gameMap()) map->aim->f_newAim(event, passage);
-    };
     screen_ = Screen::MC;
     if (!screen_) return;
     // The small map shows, and takes clicks, only inside its window.
@@ -479,7 +474,7 @@ void Map::mouseUp(const rt::Event& e) {
     if (!door || !rooms || !map) return;
     if (inputState() == Input::Free && ShuangJi::zt == 1 && Screen::hits(ui::kSmallMap, click.x, click.y)) {
         if (Room::room == 8 && Room::cam == 3) return;  // a close-up where the map stays shut
-        ShuangJi::zt = 2;
+        ShuangJi::use();
         Wpl::sub_now_item();
         f_map(map, *door, *rooms);
         return;
@@ -493,7 +488,7 @@ void Map::mouseUp(const rt::Event& e) {
     if (!bigger && hits(map, mp::kZoomIn, click, true)) mapBigger();
     if (bigger && hits(map, mp::kZoomOut, click, true)) mapReturn();
     if (hits(map, mp::kBack, click, true)) {
-        ShuangJi::zt = 2;
+        ShuangJi::use();
         mapReturn();
         f_map(map, *door, *rooms);
     }
@@ -533,21 +528,21 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
             auto ring = glyph->child(mp::kGlyph);
             const bool unlit = ring && ring->tint && ring->tint->rgb == kUnlit;
             const std::string& name = door.letter[size_t(sign)].name;
-            setText(map, mp::kNoteText, (unlit ? "符号门状态：未激活 \n符号：" : "符号门状态：已激活 \n符号：") + name,
-                    unlit ? kLockedText : kOpenText);
+            setColouredText(map, mp::kNoteText, (unlit ? "符号门状态：未激活 \n符号：" : "符号门状态：已激活 \n符号：") + name,
+                            unlit ? kLockedText : kOpenText);
         } else {
             setText(map, mp::kNoteText, "");
         }
         switch (door.state(i)) {
-            case kLocked: setText(map, mp::kLockText, lockedText(door.side(i).key), kLockedText); break;
+            case kLocked: setColouredText(map, mp::kLockText, lockedText(door.side(i).key), kLockedText); break;
             case kOpen:
-                if (door.state(i + 1) == kOpen) setText(map, mp::kLockText, "门锁状态：未上锁", kOpenText);
-                else setText(map, mp::kLockText, "门锁状态：异常", kOddText);
+                if (door.state(i + 1) == kOpen) setColouredText(map, mp::kLockText, "门锁状态：未上锁", kOpenText);
+                else setColouredText(map, mp::kLockText, "门锁状态：异常", kOddText);
                 break;
-            case kBolted: setText(map, mp::kLockText, lockedText(door.side(i + 1).key), kLockedText); break;
+            case kBolted: setColouredText(map, mp::kLockText, lockedText(door.side(i + 1).key), kLockedText); break;
             case kBrokenHandle:
-            case kBlocked: setText(map, mp::kLockText, "门锁状态：异常", kOddText); break;
-            case kNoPower: setText(map, mp::kLockText, lockedText(-1), kLockedText); break;
+            case kBlocked: setColouredText(map, mp::kLockText, "门锁状态：异常", kOddText); break;
+            case kNoPower: setColouredText(map, mp::kLockText, lockedText(-1), kLockedText); break;
             default: break;
         }
     }
@@ -663,7 +658,7 @@ void Map::f_move(const Click& click) {
         if (!marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
         end = r;
         if (face) face->alpha = 0.6;
-        if (autoMove == 0 && !Line::got({100}) && moveTips) moveTips();
+        if (autoMove == 0 && !Line::got({100}) && Services::moveTips) Services::moveTips();
         return;
     }
 }

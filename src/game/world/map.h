@@ -49,9 +49,6 @@ public:
     std::vector<int> flag_c, flag_f;
     std::unique_ptr<Move_Ai> walk;  // the walk under way or made last
 
-    // Shows tips box 13 when a first destination is chosen; the tips boxes' code fills it.
-    inline static std::function<void()> moveTips;
-
     // Marks room r visited; rooms beyond the covered range have no flag.
     void visit(int r);
     // Draws the small map (`big` false) or the big map into `clip`.

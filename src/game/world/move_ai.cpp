@@ -69,9 +69,7 @@ void Move_Ai::tick() {
         cross(side);
         return;
     }
-    Room::floor = stand.floor;
-    Room::room = stand.room;
-    Room::cam = stand.view;
+    Room::goTo(stand.floor, stand.room, stand.view);
     room_.turn(true);
     crossing_ = std::make_unique<rt::Timer>(delay, 1);
     crossing_->onTick = [this, side] { cross(side); };

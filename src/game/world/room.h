@@ -22,8 +22,15 @@ public:
     // --- the place, class-wide: every subsystem reads it; movers set it and call turn ---
     inline static int room = 32;  // 1..104; 101..104 lie outside the building
     inline static int floor = 2;  // -3..-1 basement, 1..4 floors, 0 outside
+    static constexpr int kLowestFloor = -3, kHighestFloor = 4;
     inline static int cam = 1;    // the view within the room, from 1
     inline static int s_cam = 1;  // the view left last: where back arrows lead
+    // Puts the player at floor:room:view; the caller redraws.
+    static void goTo(int floor, int room, int view) {
+        Room::floor = floor;
+        Room::room = room;
+        Room::cam = view;
+    }
     static constexpr int total = 100;  // rooms the map's visited flags cover
     inline static std::vector<std::string> tt;  // room names by room number
 

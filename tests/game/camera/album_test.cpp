@@ -4,7 +4,7 @@
 #include "game/camera/take_pic.h"
 #include "game/shell/snapshot.h"
 #include "game/world/room.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -118,6 +118,44 @@ TEST_F(AlbumTest, TakesItsClicksAndClosesWhenThePlayerLosesTheInput) {
     Main::zt = 1;
     clickAt(arrow.x + arrow.w / 2, arrow.y + arrow.h / 2);
     EXPECT_EQ(Room::cam, 2);
+}
+
+// The camera's own photo with the size in its header changed to w × h (its data stays 600 × 400).
+Album::Photo photoClaiming(Album::Photo photo, int w, int h) {
+    for (size_t i = 0; i + 8 < photo.size(); ++i)
+        if (photo[i] == 0xFF && (photo[i + 1] == 0xC0 || photo[i + 1] == 0xC2)) {
+            photo[i + 5] = uint8_t(h >> 8), photo[i + 6] = uint8_t(h);
+            photo[i + 7] = uint8_t(w >> 8), photo[i + 8] = uint8_t(w);
+            return photo;
+        }
+    ADD_FAILURE() << "no frame header";
+    return photo;
+}
+
+TEST_F(AlbumTest, APhotoOfAnyOtherSizeThanTheCamerasIsNeitherDecodedNorShown) {
+    takePhoto();
+    const Album::Photo taken = Album::p[0];
+    auto thumbnails = [&] {
+        rt::Container& holder = *screen("Album.mc.pic1").asContainer();
+        int n = 0;
+        for (size_t k = 0; k < holder.numChildren(); ++k) n += dynamic_cast<rt::BitmapView*>(holder.childAt(k).get()) != nullptr;
+        return n;
+    };
+    openAlbum();
+    EXPECT_EQ(thumbnails(), 1);
+    clickOn("Album.back");
+    const std::pair<int, int> sizes[] = {{1200, 800}, {601, 400}, {600, 399}, {40000, 40000}, {65500, 65500}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        Album::p = {photoClaiming(taken, w, h)};
+        openAlbum();
+        EXPECT_EQ(thumbnails(), 0);
+        clickOn("Album.mc.pic1");
+        EXPECT_EQ(Album::zt, 1) << "nothing to enlarge";
+        EXPECT_EQ(Main::zt, 1);
+        clickOn("Album.back");
+    }
+    EXPECT_EQ(photoClaiming(taken, 600, 400), taken);
 }
 
 }  // namespace

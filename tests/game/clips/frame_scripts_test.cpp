@@ -7,15 +7,18 @@
 #include "game/juqing/plot.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
-#include "game/shell/main_fixture.h"
 #include "runtime/runtime.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {
 
 class FrameScripts : public ::testing::Test {
 protected:
-    FrameScripts() { buildGameScreenContent(rt_.library()); }
+    FrameScripts() {
+        buildGameScreenContent(rt_.library());
+        installFrameScripts(rt_.library());
+    }
     std::shared_ptr<rt::Clip> place(const std::string& symbol, rt::Container& in) {
         auto clip = rt_.library().create<rt::Clip>(symbol);
         in.addChild(clip);

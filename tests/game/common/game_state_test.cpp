@@ -12,13 +12,13 @@
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
-#include "game/shell/main_fixture.h"
 #include "game/shell/shuangji.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/map.h"
 #include "game/world/move_ai.h"
 #include "game/world/room.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/item/item_fixture.h"
+#include "support/item_fixture.h"
 
 namespace veskora::testing {
 namespace {

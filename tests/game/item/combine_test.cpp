@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/item/assembly.h"
-#include "game/item/item_fixture.h"
+#include "support/item_fixture.h"
 
 namespace veskora::testing {
 namespace {

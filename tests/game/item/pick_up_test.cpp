@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/item/item_fixture.h"
-#include "game/item/shan_guang.h"
 #include "game/item/items.h"
+#include "game/item/shan_guang.h"
 #include "game/world/map.h"
+#include "support/item_fixture.h"
 
 namespace veskora::testing {
 namespace {

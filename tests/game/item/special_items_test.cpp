@@ -2,9 +2,9 @@
 
 #include "game/item/beaker.h"
 #include "game/item/coord_note.h"
-#include "game/item/item_fixture.h"
 #include "game/item/special_items.h"
 #include "game/miti/miti.h"
+#include "support/item_fixture.h"
 
 namespace veskora::testing {
 namespace {

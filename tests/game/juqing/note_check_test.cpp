@@ -20,6 +20,8 @@ struct Malformed {
     bool branchRule = false;  // the passage's jump has a rule
 };
 
+void PrintTo(const Malformed& c, std::ostream* os) { *os << c.what; }
+
 class NoteCheckRejects : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(NoteCheckRejects, EachFaultNamingEventPassageAndEntry) {

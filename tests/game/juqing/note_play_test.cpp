@@ -1,11 +1,12 @@
 // The note-script interpreter, entry by entry, on the in-game screen.
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/item/item.h"
-#include "game/juqing/story_fixture.h"
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -46,6 +47,8 @@ struct MoveCase {
     int floor, room, cam;
     const char* message;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 class NoteMove : public StoryTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -201,8 +204,8 @@ TEST_F(NotePlay, AChoiceWhoseOptionsThePartyHidesDoesNotHoldTheStory) {
 
 TEST_F(NotePlay, TipsMovieAndShakeUseTheirServicesAndHandTheStepBack) {
     std::vector<std::string> asked;
-    Plot::services.tips = [&](int state) { asked.push_back("tips " + std::to_string(state)); };
-    Plot::services.movie = [&](const std::string& clip) {
+    Services::tips = [&](int state) { asked.push_back("tips " + std::to_string(state)); };
+    Services::movie = [&](const std::string& clip) {
         asked.push_back(clip);
         return true;
     };
@@ -214,10 +217,10 @@ TEST_F(NotePlay, TipsMovieAndShakeUseTheirServicesAndHandTheStepBack) {
     step();
     EXPECT_EQ(Plot::zt, Story::Busy) << "the cut-scene hands the step back";
     Plot::zt = Story::WaitsForClick;
-    Plot::services.movie = nullptr;
+    Services::movie = nullptr;
     step();
     EXPECT_EQ(Plot::zt, Story::WaitsForClick) << "without a player the story goes on";
-    Plot::services.tips = nullptr;
+    Services::tips = nullptr;
     EXPECT_EQ(asked, (std::vector<std::string>{"tips 2", "ZhenGongXian"}));
     click();
     EXPECT_EQ(Plot::zt, Story::Busy);

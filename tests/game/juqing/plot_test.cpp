@@ -2,14 +2,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/juqing/events/plots.h"
 #include "game/juqing/line.h"
-#include "game/juqing/story_fixture.h"
 #include "game/shell/time.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(PlotTest, AJumpToAnotherPassageDropsTheRestAndCountsEachPassageAsItIsLeft
 
 TEST_F(PlotTest, TheEndHasItsEffects) {
     std::vector<std::pair<int, int>> aims;
-    Plot::services.newAim = [&](int event, int passage) { aims.emplace_back(event, passage); };
+    Services::newAim = [&](int event, int passage) { aims.emplace_back(event, passage); };
     GameObjects::_door->door = 47;
     Sounds::f_bgm("clear");
     Time::stopTime();
@@ -99,7 +100,7 @@ TEST_F(PlotTest, TheEndHasItsEffects) {
     step();
     text(ui::kDialogue).textColor = 0xFFFF00;
     click();
-    Plot::services.newAim = nullptr;
+    Services::newAim = nullptr;
     EXPECT_EQ(aims, (std::vector<std::pair<int, int>>{{3, 2}}));
     EXPECT_EQ(Plot::now_plot, -1);
     EXPECT_EQ(Plot::zt, Story::Idle);
@@ -214,6 +215,7 @@ TEST_F(PlotTest, EventFifteenInRoomFiftyOneOnlyAppendsOneNode) {
     GameObjects::_plot = std::make_shared<PlotArray>();
     Game::gameMode = Mode::None;  // built as a load builds it: the main game's opening stays
     createPlots(*GameObjects::_plot);
+    plot(3)->done[3] = 1;  // the art room's own scene of line 3 has played
     Line::arr = {3, 8, 23};
     Room::room = 51;
     click();

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "game/common/catalogue.h"
-#include "game/juqing/story_fixture.h"
 #include "game/shell/main.h"
-#include "game/shell/title_harness.h"
+#include "support/story_fixture.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

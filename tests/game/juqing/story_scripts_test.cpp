@@ -5,7 +5,7 @@
 namespace veskora {
 namespace {
 
-// Every script the game holds, as the events' issues add them.
+// Every script the game holds, including those added with each new story event.
 TEST(StoryScripts, EveryScriptOfTheGameIsSound) { EXPECT_EQ(checkStoryScripts(), std::vector<std::string>{}); }
 
 }  // namespace

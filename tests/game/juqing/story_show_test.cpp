@@ -1,6 +1,6 @@
 // Portraits, pictures, screens and window portraits on the story panel.
-#include "game/juqing/story_fixture.h"
 #include "runtime/runtime.h"
+#include "support/story_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -120,6 +120,8 @@ struct LastEntry {
     const char* what;
     NoteEntry entry;
 };
+
+void PrintTo(const LastEntry& c, std::ostream* os) { *os << c.what; }
 
 class StoryEndsAtTheNextClick : public StoryShow, public ::testing::WithParamInterface<LastEntry> {};
 

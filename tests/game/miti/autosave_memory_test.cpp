@@ -20,6 +20,8 @@ struct Case {
     std::vector<Frame> frames;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class AutoSaveMemoryTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AutoSaveMemoryTest, SavesOnTheFramesTheRuleNames) {

@@ -9,7 +9,7 @@
 
 #include "game/miti/chair_board.h"
 #include "game/world/map.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

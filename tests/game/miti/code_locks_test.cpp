@@ -151,6 +151,9 @@ TEST_F(CodeLocks, TheFiveWheelsReadTheMarkedDigitsAndLightAries) {
     EXPECT_EQ(clip(at("m0.pic")).currentFrame(), 2);
     clickOn(at("m0.b0"));
     EXPECT_EQ(message(), "已解开。");
+    moveTo(29, 2, 1);
+    ASSERT_TRUE(Main::MC->find(at("s_m0.b3"))) << "the lock seen from the room shows its wheels";
+    EXPECT_EQ(text(at("s_m0.b3")).text(), "2");
 }
 
 TEST_F(CodeLocks, WhileAquariusIsLitTheWheelsIgnoreClicksAndKeepTheirDigits) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/item/item.h"
 #include "game/miti/dial_puzzles.h"
 #include "game/miti/miti_fixture.h"
 #include "game/world/door.h"
@@ -48,6 +49,11 @@ TEST_F(DialPuzzles, ThePictureDialsOpenDoors267AndOnlyWhenAllEightAreRight) {
     EXPECT_EQ(gameDoors()->state(268), kOpen);
     EXPECT_EQ(onView("m37").alpha, 0);
     EXPECT_TRUE(clip(at("s_m37")).isPlaying()) << "the panel locks up as it opens";
+    rt().runFrames(50);
+    ASSERT_EQ(Main::zt, Input::Free);
+    clickOn(at("s_m37"));
+    EXPECT_EQ(Main::zt, Input::Free) << "a solved panel no longer opens";
+    EXPECT_EQ(onView("m37").alpha, 0);
 }
 
 TEST_F(DialPuzzles, EachCluePictureShowsItsNumberAndTheMarkItsDialWants) {
@@ -123,6 +129,8 @@ TEST_F(WaterTaps, AllSixWashroomsMakeFiveTapsUsableAndNoSixth) {
     EXPECT_EQ(Main::zt, Input::Blocked) << "the compartment opening holds the input";
     rt().runFrames(50);
     EXPECT_EQ(Main::zt, Input::Free);
+    clickOn(at("s_m8.mc1"));
+    EXPECT_EQ(item(61)->get, 1) << "taken at once, without leaving the view";
 }
 
 TEST_F(WaterTaps, TheRightCodeWithTooFewWashroomsIsWrongAndAnOpenTapRunsItsFaucet) {
@@ -191,6 +199,10 @@ TEST_F(Paintings, TheLastRightMoveOpensThePortrait) {
     EXPECT_EQ(paintings.zt, 1);
     EXPECT_EQ(clip(at("m17.pic3")).currentFrame(), 4);
     EXPECT_GE(clip(at("m17.mc")).currentFrame(), 2) << "the portrait opens";
+    moveTo(12, 1, 2);
+    moveTo(12, 1, 3);
+    EXPECT_EQ(paintings.re_arr, rt::Value(rt::Value::Array{1, 2, 3, 4, 5})) << "the pictures stay";
+    EXPECT_EQ(clip(at("m17.mc")).currentLabel(), "end") << "and so does the opened portrait";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/common/sounds.h"
-#include "game/miti/cut_scenes.h"
+#include "game/common/services.h"
 #include "game/miti/miti_fixture.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
@@ -17,12 +17,12 @@ class DoorControl : public PuzzleGame {
 protected:
     void SetUp() override {
         PuzzleGame::SetUp();
-        CutScenes::DoorControlSystem = [this](int floor, int room, int view, int door) {
+        Services::doorControl = [this](int floor, int room, int view, int door) {
             played = {floor, room, view, door};
         };
     }
     void TearDown() override {
-        CutScenes::DoorControlSystem = nullptr;
+        Services::doorControl = nullptr;
         PuzzleGame::TearDown();
     }
     static std::string at(const std::string& clip) { return std::string(ui::kViewLayer) + "." + clip; }

@@ -16,6 +16,11 @@ struct EyeCase {
     bool bright;
 };
 
+void PrintTo(const EyeCase& c, std::ostream* os) {
+    *os << "sockets " << c.zt << " item " << c.eye << " state " << c.state << (c.tutorial ? " tutorial" : " main")
+        << (c.onBright ? " on bright" : "");
+}
+
 class EyeRule : public ::testing::TestWithParam<EyeCase> {
 protected:
     rt::Runtime runtime;

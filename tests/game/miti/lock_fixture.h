@@ -8,12 +8,12 @@
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/miti/miti.h"
-#include "game/shell/main_fixture.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
 #include "runtime/clip.h"
 #include "runtime/sound.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 
@@ -26,6 +26,7 @@ protected:
         start(mode);
         Line::arr = mode == Mode::Tutorial ? std::vector<int>{100} : std::vector<int>{};  // as the menu sets it
         play();
+        plot(6)->done[1] = 1;  // the remark that takes the first click in a lift hall, heard
     }
     // Into the bar, as a story event gives it.
     void carry(int id) { item(id)->gt(); }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/item/item.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {
@@ -25,6 +25,18 @@ TEST(LockScenario, TheTutorialsFirstPuzzleClickMovesTheWallSilently) {
             << "side " << sides[k] << "'s state from before the move is kept";
     EXPECT_EQ(run.states[1]["doors"]["3"], 6);
     EXPECT_EQ(run.states[1]["doors"]["239"], 1);
+}
+
+TEST(LockScenario, ClosingTheOptionsOverTheTutorialsRoomLeavesTheWallAsItStands) {
+    TempDir dir;
+    RunResult run = runScript(scenario("tutorial_options.txt"), dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.states.size(), 2u);
+    EXPECT_EQ(run.states[0]["puzzles"][30]["zt"], 0) << "the click that ended the wake-up fell beside the wall";
+    EXPECT_EQ(run.states[1]["story"]["event"], -1);
+    EXPECT_EQ(run.states[1]["input"], 1);
+    EXPECT_EQ(run.states[1]["puzzles"][30]["zt"], 0);
+    EXPECT_EQ(run.states[1]["doors"]["3"], 0);
 }
 
 TEST(LockScenario, Block45InItsSocketOpensDoors63And64) {

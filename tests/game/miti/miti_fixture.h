@@ -5,13 +5,14 @@
 #include "content/builders.h"
 #include "game/common/autosave.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/states.h"
 #include "game/item/wpl.h"
 #include "game/miti/miti.h"
 #include "game/miti/mitis.h"
-#include "game/shell/main_fixture.h"
 #include "game/world/room.h"
 #include "runtime/library.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 
@@ -25,9 +26,9 @@ protected:
     void SetUp() override {
         start(Mode::MainGame);
         play();
-        AutoSaveHook::write = [this] { ++autosaves; };
+        Services::autoSave = [this] { ++autosaves; };
     }
-    void TearDown() override { AutoSaveHook::write = nullptr; }
+    void TearDown() override { Services::autoSave = nullptr; }
 
     // A labelled box symbol placed as `name` on room:view at (x, y), with the given alpha.
     rt::SymbolDef& stageClip(const std::string& name, double x, double y, double w, double h, double alpha = 1,

@@ -20,6 +20,8 @@ struct CloseUpCase {
     double closed;  // the input state a click beside the open close-up leaves
 };
 
+void PrintTo(const CloseUpCase& c, std::ostream* os) { *os << "puzzle " << c.id; }
+
 class CloseUpTest : public PuzzleGame, public ::testing::WithParamInterface<CloseUpCase> {};
 
 TEST_P(CloseUpTest, OpensWithoutSelectingThenSelectsWhereverTheNextClickFalls) {
@@ -259,6 +261,8 @@ struct Colour {
     int re;
     uint32_t rgb;
 };
+
+void PrintTo(const Colour& c, std::ostream* os) { *os << "answer " << c.re; }
 
 class ColourTest : public PuzzleGame, public ::testing::WithParamInterface<Colour> {};
 

@@ -17,6 +17,8 @@ struct StepCase {
     std::vector<int> first;  // the digits of seats 1 onwards
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "step " << c.step; }
+
 class SeatDigits : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(SeatDigits, RunUpByTheStepAndBackToOnePastNine) {

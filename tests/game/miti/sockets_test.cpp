@@ -15,6 +15,10 @@ struct TakesCase {
     bool takes;
 };
 
+void PrintTo(const TakesCase& c, std::ostream* os) {
+    *os << "puzzle " << c.miti << " item " << c.item << " state " << c.state;
+}
+
 class SocketTakesTest : public ::testing::TestWithParam<TakesCase> {
 protected:
     rt::Runtime runtime;  // the catalogue draws a few set-ups

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "game/common/sounds.h"
-#include "game/juqing/movie_fixture.h"
 #include "game/miti/chair_board.h"
 #include "game/miti/climbing_wall.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
 #include "game/world/room_table.h"
+#include "support/movie_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -16,6 +16,12 @@ struct TrapCase {
     bool boom;
 };
 
+void PrintTo(const TrapCase& c, std::ostream* os) {
+    *os << "lit";
+    if (c.lit.empty()) *os << " none";
+    for (int k : c.lit) *os << " " << k;
+}
+
 class TrapRule : public ::testing::TestWithParam<TrapCase> {};
 
 TEST_P(TrapRule, TellsTheDeadlyCombination) {

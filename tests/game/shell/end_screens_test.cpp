@@ -6,7 +6,7 @@
 #include "game/shell/staff.h"
 #include "game/sl/sl.h"
 #include "game/world/map.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/common/sounds.h"
 #include "game/shell/dialogs.h"
 #include "game/shell/game.h"
 #include "game/shell/main.h"
-#include "game/common/sounds.h"
 #include "game/shell/time.h"
 #include "runtime/sound.h"
-#include "title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

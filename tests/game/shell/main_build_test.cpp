@@ -3,14 +3,14 @@
 #include "game/item/item.h"
 #include "game/item/items.h"
 #include "game/juqing/events/plots.h"
-#include "game/miti/mitis.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
+#include "game/miti/mitis.h"
 #include "game/sl/sl.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

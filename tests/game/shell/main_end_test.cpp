@@ -2,17 +2,17 @@
 
 #include <sstream>
 
+#include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
-#include "game/sl/sl.h"
-#include "game/common/sounds.h"
 #include "game/shell/waiting.h"
+#include "game/sl/sl.h"
 #include "platform/file_store.h"
 #include "runtime/host.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

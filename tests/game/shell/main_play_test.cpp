@@ -5,7 +5,7 @@
 #include "game/shell/snapshot.h"
 #include "game/shell/waiting.h"
 #include "runtime/timer.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

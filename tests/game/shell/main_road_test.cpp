@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/common/click.h"
 #include "game/item/item.h"
 #include "game/item/items.h"
 #include "game/item/wpl.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
+#include "game/juqing/common/ren_wu_jian_jie.h"
+#include "game/shell/option.h"
+#include "game/shell/shuangji.h"
 #include "game/sl/sl.h"
 #include "game/world/door.h"
 #include "game/world/room.h"
 #include "runtime/runtime.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -119,6 +124,38 @@ TEST_F(MainRoad, AClickThatTurnsTheViewReachesNeitherPuzzlesNorTheSecondStoryPas
     EXPECT_EQ(g_calls.solve, 0);
     EXPECT_EQ(g_calls.plot, 1);
     EXPECT_EQ(g_calls.special, 2) << "once by the redraw of the new view, once by the road";
+}
+
+// Each popup opened in free play, and the click on it: one that closes it, or one that stays on it.
+TEST_F(MainRoad, AClickAPopupTookReachesNothingBeneathItNorOpensTheDoubleClickWindow) {
+    const struct {
+        const char* popup;
+        std::function<void()> open;
+        const char* click;
+    } rows[] = {
+        {"options, closed", [] { Option::open(); }, "Option.t_back"},
+        {"options, on it", [] { Option::open(); }, "Option.t_option"},
+        {"guide panel, closed", [] { Ckgl::open(); }, "Ckgl.t_back"},
+        {"character card, closed", [] { RenWuJianJie::open(1, *Main::MC); }, "RenWuJianJie.back"},
+        {"character card, on it", [] { RenWuJianJie::open(1, *Main::MC); }, "RenWuJianJie.t_info"},
+        {"save dialog, a slot", [] { SL::sl_mode = 1; SL::openDialog(); }, "SL.b2"},  // last: it stays open
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.popup);
+        Main::zt = 1;
+        r.open();
+        rt().runFrames(1);
+        g_calls = {};
+        ShuangJi::zt = 0;
+        clickOn(r.click);
+        EXPECT_EQ(g_calls.solve, 0);
+        EXPECT_EQ(g_calls.special, 0);
+        EXPECT_EQ(g_calls.plot, 0);
+        EXPECT_EQ(ShuangJi::zt, 0);
+        for (const char* name : {"Option", "Ckgl"})
+            if (auto left = Main::MC->child(name)) Main::MC->removeChild(left.get());
+        if (auto card = RenWuJianJie::last.lock()) card->close();
+    }
 }
 
 TEST_F(MainRoad, ADroppedItemSaysItHadNoEffectOnlyOnTheRoomViewOutsideTheInspectView) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/shell/tips_un_auto_move.h"
 #include "game/sl/sl.h"
 #include "runtime/text.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 namespace {

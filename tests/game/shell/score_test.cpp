@@ -16,6 +16,10 @@ struct Play {
     const char* grade;
 };
 
+void PrintTo(const Play& p, std::ostream* os) {
+    *os << p.seconds << "s " << p.autoMoves << " moves bonus " << p.bonus << (p.tutorial ? " tutorial" : "");
+}
+
 class ScoreOfAPlay : public ::testing::TestWithParam<Play> {};
 
 TEST_P(ScoreOfAPlay, GivesScoreAndGrade) {
@@ -38,6 +42,8 @@ struct Boundary {
     int bonus, score;
     const char* grade;
 };
+
+void PrintTo(const Boundary& b, std::ostream* os) { *os << "bonus " << b.bonus << " score " << b.score; }
 
 class GradeBoundaries : public ::testing::TestWithParam<Boundary> {};
 

@@ -4,7 +4,7 @@
 
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
-#include "title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {
@@ -236,16 +236,19 @@ TEST(TitleFlow, LoadButtonOpensTheLoadDialogOverTheMenu) {
     EXPECT_EQ(run.states[3]["dialog"], "FirstTime");
 }
 
-TEST(TitleFlow, ANoticeThatCannotWriteTheSavesSaysWhereAndWhy) {
+// A directory there to read but never to write (even for root) would keep a waiting notice
+// waiting for ever: the run plays on without saving, and says so.
+TEST(TitleFlow, ADataDirectoryThatCannotBeWrittenPlaysOnWithoutSaving) {
     TempDir dir;
     LaunchOptions opts = options(dir, {});
-    opts.dataDir = "/proc/self";  // there to read, never to write, even for root
-    std::istringstream in("click t_chinese\nclick ok\nframes 10\nstate\nprint err\n");
+    opts.dataDir = "/proc/self";
+    std::istringstream in("click t_chinese\nframes 1\nprint tips.note\nclick ok\nframes 10\nstate\n");
     std::ostringstream out, err;
     ASSERT_EQ(runHeadless(opts, gameHooks(), in, out, err), 0) << err.str();
     const std::string shown = out.str();
-    EXPECT_NE(shown.find("\"title\":-1"), std::string::npos) << "the notice keeps waiting";
-    EXPECT_NE(shown.find("text=\"无法写入存档：/proc/self/veskora0.json: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\"title\":0"), std::string::npos) << "past the notice, on the menu: " << shown;
+    EXPECT_EQ(err.str().rfind("veskora: /proc/self cannot be written (", 0), 0u) << err.str();
 }
 
 TEST(TitleFlow, PortalButtonsCallThePortalOncePerClick) {
@@ -332,7 +335,7 @@ TEST(TitleFlow, ASecondInstanceSaysOnceThatItWritesNothingAndStillPlays) {
     const std::string before = profileText();
     RunResult run = runScript("click t_chinese\nframes 1\nprint tips.note\nclick ok\nframes 10\nstate\n", dir);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用或无法读取：本次游戏不会写入这些存档，进度不会保存。\""),
+    EXPECT_NE(run.prints.at(0).find("\\n\\n4.存档正被另一个游戏窗口使用，或无法读写：本次游戏不会写入这些存档，进度不会保存。\""),
               std::string::npos)
         << run.prints.at(0);
     EXPECT_EQ(run.last()["title"], 0);  // past the notice

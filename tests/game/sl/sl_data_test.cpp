@@ -31,7 +31,7 @@ TEST_F(SlotSave, ASavedGameComesBackFromTheMenuTheGalleryAndInPlay) {
     dress();
     const rt::Value before = GameState::save();
     saveInSlot(3);
-    ASSERT_EQ(std::as_const(SL::s3->data)["saved"], rt::Value(1));
+    ASSERT_EQ(std::as_const(SL::slot(3)->data)["saved"], rt::Value(1));
 
     leaveToMenu();
     ASSERT_EQ(Game::zt, Title::Menu);
@@ -127,8 +127,8 @@ TEST_F(SlotSave, ASaveIsOnDiskAtOnce) {
     platform::FileStoreBackend files(dir_.path, quiet);
     auto onDisk = files.load("veskora7");
     ASSERT_TRUE(onDisk);
-    EXPECT_EQ(*onDisk, SL::s7->data);
-    EXPECT_TRUE(SL_data::fits(*SL::s7));
+    EXPECT_EQ(*onDisk, SL::slot(7)->data);
+    EXPECT_TRUE(SL_data::fits(*SL::slot(7)));
     // The record's keys stand in their order.
     std::vector<std::string> order;
     for (const auto& [key, value] : onDisk->rec()) order.push_back(key);
@@ -148,11 +148,11 @@ TEST_F(SlotSave, StorageNotGrantedKeepsTheSlotAndTheQuestion) {
     clickOn("SL.b2");
     clickOn("SL.tips.yes");
     EXPECT_EQ(clip("SL.tips").currentFrame(), 2);
-    EXPECT_FALSE(std::as_const(SL::s2->data).has("saved"));
+    EXPECT_FALSE(std::as_const(SL::slot(2)->data).has("saved"));
     rt().flushPending = false;
     clickOn("SL.tips.yes");
     EXPECT_EQ(clip("SL.tips").currentFrame(), 1);
-    EXPECT_EQ(std::as_const(SL::s2->data)["saved"], rt::Value(1));
+    EXPECT_EQ(std::as_const(SL::slot(2)->data)["saved"], rt::Value(1));
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST_F(DamagedSlots, AreMarkedAndRefusedWhileTheOthersLoad) {
     dress();
     const rt::Value before = GameState::save();
     saveInSlot(3);
-    const rt::Value good = SL::s3->data;
+    const rt::Value good = SL::slot(3)->data;
     live_.reset();
 
     {

@@ -1,7 +1,9 @@
 #include "game/sl/sl.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "game/common/game_state.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "runtime/runtime.h"
@@ -39,11 +41,31 @@ protected:
 Value zeros(size_t n) { return Value(Value::Array(n, Value(0))); }
 
 TEST_F(SLTest, OpensTheNineStoresTogether) {
-    rt::Store* stores[] = {SL::s0, SL::s1, SL::s2, SL::s3, SL::s4, SL::s5, SL::s6, SL::s7, SL::s8};
-    for (size_t i = 0; i < 9; ++i) {
-        ASSERT_TRUE(stores[i]);
-        EXPECT_EQ(stores[i]->name, "veskora" + std::to_string(i));
+    for (int n = 0; n <= SL::kSlots; ++n) {
+        ASSERT_TRUE(SL::store(n));
+        EXPECT_EQ(SL::store(n)->name, "veskora" + std::to_string(n));
     }
+    EXPECT_EQ(SL::slot(3), SL::store(3));
+    EXPECT_FALSE(SL::slot(0));
+    EXPECT_FALSE(SL::store(SL::kSlots + 1));
+}
+
+// The next runtime (the next test, in one process) finds no store until it opens its own: its
+// snapshot shows no profile, and learning a name writes into no profile that is gone.
+TEST(SLStoresTest, ARuntimeThatOpenedTheStoresLeavesNoStoreBehind) {
+    {
+        rt::Runtime first;
+        SL::open();
+        SL::profile()["ID"] = "阿明";
+        ASSERT_TRUE(SL::store(0));
+    }
+    EXPECT_FALSE(SL::store(0)) << "no runtime runs";
+    rt::Runtime next;
+    for (int n = 0; n <= SL::kSlots; ++n) EXPECT_FALSE(SL::store(n)) << n;
+    Plot::learnName(2);
+    EXPECT_TRUE(GameState::snapshot()["profile"].is_null());
+    SL::open();
+    EXPECT_FALSE(std::as_const(SL::profile()).has("ID")) << "a fresh back end, a fresh profile";
 }
 
 TEST_F(SLTest, FirstStepWritesEveryFirstValue) {

@@ -3,23 +3,23 @@
 
 #include "game/camera/album.h"
 #include "game/camera/photo.h"
-#include "game/common/screen.h"
 #include "game/common/catalogue.h"
 #include "game/common/game_state.h"
+#include "game/common/screen.h"
 #include "game/common/states.h"
-#include "game/shell/snapshot.h"
-#include "game/shell/time.h"
 #include "game/item/item.h"
 #include "game/item/wpl.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/miti/miti.h"
+#include "game/shell/snapshot.h"
+#include "game/shell/time.h"
 #include "game/sl/sl.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
 #include "runtime/store.h"
-#include "game/shell/main_fixture.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

@@ -22,12 +22,13 @@ TEST_F(SlotKill, AKilledSaveLeavesTheOldRecordOrTheNew) {
     dress();
     for (int k = 0; k < 24; ++k) Album::p.push_back(takePhoto(*Screen::child(ui::kView)));
     Album::p.resize(24);
-    SL_data::write(*SL::s3);
-    const rt::Value a = SL::s3->data;
-    Room::room = 30;
+    SL_data::write(*SL::slot(3));
+    const rt::Value a = SL::slot(3)->data;
+    Room::room = 30;  // the player moved on, to its first view
+    Room::cam = 1;
     Album::p.pop_back();
-    SL_data::write(*SL::s3);
-    const rt::Value b = SL::s3->data;
+    SL_data::write(*SL::slot(3));
+    const rt::Value b = SL::slot(3)->data;
     const fs::path slots = dir_.path / "kill";
     std::ostringstream quiet;
     ASSERT_TRUE(platform::FileStoreBackend(slots, quiet).save("veskora3", a));

@@ -4,7 +4,7 @@
 #include "game/juqing/line.h"
 #include "game/shell/time.h"
 #include "game/sl/sl.h"
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

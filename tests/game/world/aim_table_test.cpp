@@ -16,6 +16,12 @@ struct AimCase {
     int row;  // -1: the objective stays
 };
 
+void PrintTo(const AimCase& c, std::ostream* os) {
+    *os << "event " << c.plot << " passage " << c.passage << " path";
+    if (c.path.empty()) *os << " none";
+    for (int node : c.path) *os << " " << node;
+}
+
 class AimRuleTest : public ::testing::TestWithParam<AimCase> {};
 
 TEST_P(AimRuleTest, ChoosesTheRow) {

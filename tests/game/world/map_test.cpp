@@ -2,6 +2,7 @@
 
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -12,8 +13,8 @@
 #include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
-#include "game/world/map_fixture.h"
 #include "game/world/room.h"
+#include "support/map_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -266,10 +267,11 @@ TEST_F(MapTest, AMainGameAnnouncesItsFirstObjective) {
 }
 
 TEST_F(MapTest, ChangesBeforeFreePlayAreAnnouncedOnceWithTheLast) {
+    wireServices();  // as the root screen does
     Main::zt = Input::Blocked;
-    Plot::services.newAim(18, 1);  // what the end of a story event tells
+    Services::newAim(18, 1);  // what the end of a story event tells
     EXPECT_EQ(map().aim->aim, 10);
-    Plot::services.newAim(18, 3);
+    Services::newAim(18, 3);
     rt().runFrames(2);
     EXPECT_EQ(text("tt").text(), "");
     Main::zt = Input::Free;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/common/screen.h"
+#include "game/common/services.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/juqing/line.h"
@@ -11,9 +12,9 @@
 #include "game/world/door.h"
 #include "game/world/gd.h"
 #include "game/world/map.h"
-#include "game/world/map_fixture.h"
 #include "game/world/move_ai.h"
 #include "game/world/room.h"
+#include "support/map_fixture.h"
 
 namespace veskora::testing {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(WalkTest, ASituationThatRefusesTheWalkShowsTheNoticeAndChangesNothing) {
 
 TEST_F(WalkTest, TheFirstDestinationOfAMainGameShowsTheMoveTipUntilAWalkWasMade) {
     int tips = 0;
-    Map::moveTips = [&] { ++tips; };
+    Services::moveTips = [&] { ++tips; };
     openOrClose();
     clickOn("map.mc.m56");
     clickOn("map.mc.m56");
@@ -139,7 +140,7 @@ TEST_F(WalkTest, TheFirstDestinationOfAMainGameShowsTheMoveTipUntilAWalkWasMade)
     Line::arr = {100};  // the tutorial's line
     clickOn("map.mc.m56");
     EXPECT_EQ(tips, 2);
-    Map::moveTips = nullptr;
+    Services::moveTips = nullptr;
 }
 
 }  // namespace

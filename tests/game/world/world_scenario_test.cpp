@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "game/shell/main.h"
-#include "game/shell/title_harness.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {
@@ -54,7 +54,10 @@ TEST(WorldScenario, CrossesDoorsAndTheStairsBetweenFloors) {
 
 TEST(WorldScenario, RidesTheLiftDownAndWalksOut) {
     TempDir dir;
-    RunResult run = runScenarioFrom("world_lift.txt", dir, [] { moveTo(47, 3, 2); });
+    RunResult run = runScenarioFrom("world_lift.txt", dir, [] {
+        moveTo(47, 3, 2);
+        plot(6)->done[1] = 1;  // the remark of the first lift hall heard
+    });
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.states.size(), 3u);
     EXPECT_EQ(run.states[0]["lift"], 3);

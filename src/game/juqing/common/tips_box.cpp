@@ -31,7 +31,7 @@ constexpr int kPart = 26, kOtherPart = 27;
 constexpr double kTextSize = 15;
 constexpr int kEyeMechanism = 13, kKeyDoor = 82;
 
-bool switchOn() { return !SL::s0 || std::as_const(SL::profile())["showTipsBox"].asBool(true); }
+bool switchOn() { return !SL::store(0) || std::as_const(SL::profile())["showTipsBox"].asBool(true); }
 
 bool onFrame(const char* path, int frame) {
     rt::Clip* clip = Screen::clip(path);

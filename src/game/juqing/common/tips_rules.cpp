@@ -104,8 +104,10 @@ bool tipsVisible(int zt, const TipsSees& s) {
     return true;
 }
 
+// Boxes 3, 4 and 13 speak of the open big map, which holds the input while it is open.
 bool tipsOnScreen(int zt, const TipsSees& s) {
-    return s.input == kFree || ((zt == 3 || zt == 4) && s.bigMapOpen) || (zt >= 6 && zt <= 8 && s.inspectOpen);
+    const bool ofTheMap = zt == 3 || zt == 4 || zt == 13;
+    return s.input == kFree || (ofTheMap && s.bigMapOpen) || (zt >= 6 && zt <= 8 && s.inspectOpen);
 }
 
 }  // namespace veskora

@@ -1,5 +1,6 @@
 #include "game/juqing/events/_25_ChuanSong.h"
 
+#include "game/common/services.h"
 #include "game/miti/miti.h"
 
 namespace veskora {
@@ -16,7 +17,7 @@ int _25_ChuanSong::trigger(const PlotContext& context) {
 }
 
 void _25_ChuanSong::started() {
-    if (services.movie) services.movie("ChuanSong");
+    if (Services::movie) Services::movie("ChuanSong");
 }
 
 }  // namespace veskora

@@ -10,9 +10,7 @@ namespace veskora {
 
 void _40_HouRiTan::built() {
     if (!opensMode(*this, Mode::Epilogue)) return;
-    Room::floor = 0;
-    Room::room = 103;
-    Room::cam = 1;
+    Room::goTo(0, 103, 1);
     if (Room* room = gameRoom()) room->turn();
     for (const char* part : {ui::kBar, ui::kSmallMap, ui::kRanks})
         if (auto hidden = Screen::child(part)) hidden->alpha = 0;

@@ -1,9 +1,7 @@
 #include "game/juqing/events/_43_Eyes.h"
 
-#include "game/item/item.h"
+#include "game/juqing/events/scene_item.h"
 #include "game/miti/miti.h"
-#include "game/world/room.h"
-#include "runtime/clip.h"
 
 namespace veskora {
 namespace {
@@ -21,14 +19,7 @@ int _43_Eyes::trigger(const PlotContext& context) {
     return eyes && eyes->zt == kDarkEye && doneCount(1) == 0 ? 1 : 0;
 }
 
-// The item's clip leaves the compartment in this step, before the next entry gives the item
-// itself: its spot is hidden and it is placed nowhere, so the gift still finds it untaken.
-void _43_Eyes::setValue() {
-    if (Item* taken = item(compartmentItem(entryAt(num)[1].asInt()))) {
-        if (auto spot = taken->getPath(false)) spot->alpha = 0;
-        taken->p = rt::Value::array();
-    }
-    if (Room* room = gameRoom()) room->turn();
-}
+// The item's clip leaves the compartment in this step, before the next entry gives the item itself.
+void _43_Eyes::setValue() { leaveScene(compartmentItem(entryAt(num)[1].asInt())); }
 
 }  // namespace veskora

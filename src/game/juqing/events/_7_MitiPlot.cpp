@@ -147,16 +147,12 @@ HintRecord _7_MitiPlot::record(int passage) const {
     return {double(Room::room), double(Room::cam), double(p), puzzleState(p), double(passage)};
 }
 
-bool _7_MitiPlot::recorded(int passage) const {
-    return std::any_of(arr.begin(), arr.end(),
-                       [passage](const HintRecord& r) { return !r.empty() && r.back() == passage; });
-}
-
 int _7_MitiPlot::trigger(const PlotContext& context) {
     int hint = chosenHint();
     if (hint == kRecordOnly) {
-        // Recorded once, so that the hint button offers it; it never plays by itself.
-        if (doneCount(kRecordOnly) == 0 && !recorded(kRecordOnly)) arr.push_back(record(kRecordOnly));
+        // Recorded on every call until it has played, so that the hint button offers it; it
+        // never plays by itself. The first record wins, so the repeats change nothing else.
+        if (doneCount(kRecordOnly) == 0) arr.push_back(record(kRecordOnly));
         hint = 0;
     }
     const bool button = GetTips::onMitiTips(context.click);

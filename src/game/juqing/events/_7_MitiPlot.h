@@ -26,7 +26,6 @@ protected:
 private:
     int chosenHint() const;
     HintRecord record(int passage) const;
-    bool recorded(int passage) const;
 };
 
 // Story event 7 of the running game, or null.

@@ -2,15 +2,25 @@
 
 #include <cassert>
 
+#include "game/juqing/events/_0_Door.h"
 #include "game/juqing/events/_15_MeetXuer.h"
+#include "game/juqing/events/_17_MeetXuer_2.h"
+#include "game/juqing/events/_1_Zhen.h"
 #include "game/juqing/events/_25_ChuanSong.h"
+#include "game/juqing/events/_2_MeetXuer.h"
 #include "game/juqing/events/_36_Tips.h"
 #include "game/juqing/events/_37_XinShouXian.h"
+#include "game/juqing/events/_3_CDE.h"
 #include "game/juqing/events/_40_HouRiTan.h"
 #include "game/juqing/events/_41_KaiChangBai.h"
+#include "game/juqing/events/_42_Scream.h"
 #include "game/juqing/events/_43_Eyes.h"
+#include "game/juqing/events/_4_FindOutTheDoorPassword.h"
 #include "game/juqing/events/_5_XingZuoMen.h"
+#include "game/juqing/events/_6_Lift.h"
 #include "game/juqing/events/_7_MitiPlot.h"
+#include "game/juqing/events/_8_ManWC.h"
+#include "game/juqing/events/_9_MeetXuer.h"
 #include "game/juqing/events/event_scripts.h"
 #include "game/juqing/note_check.h"
 
@@ -27,17 +37,17 @@ constexpr PlotRules kStartsOnce{.startSetsOne = true};
 constexpr PlotRules kCountsOnce{.startSetsOne = true, .jumpSetsOne = true};
 
 const std::vector<PlotRow> kPlots = {
-    {0, "_0_Door", 30},
-    {1, "_1_Zhen", 4},
-    {2, "_2_MeetXuer", 2},
-    {3, "_3_CDE", 16},
-    {4, "_4_FindOutTheDoorPassword", 1},
+    {0, "_0_Door", 30, &make<_0_Door>, {}, &doorScript},
+    {1, "_1_Zhen", 4, &make<_1_Zhen>, {}, &zhenScript},
+    {2, "_2_MeetXuer", 2, &make<_2_MeetXuer>, {}, &meetXuerScript},
+    {3, "_3_CDE", 16, &make<_3_CDE>, {}, &cdeScript},
+    {4, "_4_FindOutTheDoorPassword", 1, &make<_4_FindOutTheDoorPassword>, {}, &passwordScript},
     {5, "_5_XingZuoMen", 2, &make<_5_XingZuoMen>, {}, &xingZuoMenScript},
-    {6, "_6_Lift", 3},
+    {6, "_6_Lift", 3, &make<_6_Lift>, {}, &liftScript},
     // Replays its hints; may start on the click that closes a close-up or the inspect view.
     {7, "_7_MitiPlot", 25, &make<_7_MitiPlot>, {.replay = -1, .gate = Gate::FreeOrSoon}, &mitiPlotScript},
-    {8, "_8_ManWC", 1},
-    {9, "_9_MeetXuer", 2, nullptr, {.replay = -1}},  // replayed through the story-hint button
+    {8, "_8_ManWC", 1, &make<_8_ManWC>, {}, &manWcScript},
+    {9, "_9_MeetXuer", 2, &make<_9_MeetXuer>, {.replay = -1}, &firstSightScript},  // replayed through the story-hint button
     {10, "_10_Liu", 3},
     {11, "_11_SuSuXian", 2},  // never starts: no node calls for it
     {12, "_12_LingZiXian", 9},
@@ -45,7 +55,7 @@ const std::vector<PlotRow> kPlots = {
     {14, "_14_MuiscRoom", 3},
     {15, "_15_MeetXuer", 1, &make<_15_MeetXuer>},  // appends the next node only
     {16, "_16_Zhang", 5},
-    {17, "_17_MeetXuer_2", 1},
+    {17, "_17_MeetXuer_2", 1, &make<_17_MeetXuer_2>, {}, &xuerAgainScript},
     {18, "_18_Yi", 8},
     {19, "_19_Xing", 4},
     {20, "_20_DeadEnd_2", 1},  // never starts: no node calls for it
@@ -70,7 +80,7 @@ const std::vector<PlotRow> kPlots = {
     {39, "_39_Test", 1},  // never starts: its test needs its own done[1]
     {40, "_40_HouRiTan", 4, &make<_40_HouRiTan>, {}, &houRiTanScript},  // its end ends the game
     {41, "_41_KaiChangBai", 1, &make<_41_KaiChangBai>, {}, &kaiChangBaiScript},
-    {42, "_42_Scream", 1},
+    {42, "_42_Scream", 1, &make<_42_Scream>, {}, &screamScript},
     {43, "_43_Eyes", 1, &make<_43_Eyes>, {}, &eyesScript},
 };
 

@@ -152,9 +152,7 @@ void Movie::apply(const Cue& c) {
 }
 
 void Movie::moveTo(const Place& place) {
-    Room::floor = place.floor;
-    Room::room = place.room;
-    Room::cam = place.view;
+    Room::goTo(place.floor, place.room, place.view);
     if (Room* room = gameRoom()) room->turn();
 }
 

@@ -66,11 +66,10 @@ const std::vector<MovieScene> kScenes = {
          {265, "9", ""},
          {280, "10", ""},
          {294, "", "看向教室后方"},  // the inner view turns at 294, 324 and 354
-         {300, "11", ""},
          {324, "", "看向墙上的画"},
-         {330, "12", ""},
+         {330, "11", ""},  // each line over the view it speaks of
          {354, "", "看向门口"},
-         {370, "", "门上的标记"},
+         {370, "12", "门上的标记"},
          {415, "", "回忆涌上心头"},  // held by 回忆1, which shows the next frame
          {416, "13", ""},
          {417, "", "开场结束"},

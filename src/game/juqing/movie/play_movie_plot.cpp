@@ -19,10 +19,6 @@ constexpr double kClipY = 50;  // level with the room view
 constexpr int kSeenAtItsEnding = 23;  // the event whose passage counts as seen when its ending plays
 constexpr char kGameOver[] = "gameover";
 
-void setText(const char* path, const std::string& text) {
-    if (auto* field = Screen::text(path)) field->setText(text);
-}
-
 void setAlpha(const char* path, double alpha) {
     if (auto part = Screen::child(path)) part->alpha = alpha;
 }
@@ -71,8 +67,8 @@ std::optional<std::string> PlayMoviePlot::line() const {
 }
 
 void PlayMoviePlot::clearTexts() {
-    setText(ui::kMessage, "");
-    setText(ui::kDialogue, "");
+    Screen::setText(ui::kMessage, "");
+    Screen::setText(ui::kDialogue, "");
 }
 
 void PlayMoviePlot::f() {
@@ -93,7 +89,7 @@ void PlayMoviePlot::f() {
                                     std::dynamic_pointer_cast<rt::TextField>(Screen::child(ui::kMessage))};
             showText = std::make_unique<ShowText>(str, fields, nullptr, nullptr);
         } else {
-            setText(ui::kDialogue, str);
+            Screen::setText(ui::kDialogue, str);
         }
     }
     if (mc->currentFrame() == mc->totalFrames()) end();

@@ -26,14 +26,12 @@ void Change::cue(const Cue& c) {
         room = Room::room;
         cam = Room::cam;
         const ChangeRow& row = changeRow(index, Room::room);
-        if (row.room) Room::room = row.room;
-        Room::cam = row.view;
+        Room::goTo(Room::floor, row.room ? row.room : Room::room, row.view);
         Screen::showMessage(row.message);
         Sounds::f_sound(row.effect);
         redrawUnmarked();
     } else if (is(c, "end")) {
-        Room::room = room;
-        Room::cam = cam;
+        Room::goTo(Room::floor, room, cam);
         redrawUnmarked();
     }
 }

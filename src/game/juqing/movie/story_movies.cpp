@@ -28,6 +28,11 @@ void showPicture(rt::Clip* view, int k) {
     if (rt::Clip* pic = childClip(childClip(picture, "mc"), "pic")) pic->gotoAndStop(k);
 }
 
+// Each picture the view holds shows what it is.
+void showPictures(rt::Clip* view) {
+    for (int k = 1; k <= 4; ++k) showPicture(view, k);
+}
+
 }  // namespace
 
 // --- the opening ---
@@ -55,7 +60,7 @@ void KaiChangBai::everyFrame() {
         if (!view || mc->currentFrame() != turn.frame) continue;
         view->gotoAndStop(turn.view);
         if (rt::Clip* sign = childClip(view, "l9")) sign->gotoAndStop(2);
-        for (int k = 1; k <= 4; ++k) showPicture(view, k);
+        showPictures(view);
     }
 }
 
@@ -90,10 +95,12 @@ void ChuanSong::cue(const Cue& c) {
     } else if (label == "开始" && view) {
         // Where the player stands: back at view 2, or before the picture chosen at 5 to 8.
         const bool atPicture = Room::cam >= 5 && Room::cam <= 8;
+        // The turn places the view's pictures anew: they are dressed as the opening does.
         view->gotoAndStop(atPicture ? Room::cam : 2);
-        if (atPicture) showPicture(view, Room::cam - 4);
+        showPictures(view);
     } else if (label == "转向" && view) {
         view->gotoAndStop(2);
+        showPictures(view);
     } else if (label == "黑屏") {
         land();
     }
@@ -107,7 +114,7 @@ void ChuanSong::land() {
         if (eyes && eyes->re_arr[k].asInt() == 1) mark = k;
     const Landing& to = landing(mark);
     if (mark) eyes->re_arr[size_t(mark)] = 0;
-    if (Line::arr.empty()) Line::arr.push_back(to.node);
+    if (Line::arr.empty()) Line::add(to.node);
     else Line::arr[0] = to.node;
     if (Item* key = item(63); key && to.keyInRoom16) {
         key->p = rt::Value::Array{16, 1};

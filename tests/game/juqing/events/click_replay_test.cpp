@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "game/juqing/events/tutorial_run.h"
+#include "support/tutorial_run.h"
 
 namespace veskora::testing {
 namespace {

@@ -78,20 +78,27 @@ TEST_F(PuzzleHints, TheGridHintEndsWithoutTheNoteOnceTheNoteWasFound) {
     EXPECT_EQ(event(7).done[4], 0);
 }
 
-TEST_F(PuzzleHints, TheWallHintIsRecordedOnceAndPlaysOnlyFromTheButton) {
+TEST_F(PuzzleHints, TheWallHintIsRecordedOnEveryClickUntilItPlaysAndPlaysOnlyFromTheButton) {
     Plot::setParty(1, true);
     gameDoors()->letter[1].active = 1;
     moveTo(29, 1, 1);
     viewClip("m7");
+    size_t records = 0;
     for (int click = 0; click < 3; ++click) {
         clickOnView("m7");
         EXPECT_EQ(Plot::now_plot, -1);
+        EXPECT_GT(hintEvent()->arr.size(), records) << click;
+        records = hintEvent()->arr.size();
     }
-    EXPECT_EQ(hintEvent()->arr, (std::vector<HintRecord>{{29, 1, 7, 0, 23}}));
+    for (const HintRecord& r : hintEvent()->arr) EXPECT_EQ(r, (HintRecord{29, 1, 7, 0, 23}));
     EXPECT_EQ(GetTips::index, 23);
     clickHintButton();
     EXPECT_EQ(event(7).index, 23);
     EXPECT_EQ(dialogue(), "") << "its first play is no replay";
+    finish();
+    records = hintEvent()->arr.size();
+    clickOnView("m7");
+    EXPECT_EQ(hintEvent()->arr.size(), records) << "played: no further record";
 }
 
 TEST_F(PuzzleHints, TheTrapRuleHintPlaysOnTheClickThatOpensItsClue) {

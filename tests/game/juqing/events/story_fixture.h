@@ -5,8 +5,8 @@
 #include "game/juqing/movie/movie.h"
 #include "game/juqing/movie/play_movie_plot.h"
 #include "game/juqing/plot.h"
-#include "game/shell/main_fixture.h"
 #include "runtime/library.h"
+#include "support/main_fixture.h"
 
 namespace veskora::testing {
 

@@ -1,7 +1,7 @@
 // The story played end to end through the headless runner, by clicks only.
 #include <gtest/gtest.h>
 
-#include "game/shell/title_harness.h"
+#include "support/title_harness.h"
 
 namespace veskora::testing {
 namespace {

@@ -1,7 +1,7 @@
-// The tutorial played through the headless runner from the menu to its score screen (tutorial_run.h).
+// The tutorial played through the headless runner from the menu to its score screen (support/tutorial_run.h).
 #include <gtest/gtest.h>
 
-#include "game/juqing/events/tutorial_run.h"
+#include "support/tutorial_run.h"
 
 namespace veskora::testing {
 namespace {
