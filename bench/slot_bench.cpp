@@ -67,8 +67,8 @@ void BM_SaveSlot(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
     for (auto _ : state) {
         ++Time::s;  // a record that changed, as every save's does
-        SL_data::write(*SL::s3);
-        if (SL::s3->flush() != rt::FlushResult::Written) state.SkipWithError("save failed");
+        SL_data::write(*SL::slot(3));
+        if (SL::slot(3)->flush() != rt::FlushResult::Written) state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(int64_t(state.iterations()) *
                             int64_t(fs::file_size(benchDirectory() / "veskora3.json")));
@@ -80,10 +80,10 @@ BENCHMARK(BM_SaveSlot)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecond);
 // redrawn.
 void BM_LoadSlot(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
-    SL_data::write(*SL::s3);
-    const rt::Value record = SL::s3->data;
+    SL_data::write(*SL::slot(3));
+    const rt::Value record = SL::slot(3)->data;
     for (auto _ : state) {
-        if (SL::s3->flush() != rt::FlushResult::Written) state.SkipWithError("flush failed");
+        if (SL::slot(3)->flush() != rt::FlushResult::Written) state.SkipWithError("flush failed");
         SL_data::load(record);
     }
 }
@@ -92,8 +92,8 @@ BENCHMARK(BM_LoadSlot)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecond);
 // A load from the menu or the gallery: a new game built with no mode, then the record applied.
 void BM_LoadSlotIntoANewGame(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
-    SL_data::write(*SL::s3);
-    const rt::Value record = SL::s3->data;
+    SL_data::write(*SL::slot(3));
+    const rt::Value record = SL::slot(3)->data;
     for (auto _ : state) {
         Game::gameMode = Mode::None;
         Game::buildGame();
@@ -105,8 +105,8 @@ BENCHMARK(BM_LoadSlotIntoANewGame)->Arg(24)->Arg(0)->Unit(benchmark::kMillisecon
 // Reading a slot file back, as the run's start-up does for all eight.
 void BM_ReadSlotFile(benchmark::State& state) {
     PlayingGame game(int(state.range(0)));
-    SL_data::write(*SL::s3);
-    SL::s3->flush();
+    SL_data::write(*SL::slot(3));
+    SL::slot(3)->flush();
     platform::FileStoreBackend files(benchDirectory());
     for (auto _ : state) benchmark::DoNotOptimize(files.load("veskora3"));
 }

@@ -56,6 +56,9 @@ public:
     static std::shared_ptr<rt::DisplayObject> child(const std::string& path);
     static rt::Clip* clip(const std::string& path);
     static rt::TextField* text(const std::string& path);
+    // The view layer `mc.r`: every item and puzzle asks for it on every click, so the one found
+    // is kept while no child list changes.
+    static rt::Clip* viewLayer();
     // Whether the part at `path` is hit at stage (x, y), by shape or by box.
     static bool hits(const std::string& path, double x, double y, bool shape = true);
     // Writes markup into the message line.

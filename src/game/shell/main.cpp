@@ -150,7 +150,7 @@ private:
         read_ = true;
         readAt_ = rt::childListChanges();
         ids_.clear();
-        if (const rt::Clip* layer = Screen::clip(ui::kViewLayer))
+        if (const rt::Clip* layer = Screen::viewLayer())
             for (const char* prefix : prefixes_)
                 for (const auto& [id, clip] : numberedChildren(*layer, prefix, 0, std::numeric_limits<int>::max()))
                     ids_.insert(id);
