@@ -13,19 +13,20 @@ std::shared_ptr<rt::DisplayObject> Screen::child(const std::string& path) { retu
 
 rt::Clip* Screen::clip(const std::string& path) { return dynamic_cast<rt::Clip*>(child(path).get()); }
 
+rt::DisplayObject* KeptPart::get() {
+    if (screen_ && screen_ == Screen::MC.get() && childLists_ == rt::childListChanges() &&
+        (!part_ || !found_.expired()))
+        return part_;
+    found_ = Screen::child(path_);
+    part_ = found_.lock().get();
+    screen_ = Screen::MC.get();
+    childLists_ = rt::childListChanges();
+    return part_;
+}
+
 rt::Clip* Screen::viewLayer() {
-    static struct {
-        const rt::Clip* screen = nullptr;
-        uint64_t childLists = 0;
-        std::weak_ptr<rt::DisplayObject> found;  // empty: no layer there
-        rt::Clip* layer = nullptr;
-    } kept;
-    if (kept.screen && kept.screen == MC.get() && kept.childLists == rt::childListChanges() &&
-        (!kept.layer || !kept.found.expired()))
-        return kept.layer;
-    auto found = child(ui::kViewLayer);
-    kept = {MC.get(), rt::childListChanges(), found, dynamic_cast<rt::Clip*>(found.get())};
-    return kept.layer;
+    static KeptPart layer(ui::kViewLayer);
+    return dynamic_cast<rt::Clip*>(layer.get());
 }
 
 rt::TextField* Screen::text(const std::string& path) { return dynamic_cast<rt::TextField*>(child(path).get()); }

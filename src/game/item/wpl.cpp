@@ -92,12 +92,16 @@ int Wpl::freeSlots() {
 
 bool Wpl::inspecting(int id) { return inputState() == Input::Inspect && ck_item == id && id != -1; }
 
-rt::Clip* Wpl::inspectState() { return Screen::clip(ui::kInspectState); }
+rt::Clip* Wpl::inspectState() {
+    static KeptPart state(ui::kInspectState);
+    return dynamic_cast<rt::Clip*>(state.get());
+}
 
 rt::Clip* Wpl::cellState(int id) {
     // Every item asks on every click: one pass over the bar, the first cell of each name counting.
-    auto bar = Screen::child(ui::kBar);
-    const rt::Container* cells = bar ? bar->asContainer() : nullptr;
+    static KeptPart bar(ui::kBar);
+    const rt::DisplayObject* shownBar = bar.get();
+    const rt::Container* cells = shownBar ? shownBar->asContainer() : nullptr;
     if (!cells) return nullptr;
     std::bitset<gz_total> seen;
     int first = gz_total;
