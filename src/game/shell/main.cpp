@@ -136,10 +136,13 @@ void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
 
 // The puzzles with a clip named prefix<id> on the view layer, for one of the prefixes given:
 // the layer is read once, and again whenever a child list changed since, as a puzzle's answer
-// to an event may redraw the view.
+// to an event may redraw the view. The layer is the one shown at each read, or, for a pass that
+// took it once at its start, that one.
 class OnViewLayer {
 public:
     explicit OnViewLayer(std::initializer_list<const char*> prefixes) : prefixes_(prefixes) {}
+    OnViewLayer(std::initializer_list<const char*> prefixes, const rt::Clip* layer)
+        : prefixes_(prefixes), fixed_(true), layer_(layer) {}
     bool holds(int id) {
         if (!read_ || readAt_ != rt::childListChanges()) read();
         return ids_.contains(id);
@@ -150,22 +153,24 @@ private:
         read_ = true;
         readAt_ = rt::childListChanges();
         ids_.clear();
-        if (const rt::Clip* layer = Screen::viewLayer())
+        if (const rt::Clip* layer = fixed_ ? layer_ : Screen::viewLayer())
             for (const char* prefix : prefixes_)
                 for (const auto& [id, clip] : numberedChildren(*layer, prefix, 0, std::numeric_limits<int>::max()))
                     ids_.insert(id);
     }
 
     std::vector<const char*> prefixes_;
+    bool fixed_ = false;
+    const rt::Clip* layer_ = nullptr;
     bool read_ = false;
     uint64_t readAt_ = 0;
     std::set<int> ids_;
 };
 
-// The puzzles whose scene clip m<id> stands in the current view layer.
+// The puzzles whose scene clip m<id> stands in the view layer shown when the pass begins.
 template <class F>
 void forMitisInView(F fn) {
-    OnViewLayer inView{"m"};
+    OnViewLayer inView({"m"}, Screen::viewLayer());
     forEach(GameObjects::_miti, [&](Miti& m) {
         if (inView.holds(m.index)) fn(m);
     });
