@@ -6,9 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/game_hooks.h"
-#include "app/runner.h"
-#include "app/session.h"
+#include "played.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_window.h"
 #include "render/png.h"
@@ -16,41 +14,23 @@
 namespace veskora {
 namespace {
 
+using bench::benchDirectory;
 namespace fs = std::filesystem;
 
-fs::path benchDirectory() { return fs::temp_directory_path() / ("veskora-game-bench-" + std::to_string(::getpid())); }
-
-// The game as a player finds it after starting a new game: room 32, its first view.
-struct InRoom32 {
-    LaunchOptions opts;
-    GameHooks hooks = gameHooks();
-    std::ostringstream out, err;
-    std::unique_ptr<Session> session;
-
-    InRoom32() {
-        opts.headless = true;
-        opts.dataDir = benchDirectory().string();
-        session = std::make_unique<Session>(opts, hooks, std::make_shared<rt::RecordingAudio>(),
-                                            *parseCivilDate(kHeadlessDefaultDate), out, err);
-        std::istringstream script("click t_chinese\nclick ok\nframes 10\nclick t_newGame\nclick no\nclick ID.ok\n"
-                                  "frames 75\n");
-        if (playCommands(*session, hooks, script, out, err) != 0) std::cerr << err.str();
-    }
-    ~InRoom32() {
-        session.reset();
-        fs::remove_all(benchDirectory());
-    }
+// The game as a player finds it after the opening of a new game: free play in room 32, its first view.
+struct InRoom32 : bench::Played {
+    explicit InRoom32(benchmark::State& state) : Played(state, bench::toFreePlay()) {}
 };
 
 void BM_Room32Tick(benchmark::State& state) {
-    InRoom32 game;
+    InRoom32 game(state);
     for (auto _ : state) game.session->runtime().runFrames(1);
 }
 BENCHMARK(BM_Room32Tick)->Unit(benchmark::kMicrosecond);
 
 // A window frame on which nothing changed: the tick, and the check that finds nothing to draw.
 void BM_Room32TickAndChangeCheck(benchmark::State& state) {
-    InRoom32 game;
+    InRoom32 game(state);
     for (auto _ : state) {
         game.session->runtime().runFrames(1);
         benchmark::DoNotOptimize(game.session->runtime().changes());
@@ -59,7 +39,7 @@ void BM_Room32TickAndChangeCheck(benchmark::State& state) {
 BENCHMARK(BM_Room32TickAndChangeCheck)->Unit(benchmark::kMicrosecond);
 
 void BM_Room32TickAndRender(benchmark::State& state) {
-    InRoom32 game;
+    InRoom32 game(state);
     rt::Bitmap frame;
     for (auto _ : state) {
         game.session->runtime().runFrames(1);
@@ -71,7 +51,7 @@ BENCHMARK(BM_Room32TickAndRender)->Unit(benchmark::kMicrosecond);
 
 // The runner's `shot`: the stage rendered and written as a PNG.
 void BM_Shot(benchmark::State& state) {
-    InRoom32 game;
+    InRoom32 game(state);
     const fs::path file = benchDirectory() / "shot.png";
     for (auto _ : state) {
         rt::Bitmap frame(rt::kStageWidth, rt::kStageHeight);

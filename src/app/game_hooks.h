@@ -12,6 +12,8 @@ namespace veskora {
 struct GameHooks {
     std::function<void(rt::Runtime&, const LaunchOptions&)> boot;
     std::function<nlohmann::json()> snapshot;
+    // Optional: a cheaper snapshot that holds at least the top-level key asked for (`until`).
+    std::function<nlohmann::json(const std::string&)> snapshotFor;
 };
 
 GameHooks gameHooks();

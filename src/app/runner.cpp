@@ -350,8 +350,9 @@ void Runner::until(const Args& a) {
         wanted = parseValue(std::string(trimmed(text.substr(0, blank))));
         if (wanted.is_discarded()) throw CommandError{"bad value '" + std::string(trimmed(text.substr(0, blank))) + "'"};
     }
+    const std::string top = path.substr(0, path.find('.'));
     for (int frame = 0;; ++frame) {
-        const nlohmann::json state = hooks_.snapshot();
+        const nlohmann::json state = hooks_.snapshotFor ? hooks_.snapshotFor(top) : hooks_.snapshot();
         const nlohmann::json* found = atPath(state, path);
         if (found && *found == wanted) return;
         if (rt_.host().exitRequested) return;

@@ -1,7 +1,11 @@
 #include "render/typeset.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -201,11 +205,32 @@ FontFile findCjkFont() {
     throw std::runtime_error(kNoFont);
 }
 
+namespace {
+
+// The whole file mapped read-only, or null.
+void* mapFile(const std::string& path, size_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* at = nullptr;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        at = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED) at = nullptr;
+        else size = size_t(st.st_size);
+    }
+    ::close(fd);
+    return at;
+}
+
+}  // namespace
+
 Typesetter::Typesetter(const FontFile& font) : file_(font) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-    TTF_Font* probe = TTF_OpenFontIndex(file_.path.c_str(), 14, file_.index);
+    mapped_ = mapFile(file_.path, mappedSize_);
+    TTF_Font* probe = open(14);
     if (!probe) {
         std::string why = TTF_GetError();
+        if (mapped_) ::munmap(mapped_, mappedSize_);
         TTF_Quit();
         throw std::runtime_error("cannot open font " + file_.path + ": " + why);
     }
@@ -214,13 +239,20 @@ Typesetter::Typesetter(const FontFile& font) : file_(font) {
 
 Typesetter::~Typesetter() {
     for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+    if (mapped_) ::munmap(mapped_, mappedSize_);
     TTF_Quit();
+}
+
+TTF_Font* Typesetter::open(int px) {
+    if (!mapped_) return TTF_OpenFontIndex(file_.path.c_str(), px, file_.index);
+    SDL_RWops* bytes = SDL_RWFromConstMem(mapped_, int(mappedSize_));
+    return bytes ? TTF_OpenFontIndexRW(bytes, 1, px, file_.index) : nullptr;
 }
 
 TTF_Font* Typesetter::font(int px) {
     auto it = fonts_.find(px);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(file_.path.c_str(), px, file_.index);
+    TTF_Font* f = open(px);
     if (!f) throw std::runtime_error("cannot open font " + file_.path + ": " + TTF_GetError());
     return fonts_[px] = f;
 }

@@ -60,9 +60,14 @@ public:
 
 private:
     TTF_Font* font(int px);
+    TTF_Font* open(int px);  // a new face of the file at `px`, or null
     Layout build(const TextBlock& block);
 
     FontFile file_;
+    // The font file mapped into memory, so that a glyph drawn for the first time is read from
+    // it without a seek and a read of the file each; null when it cannot be mapped.
+    void* mapped_ = nullptr;
+    size_t mappedSize_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Layout> layouts_;
     std::unordered_map<std::string, Mask> masks_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "runtime/runtime.h"
 
@@ -24,14 +25,20 @@ void Clip::init() {
     enterFrame(1, true);
 }
 
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    if (Runtime::exists()) Runtime::current().notePlayingClips();
+}
+
 void Clip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != frame_) enterFrame(frame, true);
 }
 
 void Clip::gotoAndPlay(int frame) {
-    playing_ = true;
+    setPlaying(true);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != frame_) enterFrame(frame, true);
 }
@@ -94,8 +101,10 @@ void Clip::runFrameScript() {
 
 void Clip::enterFrame(int frame, bool runScript) {
     unsigned entry = ++entries_;
-    if (frame != frame_) noteChange();
-    frame_ = frame;
+    // Only the frame's own drawing can change the picture here; its children tell their own changes.
+    const std::vector<Box>& drawn = frameDrawing();
+    const int left = std::exchange(frame_, frame);
+    if (frame != left && frameDrawing() != drawn) noteChangeIn(*this);
     syncChildren();
     // A child's frame-1 script may already have sent this clip elsewhere; that goto ran its own script.
     if (runScript && entry == entries_) runFrameScript();

@@ -14,8 +14,8 @@ public:
     // Call once the clip is owned by a shared_ptr; Library::create does it.
     void init();
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     bool isPlaying() const { return playing_; }
     void gotoAndStop(int frame);
     void gotoAndStop(const std::string& label);  // unknown label: no change
@@ -46,6 +46,7 @@ private:
     // Shows `frame`: rebuilds timeline children; runs its script when `runScript`.
     void enterFrame(int frame, bool runScript);
     void syncChildren();
+    void setPlaying(bool playing);
 
     const SymbolDef* def_;
     int frame_ = 1;

@@ -30,9 +30,23 @@ void noteChange() {
     if (Runtime::exists()) Runtime::current().noteChange();
 }
 
+void noteChangeIn(const DisplayObject& obj) {
+    if (!Runtime::exists()) return;
+    const DisplayObject* o = &obj;
+    for (;; o = o->parent()) {
+        if (!o->visible || o->alpha <= 0) return;
+        if (!o->parent()) break;
+    }
+    if (Runtime::current().isStage(o)) Runtime::current().noteChange();
+}
+
 bool ownShapeHolds(const DisplayObject& obj, const Matrix& toStage, Point p) {
-    std::vector<Rect> shapes;
+    // A hit test visits every object under the pointer's search: one list, reused, spares an
+    // allocation for each.
+    thread_local std::vector<Rect> shapes;
+    shapes.clear();
     obj.ownShapes(shapes);
+    if (shapes.empty()) return false;
     Point local = toStage.inverted().apply(p);
     return std::any_of(shapes.begin(), shapes.end(), [&](const Rect& r) { return r.contains(local); });
 }
@@ -54,7 +68,7 @@ DisplayObject::~DisplayObject() {
 bool DisplayObject::onStage() const {
     const DisplayObject* top = this;
     while (top->parent_) top = top->parent_;
-    return Runtime::exists() && top == &Runtime::current().stage();
+    return Runtime::exists() && Runtime::current().isStage(top);
 }
 
 Matrix DisplayObject::globalMatrix() const {
@@ -155,6 +169,12 @@ void DisplayObject::stopDrag() {
 
 // --- Container ---------------------------------------------------------------
 
+namespace {
+uint64_t childLists = 0;
+}  // namespace
+
+uint64_t childListChanges() { return childLists; }
+
 Container::~Container() {
     for (const Ptr& c : children_) c->parent_ = nullptr;
 }
@@ -168,8 +188,11 @@ void Container::addChildAt(Ptr child, size_t index) {
     child->parent_ = this;
     DisplayObject* added = child.get();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(child));
-    noteChange();
-    if (Runtime::exists()) Runtime::current().objectAdded(added);
+    ++childLists;
+    noteChangeIn(*this);
+    if (!Runtime::exists()) return;
+    Runtime::current().notePlayingClips();
+    Runtime::current().objectAdded(added);
 }
 
 void Container::removeChild(DisplayObject* child) {
@@ -185,7 +208,9 @@ void Container::removeChildAt(size_t index) {
     Ptr gone = std::move(children_[index]);  // dies after the list is consistent again
     children_.erase(children_.begin() + std::ptrdiff_t(index));
     gone->parent_ = nullptr;
-    noteChange();
+    ++childLists;
+    noteChangeIn(*this);
+    if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
 
 void Container::setChildIndex(DisplayObject* child, size_t index) {
@@ -194,8 +219,11 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
     Ptr keep = std::move(children_[size_t(from)]);
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
-    if (index != size_t(from)) noteChange();
     children_.insert(children_.begin() + std::ptrdiff_t(index), std::move(keep));
+    if (index == size_t(from)) return;
+    ++childLists;
+    noteChangeIn(*this);
+    if (Runtime::exists()) Runtime::current().notePlayingClips();
 }
 
 void Container::toTop(DisplayObject* child) { setChildIndex(child, children_.size()); }
@@ -214,21 +242,27 @@ bool Container::contains(const DisplayObject* obj) const {
 
 Ptr Container::childAt(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
 
-Ptr Container::child(const std::string& name) const {
+const Ptr* Container::childSlot(std::string_view name) const {
     for (const Ptr& c : children_)
-        if (c->name == name) return c;
+        if (c->name == name) return &c;
     return nullptr;
 }
 
+Ptr Container::child(const std::string& name) const {
+    const Ptr* found = childSlot(name);
+    return found ? *found : nullptr;
+}
+
 Ptr Container::find(const std::string& dottedPath) const {
+    // Walks by plain pointers and views of the path: a lookup runs on every click, many times.
     const Container* at = this;
-    Ptr found;
+    const std::string_view path = dottedPath;
     size_t start = 0;
     while (true) {
-        size_t dot = dottedPath.find('.', start);
-        found = at->child(dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (!found || dot == std::string::npos) return found;
-        at = found->asContainer();
+        const size_t dot = path.find('.', start);
+        const Ptr* found = at->childSlot(path.substr(start, dot == std::string_view::npos ? path.npos : dot - start));
+        if (!found || dot == std::string_view::npos) return found ? *found : nullptr;
+        at = (*found)->asContainer();
         if (!at) return nullptr;
         start = dot + 1;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/geom.h"
@@ -23,6 +24,7 @@ struct Box {
     uint32_t line = 0xFFFFFFFF;    // ARGB outline / label colour
     std::string label;             // short caption drawn centred
     double labelSize = 14;
+    bool operator==(const Box&) const = default;
 };
 
 // "All colours replaced by one solid colour", mixed in by `amount` (0..1).
@@ -47,6 +49,14 @@ struct Event {
 
 // Tells the current runtime that something it shows changed (see Runtime::changes).
 void noteChange();
+// The same for a change inside `obj`, unless nothing of obj can show: off the display list, or
+// below a hidden or fully transparent object.
+void noteChangeIn(const DisplayObject& obj);
+
+// Counts the changes to every child list (a child added, removed or moved), in every runtime: an
+// object found by its path of names stays the one found while this stays the same, names being
+// given before an object is placed.
+uint64_t childListChanges();
 
 // Mixes the properties an object is drawn with into one number, so that a change to any of
 // them, which the game makes by setting a plain field, can be told without a setter.
@@ -180,6 +190,9 @@ public:
 
 protected:
     std::vector<Ptr> children_;
+
+private:
+    const Ptr* childSlot(std::string_view name) const;  // the first child of that name
 };
 
 // Whether obj's own drawing holds the stage point `p`; `toStage` maps obj's space to the stage.

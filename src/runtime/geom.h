@@ -26,6 +26,7 @@ struct Rect {
         double r = std::max(x + w, o.x + o.w), b = std::max(y + h, o.y + o.h);
         return of(l, t, r - l, b - t);
     }
+    bool operator==(const Rect&) const = default;
 };
 
 // 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
@@ -33,6 +34,8 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix of(double x, double y, double sx, double sy, double rotationDeg) {
+        // Nearly every object is unrotated; cos 0 and sin 0 are exactly 1 and 0.
+        if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};
         double r = rotationDeg * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }

@@ -16,18 +16,22 @@ Runtime* Runtime::current_ = nullptr;
 
 namespace {
 
-// Pre-order from `c`: parents before children.
-void collectClips(const Container& c, std::vector<std::weak_ptr<Clip>>& out) {
+// The clips below `c` that would move on a tick, in pre-order: parents before children.
+void collectPlayingClips(const Container& c, std::vector<std::weak_ptr<Clip>>& out) {
     for (const Ptr& child : c.children()) {
-        if (auto clip = std::dynamic_pointer_cast<Clip>(child)) out.push_back(clip);
-        if (auto* sub = child->asContainer()) collectClips(*sub, out);
+        auto* sub = child->asContainer();
+        if (!sub) continue;
+        if (auto* clip = dynamic_cast<Clip*>(sub); clip && clip->isPlaying() && clip->totalFrames() > 1)
+            out.push_back(std::static_pointer_cast<Clip>(child));
+        collectPlayingClips(*sub, out);
     }
 }
 
 // Topmost target under `p` inside `obj`, or null. Alpha is ignored on purpose:
-// transparent clips still take clicks.
+// transparent clips still take clicks. Nothing outside a mask is hit, so its subtree is skipped.
 DisplayObject* pick(DisplayObject& obj, const Matrix& m, Point p) {
     if (!obj.visible) return nullptr;
+    if (obj.mask && !obj.mask->contains(m.inverted().apply(p))) return nullptr;
     auto* c = obj.asContainer();
     if (c && obj.mouseChildren) {
         const auto& kids = c->children();
@@ -59,10 +63,10 @@ bool shown(const DisplayObject& obj) {
     return obj.onStage();
 }
 
-// The drawn properties of `obj` and of everything it shows below it; of a hidden object,
-// only that it is hidden.
+// The drawn properties of `obj` and of everything it shows below it; of a hidden or fully
+// transparent object, only that nothing of it shows.
 void hashShown(const DisplayObject& obj, DrawnHash& h) {
-    if (!obj.visible) return h.add(uint64_t(0));
+    if (!obj.visible || obj.alpha <= 0) return h.add(uint64_t(0));
     obj.hashDrawn(h);
     if (auto* c = obj.asContainer())
         for (const Ptr& child : c->children()) hashShown(*child, h);
@@ -129,8 +133,11 @@ void Runtime::tick() {
 
     // 1. Playing clips on the display list advance one frame, parents before children.
     //    Clips created in this step are not in the snapshot, so they wait for the next tick.
-    std::vector<std::weak_ptr<Clip>> clips;
-    collectClips(*stage_, clips);
+    if (std::exchange(playingStale_, false)) {
+        playing_.clear();
+        collectPlayingClips(*stage_, playing_);
+    }
+    const std::vector<std::weak_ptr<Clip>> clips = playing_;
     std::vector<std::pair<std::weak_ptr<Clip>, unsigned>> entered;
     for (const auto& weak : clips)
         if (auto clip = weak.lock(); clip && clip->onStage() && clip->advance())

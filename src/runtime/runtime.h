@@ -15,6 +15,7 @@
 
 namespace veskora::rt {
 
+class Clip;
 class Timer;
 class TextField;
 
@@ -54,6 +55,8 @@ public:
 
     Container& stage() { return *stage_; }
     std::shared_ptr<Container> stagePtr() { return stage_; }
+    // Whether `obj` is the stage; false once the stage is gone, while the runtime is torn down.
+    bool isStage(const DisplayObject* obj) const { return obj && obj == stage_.get(); }
     Library& library() { return library_; }
     Host& host() { return host_; }
 
@@ -67,6 +70,9 @@ public:
     // plain fields, count when this call finds them different from the last call.
     uint64_t changes();
     void noteChange() { ++changes_; }
+    // The clips that play on the display list changed: a clip was added, removed, moved, played
+    // or stopped. The tick lists them again before it advances them.
+    void notePlayingClips() { playingStale_ = true; }
     void runFrames(int n);       // n frame ticks, with the timers due before each
     void advanceMs(double ms);   // frames and timers inside the interval, in time order
     void tick();                 // one frame tick at the current time (see runtime.cpp)
@@ -130,6 +136,8 @@ private:
     uint64_t ticks_ = 0;
     uint64_t changes_ = 0;
     uint64_t drawnHash_ = 0;  // of the properties, at the last changes()
+    std::vector<std::weak_ptr<Clip>> playing_;  // the playing clips on the display list, in pre-order
+    bool playingStale_ = true;
     Point pointer_;
     std::mt19937_64 rng_;
 

@@ -189,7 +189,7 @@ std::string TextField::text() const {
 void TextField::setRuns(std::vector<TextRun> runs) {
     if (runs == runs_) return;
     runs_ = std::move(runs);
-    noteChange();
+    noteChangeIn(*this);
 }
 
 void TextField::setText(const std::string& plain) {
@@ -224,7 +224,7 @@ void TextField::appendText(const std::string& plain) {
         setText(plain);
     } else if (!plain.empty()) {
         runs_.back().text += plain;  // goes on in the format of the last run
-        noteChange();
+        noteChangeIn(*this);
     }
 }
 

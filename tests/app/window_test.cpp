@@ -24,20 +24,30 @@ protected:
         lib.define("Box").drawing = {content::box(0, 0, 40, 30, 0xFF3366AA, "箱")};
         lib.define("Lamp").frame(2).drawing = {content::box(0, 0, 10, 10, 0xFFFFFF00)};
         lib.define("Lamp").stopAt(1);
+        for (int f = 1; f <= 2; ++f) lib.define("Twins").frame(f).drawing = {content::box(0, 0, 10, 10, 0xFF00FF00)};
+        lib.define("Twins").stopAt(1);
         build();
     }
-    // A fresh stage: a box, a resting two-frame clip, a box in a hidden container, a text field.
+    // A fresh stage: a box, a resting two-frame clip, one whose two frames are drawn alike, a box
+    // and a two-frame clip in a hidden container and in a fully transparent one, a text field.
     void build() {
         auto& lib = runtime.library();
         while (runtime.stage().numChildren()) runtime.stage().removeChildAt(0);
         box = lib.create("Box");
         lamp = lib.create<rt::Clip>("Lamp");
+        twins = lib.create<rt::Clip>("Twins");
         hidden = std::make_shared<rt::Container>();
         hidden->visible = false;
-        hidden->addChild(lib.create("Box"));
+        faded = std::make_shared<rt::Container>();
+        faded->alpha = 0;
+        for (auto& under : {hidden, faded}) {
+            under->addChild(lib.create("Box"));
+            under->addChild(lib.create("Lamp"));
+        }
         field = std::make_shared<rt::TextField>();
         field->setText("门");
-        for (const rt::Ptr& o : {box, rt::Ptr(lamp), rt::Ptr(hidden), rt::Ptr(field)}) runtime.stage().addChild(o);
+        for (const rt::Ptr& o : {box, rt::Ptr(lamp), rt::Ptr(twins), rt::Ptr(hidden), rt::Ptr(faded), rt::Ptr(field)})
+            runtime.stage().addChild(o);
     }
 
     std::shared_ptr<render::Renderer> renderer = std::make_shared<render::Renderer>();
@@ -45,8 +55,8 @@ protected:
     std::unique_ptr<platform::SdlWindow> window;
     std::unique_ptr<StageView> view;
     rt::Ptr box;
-    std::shared_ptr<rt::Clip> lamp;
-    std::shared_ptr<rt::Container> hidden;
+    std::shared_ptr<rt::Clip> lamp, twins;
+    std::shared_ptr<rt::Container> hidden, faded;
     std::shared_ptr<rt::TextField> field;
 };
 
@@ -78,7 +88,13 @@ TEST_F(StageViewTest, OneChangeIsPresentedOnce) {
         {"the same x", [&] { box->x = box->x; }, false},
         {"the same text", [&] { field->setText("门"); }, false},
         {"the same frame", [&] { lamp->gotoAndStop(1); }, false},
+        {"a frame drawn as the one before", [&] { twins->gotoAndStop(2); }, false},
         {"a move under a hidden parent", [&] { hidden->childAt(0)->x = 99; }, false},
+        {"a move under a transparent parent", [&] { faded->childAt(0)->x = 99; }, false},
+        {"a frame under a hidden parent", [&] { std::static_pointer_cast<rt::Clip>(hidden->childAt(1))->gotoAndStop(2); }, false},
+        {"a frame under a transparent parent", [&] { std::static_pointer_cast<rt::Clip>(faded->childAt(1))->gotoAndStop(2); }, false},
+        {"a child added under a transparent parent", [&] { faded->addChild(runtime.library().create("Box")); }, false},
+        {"the transparent parent shown", [&] { faded->alpha = 0.5; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,6 +29,19 @@ TEST_F(MouseTest, BubblesWithPerObjectSnapshots) {
     EXPECT_THAT(log, ElementsAre("inner inner at 120", "late outer", "stage, target inner"));
 }
 
+// A masked container takes clicks only inside its mask, as it is drawn: outside, the press
+// reaches what lies below.
+TEST_F(MouseTest, NothingOutsideAMaskIsTheTarget) {
+    auto below = box(0, 0, 300, 300, "below");
+    auto window = box(100, 100, 10, 10, "window");
+    window->addChild(box(0, 0, 150, 150, "plan"));
+    window->mask = Rect::of(0, 0, 50, 50);
+    rt.stage().addChild(below);
+    rt.stage().addChild(window);
+    EXPECT_EQ(rt.targetAt(120, 120)->name, "plan");
+    EXPECT_EQ(rt.targetAt(200, 200)->name, "below");
+}
+
 TEST_F(MouseTest, RemovedObjectStillPassesTheEventOn) {
     auto outer = box(0, 0, 100, 100, "outer");
     auto inner = box(0, 0, 10, 10, "inner");

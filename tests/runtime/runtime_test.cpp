@@ -1,4 +1,5 @@
 #include <ctime>
+#include <functional>
 
 #include "runtime/runtime_fixture.h"
 
@@ -12,6 +13,29 @@ TEST_F(RuntimeServicesTest, OneRuntimeAtATime) {
     EXPECT_TRUE(Runtime::exists());
     EXPECT_EQ(&Runtime::current(), &rt);
     EXPECT_DEATH(Runtime second, "one Runtime at a time");
+}
+
+// What a lookup by name may keep: it stays good while no child list changes.
+TEST_F(RuntimeServicesTest, EveryChangeToAChildListIsCounted) {
+    auto holder = box(0, 0, 10, 10), a = box(0, 0, 1, 1), b = box(0, 0, 1, 1);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool counted;
+    } steps[] = {
+        {"a child added", [&] { holder->addChild(a); }, true},
+        {"another added", [&] { holder->addChild(b); }, true},
+        {"a child moved", [&] { holder->setChildIndex(b.get(), 0); }, true},
+        {"a child moved where it is", [&] { holder->setChildIndex(b.get(), 0); }, false},
+        {"a child removed", [&] { holder->removeChild(a.get()); }, true},
+        {"a removal of no child", [&] { holder->removeChild(a.get()); }, false},
+        {"a move of a field", [&] { b->x = 5; }, false},
+    };
+    for (const Step& step : steps) {
+        const uint64_t before = childListChanges();
+        step.act();
+        EXPECT_EQ(childListChanges() != before, step.counted) << step.what;
+    }
 }
 
 TEST(RuntimeLifeTest, ObjectsOutlivingTheRuntimeAreSafe) {

@@ -123,5 +123,36 @@ TEST_F(TickTest, OffStageClipsDoNotAdvance) {
     EXPECT_EQ(loose->currentFrame(), 1);
 }
 
+// The tick keeps its list of playing clips between ticks: whatever changed it since the last
+// tick (a clip added, removed, moved, stopped or played) must be seen at the next.
+TEST_F(TickTest, TheClipsThatPlayAreThoseOfTheTickAndInTheOrderOfTheDisplayList) {
+    lib().define("S").frame(9);
+    lib().define("S").script(3, [this](Clip& c) { log.push_back(c.name); });
+    auto a = onStage("S"), b = onStage("S");
+    a->name = "a", b->name = "b";
+    rt.runFrames(1);
+    b->stop();
+    rt.runFrames(1);
+    EXPECT_EQ(a->currentFrame(), 3);
+    EXPECT_EQ(b->currentFrame(), 2) << "stopped";
+
+    auto holder = std::make_shared<Container>();
+    rt.stage().addChild(holder);
+    holder->addChild(a);  // now below b in the display list's order
+    b->gotoAndStop(2);
+    b->play();
+    a->gotoAndPlay(2);
+    rt.runFrames(1);
+    EXPECT_THAT(log, ElementsAre("a", "b", "a")) << "b, then a, once both play from frame 2";
+
+    rt.stage().removeChild(holder.get());
+    rt.runFrames(1);
+    EXPECT_EQ(a->currentFrame(), 3) << "off the display list";
+    EXPECT_EQ(b->currentFrame(), 4);
+    rt.stage().addChild(holder);
+    rt.runFrames(1);
+    EXPECT_EQ(a->currentFrame(), 4) << "back on it";
+}
+
 }  // namespace
 }  // namespace veskora::rt::testing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,28 @@ nlohmann::json GameState::snapshot() {
     nlohmann::json state = nlohmann::json::object();
     for (const StateGroup& group : groups())
         if (group.snapshot) group.snapshot(state);
+    return state;
+}
+
+nlohmann::json GameState::snapshotFor(const std::string& key) {
+    // Which group writes which key, learnt from a whole snapshot built group by group; a later
+    // group's key stands, as it would in the whole snapshot.
+    static std::map<std::string, size_t> writers;
+    if (auto it = writers.find(key); it != writers.end()) {
+        nlohmann::json part = nlohmann::json::object();
+        groups()[it->second].snapshot(part);
+        if (part.contains(key)) return part;
+    }
+    nlohmann::json state = nlohmann::json::object();
+    for (size_t i = 0; i < groups().size(); ++i) {
+        if (!groups()[i].snapshot) continue;
+        nlohmann::json part = nlohmann::json::object();
+        groups()[i].snapshot(part);
+        for (auto& [k, value] : part.items()) {
+            writers[k] = i;
+            state[k] = std::move(value);
+        }
+    }
     return state;
 }
 

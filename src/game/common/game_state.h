@@ -45,6 +45,9 @@ public:
     static rt::Value save();  // a record of every field, by record key
     static void load(const rt::Value& record);
     static nlohmann::json snapshot();  // the runner's `state`
+    // The part of the snapshot that holds its top-level `key`: only the group that writes it
+    // builds its keys (the whole snapshot while no group is known to write it).
+    static nlohmann::json snapshotFor(const std::string& key);
 };
 
 // --- helpers for declaring fields; the start value is the one the field is declared with ---

@@ -13,6 +13,22 @@ std::shared_ptr<rt::DisplayObject> Screen::child(const std::string& path) { retu
 
 rt::Clip* Screen::clip(const std::string& path) { return dynamic_cast<rt::Clip*>(child(path).get()); }
 
+rt::DisplayObject* KeptPart::get() {
+    if (screen_ && screen_ == Screen::MC.get() && childLists_ == rt::childListChanges() &&
+        (!part_ || !found_.expired()))
+        return part_;
+    found_ = Screen::child(path_);
+    part_ = found_.lock().get();
+    screen_ = Screen::MC.get();
+    childLists_ = rt::childListChanges();
+    return part_;
+}
+
+rt::Clip* Screen::viewLayer() {
+    static KeptPart layer(ui::kViewLayer);
+    return dynamic_cast<rt::Clip*>(layer.get());
+}
+
 rt::TextField* Screen::text(const std::string& path) { return dynamic_cast<rt::TextField*>(child(path).get()); }
 
 bool Screen::hits(const std::string& path, double x, double y, bool shape) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,21 @@ inline constexpr char kCkButton[] = "ck_btn";
 std::string choice(int k);  // "s1" .. "s4"
 }  // namespace ui
 
+// A part of the screen shown that every item or puzzle asks for on every click: looked up once
+// and kept while no child list changes (names are given before an object is placed).
+class KeptPart {
+public:
+    explicit KeptPart(const char* path) : path_(path) {}
+    rt::DisplayObject* get();
+
+private:
+    const char* path_;
+    const rt::Clip* screen_ = nullptr;
+    uint64_t childLists_ = 0;
+    std::weak_ptr<rt::DisplayObject> found_;
+    rt::DisplayObject* part_ = nullptr;
+};
+
 // The content of the screen shown (`MC` of Main): the in-game screen in play. Parts are
 // looked up quietly: a part not on the screen answers null.
 class Screen {
@@ -56,6 +72,8 @@ public:
     static std::shared_ptr<rt::DisplayObject> child(const std::string& path);
     static rt::Clip* clip(const std::string& path);
     static rt::TextField* text(const std::string& path);
+    // The view layer `mc.r` (a KeptPart).
+    static rt::Clip* viewLayer();
     // Whether the part at `path` is hit at stage (x, y), by shape or by box.
     static bool hits(const std::string& path, double x, double y, bool shape = true);
     // Writes markup into the message line.

@@ -104,7 +104,7 @@ const std::string& Item::nameNow() const { return nameAt(name, zt); }
 const std::string& Item::infoNow() const { return textAt(info, zt); }
 
 std::shared_ptr<rt::Clip> Item::getPath(bool useCopy) const {
-    return resolvePlacement(p, Screen::clip(ui::kViewLayer), Room::room, useCopy);
+    return resolvePlacement(p, Screen::viewLayer(), Room::room, useCopy);
 }
 
 void Item::showItem() {

@@ -1,5 +1,6 @@
 #include "game/item/wpl.h"
 
+#include <bitset>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -91,14 +92,31 @@ int Wpl::freeSlots() {
 
 bool Wpl::inspecting(int id) { return inputState() == Input::Inspect && ck_item == id && id != -1; }
 
-rt::Clip* Wpl::inspectState() { return Screen::clip(ui::kInspectState); }
+rt::Clip* Wpl::inspectState() {
+    static KeptPart state(ui::kInspectState);
+    return dynamic_cast<rt::Clip*>(state.get());
+}
 
 rt::Clip* Wpl::cellState(int id) {
-    for (int c = 0; c < gz_total; ++c) {
-        rt::Clip* shown = cell(c);
-        if (shown && shown->currentFrame() == id + 2) return shown->child<rt::Clip>("mc").get();
+    // Every item asks on every click: one pass over the bar, the first cell of each name counting.
+    static KeptPart bar(ui::kBar);
+    const rt::DisplayObject* shownBar = bar.get();
+    const rt::Container* cells = shownBar ? shownBar->asContainer() : nullptr;
+    if (!cells) return nullptr;
+    std::bitset<gz_total> seen;
+    int first = gz_total;
+    rt::Clip* shown = nullptr;
+    for (const rt::Ptr& child : cells->children()) {
+        const int c = numberIn(child->name, "mc");
+        if (c < 0 || c >= gz_total || seen[size_t(c)]) continue;
+        seen[size_t(c)] = true;
+        auto* cell = dynamic_cast<rt::Clip*>(child.get());
+        if (cell && cell->currentFrame() == id + 2 && c < first) {
+            first = c;
+            shown = cell;
+        }
     }
-    return nullptr;
+    return shown ? shown->child<rt::Clip>("mc").get() : nullptr;
 }
 
 void Wpl::sub_now_item(bool say) {

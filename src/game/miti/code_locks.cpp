@@ -12,6 +12,7 @@
 #include "game/miti/parts.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
+#include "game/world/clip_name.h"
 #include "game/world/room.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
@@ -371,9 +372,10 @@ void _35_DoorControlSystem::confirm(rt::DisplayObject* pad) {
 // A click on a screen still standing: it sparks and does not let the player by.
 void _35_DoorControlSystem::touchScreen(const Click& click) {
     const Door* doors = gameDoors();
-    for (int id = 0; doors && id < Door::kSides; ++id) {
-        rt::DisplayObject* screen = onView("dm" + std::to_string(id));
-        if (!screen || doors->state(id) == kOpen || !hit(screen, click.x, click.y, true)) continue;
+    const rt::Clip* view = Screen::clip(ui::kViewLayer);
+    if (!doors || !view) return;
+    for (const auto& [id, screen] : numberedChildren(*view, "dm", 0, Door::kSides)) {
+        if (doors->state(id) == kOpen || !hit(screen, click.x, click.y, true)) continue;
         showFrame(screen, 2);
         if (auto* spark = dynamic_cast<rt::Clip*>(part(screen, "mc"))) spark->gotoAndPlay(1);
         Screen::showMessage("电网挡住了道路，无法通过……");

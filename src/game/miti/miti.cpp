@@ -53,7 +53,7 @@ const bool registered = GameState::add(
      {transient(Miti::showSelect), transient(Miti::now_miti), [] { memory.reset(); }},
      snapshot});
 
-rt::Clip* viewLayer() { return Screen::clip(ui::kViewLayer); }
+rt::Clip* viewLayer() { return Screen::viewLayer(); }
 
 rt::DisplayObject* childOf(rt::Container* layer, const std::string& name) {
     return layer ? layer->child(name).get() : nullptr;

@@ -1,7 +1,10 @@
 #include "game/shell/main.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +42,7 @@
 #include "game/sl/auto_save.h"
 #include "game/sl/sl.h"
 #include "game/world/aim.h"
+#include "game/world/clip_name.h"
 #include "game/world/door.h"
 #include "game/world/map.h"
 #include "game/world/room.h"
@@ -130,12 +134,45 @@ void forEach(const std::shared_ptr<ObjectArray<T>>& array, F fn) {
     for (const auto& obj : *array) fn(*obj);
 }
 
-// The ids whose scene clip m<id> stands in the current view layer.
+// The puzzles with a clip named prefix<id> on the view layer, for one of the prefixes given:
+// the layer is read once, and again whenever a child list changed since, as a puzzle's answer
+// to an event may redraw the view. The layer is the one shown at each read, or, for a pass that
+// took it once at its start, that one.
+class OnViewLayer {
+public:
+    explicit OnViewLayer(std::initializer_list<const char*> prefixes) : prefixes_(prefixes) {}
+    OnViewLayer(std::initializer_list<const char*> prefixes, const rt::Clip* layer)
+        : prefixes_(prefixes), fixed_(true), layer_(layer) {}
+    bool holds(int id) {
+        if (!read_ || readAt_ != rt::childListChanges()) read();
+        return ids_.contains(id);
+    }
+
+private:
+    void read() {
+        read_ = true;
+        readAt_ = rt::childListChanges();
+        ids_.clear();
+        if (const rt::Clip* layer = fixed_ ? layer_ : Screen::viewLayer())
+            for (const char* prefix : prefixes_)
+                for (const auto& [id, clip] : numberedChildren(*layer, prefix, 0, std::numeric_limits<int>::max()))
+                    ids_.insert(id);
+    }
+
+    std::vector<const char*> prefixes_;
+    bool fixed_ = false;
+    const rt::Clip* layer_ = nullptr;
+    bool read_ = false;
+    uint64_t readAt_ = 0;
+    std::set<int> ids_;
+};
+
+// The puzzles whose scene clip m<id> stands in the view layer shown when the pass begins.
 template <class F>
 void forMitisInView(F fn) {
-    rt::Clip* layer = Screen::clip(ui::kViewLayer);
+    OnViewLayer inView({"m"}, Screen::viewLayer());
     forEach(GameObjects::_miti, [&](Miti& m) {
-        if (layer && layer->child("m" + std::to_string(m.index))) fn(m);
+        if (inView.holds(m.index)) fn(m);
     });
 }
 
@@ -495,8 +532,10 @@ void Main::offerToPlots(const Click& click) {
 }
 
 void Main::offerToMitis(const Click& click) {
+    // Only a puzzle with its close-up m<id> or its clue t_m<id> in view can be the one clicked.
+    OnViewLayer pickable{"m", "t_m"};
     forEach(GameObjects::_miti, [&](Miti& m) {
-        m.getMiti(click);
+        if (pickable.holds(m.index)) m.getMiti(click);
         m.solve(click);
     });
 }

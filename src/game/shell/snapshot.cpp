@@ -6,4 +6,6 @@ namespace veskora {
 
 nlohmann::json snapshot() { return GameState::snapshot(); }
 
+nlohmann::json snapshotFor(const std::string& key) { return GameState::snapshotFor(key); }
+
 }  // namespace veskora

@@ -1,5 +1,10 @@
 #pragma once
+#include <charconv>
+#include <map>
 #include <string>
+#include <string_view>
+
+#include "runtime/display.h"
 
 namespace veskora {
 
@@ -8,6 +13,27 @@ inline std::string clipName(const char* prefix, int n) {
     std::string name = prefix;
     name += std::to_string(n);
     return name;
+}
+
+// n when `name` is clipName(prefix, n) for some n >= 0 (no sign, no leading zero, nothing after
+// the number), else -1.
+inline int numberIn(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return -1;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 1 && digits[0] == '0') return -1;
+    int n = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return error == std::errc{} && end == digits.data() + digits.size() && n >= 0 ? n : -1;
+}
+
+// The children of `holder` named clipName(prefix, n) for n in [from, below), the first of each
+// name, in the order of n: one pass over the children instead of a lookup for every n.
+inline std::map<int, rt::DisplayObject*> numberedChildren(const rt::Container& holder, const char* prefix, int from,
+                                                          int below) {
+    std::map<int, rt::DisplayObject*> found;
+    for (const rt::Ptr& c : holder.children())
+        if (const int n = numberIn(c->name, prefix); n >= from && n < below) found.emplace(n, c.get());
+    return found;
 }
 
 }  // namespace veskora

@@ -257,11 +257,11 @@ void Map::mapShow(rt::Clip* clip, Door& door, bool big) {
         rt::Container* marker = containerIn(plan, clipName("m", r));
         if (!marker) continue;
         marker->alpha = room[size_t(r)] ? 1 : 0;
-        if (room[size_t(r)])
-            if (rt::Clip* body = clipIn(marker, mp::kBody)) {
-                tint(body, kVisited);
-                body->gotoAndStop(1);
-            }
+        // Only the room the player is in pulses (below); an unvisited marker is not seen at all.
+        if (rt::Clip* body = clipIn(marker, mp::kBody)) {
+            if (room[size_t(r)]) tint(body, kVisited);
+            body->gotoAndStop(1);
+        }
         for (int v = 1; v <= mp::kViewDots; ++v)
             if (auto dot = marker->child(clipName("c", v))) dot->alpha = 0;
     }
@@ -509,9 +509,8 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
         if (scene) scene->alpha = 0;
     }
     auto outline = plan->child(mp::kOutline);
-    for (int r = 1; r <= Room::total; ++r) {
-        auto marker = plan->child(clipName("m", r));
-        if (!marker || !marker->hitTestPoint(click.x, click.y, true)) continue;
+    for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+        if (!marker->hitTestPoint(click.x, click.y, true)) continue;
         if (room[size_t(r)]) {
             setText(map, mp::kRoomText, Room::tt[size_t(r)]);
             if (scene) scene->alpha = 1;
@@ -520,8 +519,8 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
             setText(map, mp::kRoomText, "未知区域");
         }
     }
-    for (int i = 1; i < Door::kSides; i += 2) {
-        rt::Container* icon = containerIn(plan, clipName("d", i));
+    for (const auto& [i, drawn] : numberedChildren(*plan, "d", 1, Door::kSides)) {
+        rt::Container* icon = i % 2 == 1 ? drawn->asContainer() : nullptr;
         if (!icon || icon->alpha != 1 || !icon->hitTestPoint(click.x, click.y, false)) continue;
         rt::Clip* glyph = clipIn(icon, mp::kGlyph);
         const int sign = glyph ? glyph->currentFrame() - 1 : 0;
@@ -655,9 +654,8 @@ void Map::f_move(const Click& click) {
     if (face) face->alpha = 0;
     rt::Clip* plan = planOf(map);
     if (!plan || hits(map, mp::kSkin, click, true)) return;
-    for (int r = 1; r <= Room::total; ++r) {
-        auto marker = plan->child(clipName("m", r));
-        if (!marker || !marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
+    for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+        if (!marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
         end = r;
         if (face) face->alpha = 0.6;
         if (autoMove == 0 && !Line::got({100}) && Services::moveTips) Services::moveTips();

@@ -230,8 +230,12 @@ void Room::roomTurn(const Click& click) {
     doors.door = -1;
     rt::Clip* view = Screen::clip(ui::kViewLayer);
     if (!view || !inScene(click)) return;
-    int id = 1;
-    while (id < Door::kSides && !hitIn(*view, clipName("d", id), click)) ++id;
+    int id = Door::kSides;
+    for (const auto& [n, clip] : numberedChildren(*view, "d", 1, Door::kSides))
+        if (clip->hitTestPoint(click.x, click.y, true)) {
+            id = n;
+            break;
+        }
     if (id == Door::kSides) return;
     doors.door = id;
     if (Miti* pool = miti(28)) pool->f_door();

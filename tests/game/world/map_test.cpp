@@ -309,6 +309,20 @@ TEST_F(MapTest, ObjectiveFloorsShowTheOverlayAndItsRoomWinsOverTheCurrentRoom) {
     EXPECT_EQ(part("mc.m77.r").tint->rgb, 0xFF00FFu);
 }
 
+TEST_F(MapTest, OnlyTheMarkerOfTheRoomThePlayerIsInPulsesOnBothMaps) {
+    map().visit(33);
+    gameRoom()->turn();
+    open();
+    for (const char* map : {"s_map.mc", "map.mc"}) {
+        std::vector<std::string> pulsing;
+        for (const rt::Ptr& marker : clip(map).children())
+            if (auto body = marker->asContainer() ? marker->asContainer()->child<rt::Clip>("r") : nullptr;
+                body && body->isPlaying())
+                pulsing.push_back(marker->name);
+        EXPECT_EQ(pulsing, std::vector<std::string>{"m32"}) << map;
+    }
+}
+
 TEST_F(MapTest, AFinishedGamesMapNeverActsInTheNext) {
     std::shared_ptr<Map> first = GameObjects::_map;
     Main::begin = false;

@@ -28,9 +28,8 @@ int _5_XingZuoMen::trigger(const PlotContext& context) {
     rt::Clip* view = Screen::clip(ui::kViewLayer);
     if (!context.door || !view) return 0;
     Door& doors = *context.door;
-    for (int id = 1; id < Door::kSides; ++id) {
-        auto clip = doors.side(id).exists ? view->child(clipName("d", id)) : nullptr;
-        if (!clip || !clip->hitTestPoint(context.click.x, context.click.y, true)) continue;
+    for (const auto& [id, clip] : numberedChildren(*view, "d", 1, Door::kSides)) {
+        if (!doors.side(id).exists || !clip->hitTestPoint(context.click.x, context.click.y, true)) continue;
         doors.door = id;
         if (doors.state(id) != kOpen) continue;
         if (const int sign = unlitSign(doors, id)) {
