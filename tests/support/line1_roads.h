@@ -50,15 +50,31 @@ inline void openPokerLock(Driver& d) {
     d.frames(2);
 }
 
+// A locked door opened by a companion: the door clicked until its locked message leaves the
+// hint button (a first click in a room may start a remark instead), then the button, and the
+// door-help menu played with `picks`.
+inline void askHelp(Driver& d, const std::string& door, std::deque<int> picks) {
+    for (int click = 0; click < 3; ++click) {
+        d.click("mc.r." + door);
+        d.frames(2);
+        if (d.look()["story"]["event"] == -1) break;
+        d.playStory();
+    }
+    d.click("MitiTips");
+    d.frames(10);
+    d.playStory(std::move(picks));
+}
+
 }  // namespace line12
 
-// Line 2 from its first room (the physics lab, 45:1) down to the pool: the bolted doors of the
-// lab and of the west corridor, the chemistry lab to the lift car, the ride to the first floor,
+// Line 2 from its first room (the physics lab, 45:1) down to the pool: the paperclip lying
+// there, the bolted doors of the lab and of the west corridor, the chemistry lab to the lift car, the ride to the first floor,
 // the classroom beside the car to the west corridor, the poker lock of the pool's door, and at
 // the pool the rescue (event 1), after which characters 4 and 6 have joined.
 inline void line2ToThePool(Driver& d) {
     using namespace line12;
-    d.step("line 2: out of the physics lab");
+    d.step("line 2: the paperclip and out of the physics lab");
+    tap(d, "mc.r.mc1");
     tap(d, "fx.f4");
     cross(d, "d102");
     d.step("line 2: the west corridor to the chemistry lab");
@@ -78,6 +94,43 @@ inline void line2ToThePool(Driver& d) {
     d.step("line 2: door 39 to the pool");
     cross(d, "d39");
     d.step("line 2: event 1 at the pool");
+    tap(d, "602 440");
+}
+
+// From the pool after the rescue up to the second floor's corridor, where the earthquake (event
+// 10) plays: back through the classroom beside the lift, the car up to the second floor,
+// character 4 picking the car's door into classroom 2-4 with the paperclip (the door-help menu,
+// her first pick), character 7 joining there (event 2), the statue moved by all together (event
+// 38, then puzzle 59), the door out to the west corridor with its sign (event 5: "打开"), and
+// the bolted door into the corridor, where the first click starts the earthquake.
+inline void line2PoolToTheQuake(Driver& d) {
+    using namespace line12;
+    d.step("line 2: from the pool back to the lift car");
+    cross(d, "d40");
+    cross(d, "d17");
+    tap(d, "fx.f4");
+    cross(d, "d20");
+    toView(d, "mc.r.h1", 2);
+    d.step("line 2: the car up to the second floor");
+    cross(d, "d255");
+    toView(d, "fx.f1", 1);
+    d.step("line 2: character 4 picks door 69");
+    askHelp(d, "d69", {1});
+    cross(d, "d69");
+    d.step("line 2: character 7 joins in classroom 2-4");
+    toView(d, "fx.f3", 1);
+    d.step("line 2: the statue");
+    tap(d, "mc.r.m59");
+    tap(d, "mc.r.m59");
+    d.step("line 2: the door to the west corridor and its sign");
+    d.click("mc.r.d68");
+    d.frames(2);
+    d.playStory({1});
+    d.until("input", "1");
+    d.step("line 2: the bolted door into the corridor");
+    tap(d, "fx.f1");
+    cross(d, "d56");
+    d.step("line 2: the earthquake");
     tap(d, "602 440");
 }
 
