@@ -65,6 +65,21 @@ inline void askHelp(Driver& d, const std::string& door, std::deque<int> picks) {
     d.playStory(std::move(picks));
 }
 
+// Takes item `id` in hand from the bar, where the player sees it.
+inline void hold(Driver& d, int id) {
+    const nlohmann::json bar = d.look()["bar"];
+    for (size_t k = 0; k < bar.size(); ++k)
+        if (bar[k] == id) return d.click("wpl.mc" + std::to_string(k));
+    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
+}
+// Through a door that a crossing asks about (an unlit sign on it): "打开".
+inline void crossSigned(Driver& d, const std::string& door) {
+    d.click("mc.r." + door);
+    d.frames(2);
+    d.playStory({1});
+    d.until("input", "1");
+}
+
 }  // namespace line12
 
 // Line 2 from its first room (the physics lab, 45:1) down to the pool: the paperclip lying
@@ -123,15 +138,44 @@ inline void line2PoolToTheQuake(Driver& d) {
     tap(d, "mc.r.m59");
     tap(d, "mc.r.m59");
     d.step("line 2: the door to the west corridor and its sign");
-    d.click("mc.r.d68");
-    d.frames(2);
-    d.playStory({1});
-    d.until("input", "1");
+    crossSigned(d, "d68");
     d.step("line 2: the bolted door into the corridor");
     tap(d, "fx.f1");
     cross(d, "d56");
     d.step("line 2: the earthquake");
     tap(d, "602 440");
+}
+
+// From the second floor's corridor after the earthquake to the sports store (room 12), where
+// the floor plan lies, before the first click there: the bolted door of the empty classroom
+// with its sign, the heart key in the sockets' compartment (32:4), down the passage to the
+// first floor's corridor, the heart key into classroom 1-2, character 4's second pick (door 28)
+// to the east corridor's corner, and its bolted door into the store.
+inline void line2QuakeToTheStore(Driver& d) {
+    using namespace line12;
+    d.step("line 2: back into the empty classroom");
+    crossSigned(d, "d80");
+    d.step("line 2: the heart key at the sockets");
+    toView(d, "fx.f3", 1);
+    toView(d, "mc.r.h5", 4);
+    tap(d, "mc.r.m13.mc1");
+    toView(d, "fx.f1", 1);
+    toView(d, "fx.f4", 2);
+    cross(d, "d79");
+    d.step("line 2: down to the first floor's corridor");
+    toView(d, "fx.f3", 2);
+    cross(d, "d6");
+    toView(d, "fx.f4", 1);
+    d.step("line 2: the heart key into classroom 1-2");
+    hold(d, 8);
+    tap(d, "mc.r.d25");
+    cross(d, "d25");
+    toView(d, "fx.f4", 2);
+    d.step("line 2: character 4 picks door 28");
+    askHelp(d, "d28", {1});
+    cross(d, "d28");
+    d.step("line 2: into the sports store");
+    cross(d, "d29");
 }
 
 }  // namespace veskora::testing

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Line2Start, ::testing::Values(1u, 20270104u));
 
 class Line2Middle : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line2Middle, FromThePoolThePaperclipOpensClassroom24WhereCharacter7JoinsAndTheStatueMovesThenTheEarthquake) {
+TEST_P(Line2Middle, FromThePoolThePaperclipOpensClassroom24WhereCharacter7JoinsTheEarthquakeThenTheHeartKeyAndASecondPickLeadToTheSportsStore) {
     TempDir dir;
     Driver d(dir, GetParam(), "the middle of line 2");
     newMainGame(d);
@@ -48,6 +48,11 @@ TEST_P(Line2Middle, FromThePoolThePaperclipOpensClassroom24WhereCharacter7JoinsA
     for (int joined : {4, 6, 7}) EXPECT_EQ(quake["party"][joined], 1) << "character " << joined << d.where();
     EXPECT_EQ(quake["puzzles"][59]["zt"], 1) << d.where();
     EXPECT_EQ(quake["input"], 1) << d.where();
+    line2QuakeToTheStore(d);
+    const nlohmann::json store = d.look();
+    EXPECT_EQ(store["place"]["room"], 12) << d.where();
+    EXPECT_EQ(store["line"], (nlohmann::json{2, 6, 7, 9})) << d.where();
+    EXPECT_EQ(store["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
