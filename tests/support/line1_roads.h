@@ -178,4 +178,54 @@ inline void line2QuakeToTheStore(Driver& d) {
     cross(d, "d29");
 }
 
+// After following character 8 from the store (event 12, "跟踪凌紫"), from the changing-room
+// corridor (18:2) to the lift car of the second floor: the trap's scene there (event 13), the
+// pool and the store opened on the way, the east corridor's corner, classroom 1-2, the first
+// floor's corridor, the passage up, the west corridor and classroom 2-4 into the car, where
+// character 8 finds the trapdoor in its floor (event 30).
+inline void line2FollowedToTheTrapdoor(Driver& d) {
+    using namespace line12;
+    d.step("line 2 followed: the trap's scene");
+    tap(d, "602 440");
+    d.step("line 2 followed: through the pool to the store");
+    cross(d, "d46");
+    toView(d, "fx.f1", 1);
+    toView(d, "fx.f1", 2);
+    cross(d, "d31");
+    d.step("line 2 followed: the corner, classroom 1-2 and the corridor");
+    cross(d, "d30");
+    cross(d, "d27");
+    toView(d, "fx.f3", 1);
+    cross(d, "d26");
+    toView(d, "fx.f3", 2);
+    d.step("line 2 followed: up to the second floor and into the car");
+    cross(d, "d5");
+    toView(d, "fx.f3", 3);
+    cross(d, "d55");
+    toView(d, "fx.f1", 2);
+    cross(d, "d67");
+    toView(d, "fx.f4", 2);
+    cross(d, "d70");
+    d.step("line 2 followed: the trapdoor found");
+    tap(d, "602 440");
+}
+
+// From the trapdoor's discovery in the car of the second floor down to the cellar: the ride to
+// the lowest floor, the trapdoor opened there, the shaft into the cellar, and its first click,
+// after which the trapdoor slams shut (event 30) and the game ends.
+inline void line2TrapdoorToTheCellar(Driver& d) {
+    using namespace line12;
+    d.step("line 2 followed: the ride to the lowest floor");
+    toView(d, "mc.r.h1", 2);
+    cross(d, "d246");
+    toView(d, "fx.f1", 1);
+    d.step("line 2 followed: the trapdoor opened");
+    tap(d, "mc.r.m45");
+    cross(d, "d265");
+    d.step("line 2 followed: the cellar");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory();
+}
+
 }  // namespace veskora::testing
