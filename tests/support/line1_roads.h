@@ -80,6 +80,23 @@ inline void crossSigned(Driver& d, const std::string& door) {
     d.until("input", "1");
 }
 
+// The five paintings of the sports store (12:3) put in order by their shown numbers, each
+// picture moved one place right ("向右移") past a smaller neighbour; the portrait opens.
+inline void orderPaintings(Driver& d) {
+    d.step("the paintings of the store");
+    for (int move = 0; move < 12; ++move) {
+        std::vector<int> shown;
+        for (int k = 0; k < 5; ++k) shown.push_back(d.frameOf("mc.r.m17.pic" + std::to_string(k)));
+        int k = 0;
+        while (k < 4 && shown[size_t(k)] < shown[size_t(k + 1)]) ++k;
+        if (k == 4) break;
+        d.click("mc.r.m17.pic" + std::to_string(k));
+        d.click("s4");
+        d.frames(2);
+    }
+    d.frames(30);
+}
+
 }  // namespace line12
 
 // Line 2 from its first room (the physics lab, 45:1) down to the pool: the paperclip lying
@@ -226,6 +243,32 @@ inline void line2TrapdoorToTheCellar(Driver& d) {
     d.click("602 440");
     d.frames(2);
     d.playStory();
+}
+
+// After declining to follow character 8 (event 12, "毫无头绪"), from the pool back into the store
+// for the block behind the paintings, then the pool's socket of door 45 (puzzle 62) and the door
+// with its sign into the changing-room corridor, where the drop trap takes character 7 (event 13).
+inline void line2DeclinedToTheTrap(Driver& d) {
+    using namespace line12;
+    d.step("line 2 declined: back into the store");
+    toView(d, "fx.f1", 2);
+    cross(d, "d31");
+    toView(d, "fx.f4", 2);
+    toView(d, "mc.r.h1", 3);
+    orderPaintings(d);
+    tap(d, "mc.r.m17.mc.mc1");
+    d.step("line 2 declined: the block into door 45's socket");
+    toView(d, "fx.f1", 2);
+    toView(d, "fx.f3", 1);
+    cross(d, "d32");
+    toView(d, "fx.f1", 1);
+    toView(d, "mc.r.h1", 3);
+    tap(d, "mc.r.s_m62");
+    hold(d, 51);
+    tap(d, "mc.r.m62.mc");
+    d.step("line 2 declined: door 45 and the trap");
+    crossSigned(d, "d45");
+    tap(d, "602 440");
 }
 
 }  // namespace veskora::testing

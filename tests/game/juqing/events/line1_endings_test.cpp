@@ -1,6 +1,7 @@
 // The roads of lines 1 and 2, played from the menu by clicks only: the first stretch to the pool,
 // where the game is saved and loaded again; the middle to the sports store, saved there; from
-// there the cellar's ending, and after it the store loaded again for the other choice.
+// there the cellar's ending, and after it the store loaded again for the other choice, on to
+// the drop trap behind door 45.
 #include <gtest/gtest.h>
 
 #include "game/shell/score.h"
@@ -75,7 +76,7 @@ void skipCredits(Driver& d) {
 
 class Line2Endings : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line2Endings, FollowingCharacter8FromTheStoreEndsInTheCellarThenTheStoreLoadedAgainDeclinesAndGetsThePlan) {
+TEST_P(Line2Endings, FollowingCharacter8FromTheStoreEndsInTheCellarThenTheStoreLoadedAgainDeclinesGetsThePlanAndOpensDoor45ToTheTrap) {
     TempDir dir;
     Driver d(dir, GetParam(), "地窖结局");
     newMainGame(d);
@@ -134,6 +135,13 @@ TEST_P(Line2Endings, FollowingCharacter8FromTheStoreEndsInTheCellarThenTheStoreL
     EXPECT_EQ(declined["line"], (nlohmann::json{2, 6, 7, 9, 12})) << d.where();
     EXPECT_EQ(declined["items"][5]["get"], 1) << "the building map" << d.where();
     EXPECT_EQ(declined["input"], 1) << d.where();
+    line2DeclinedToTheTrap(d);
+    const nlohmann::json trap = d.look();
+    EXPECT_EQ(trap["line"], (nlohmann::json{2, 6, 7, 9, 12, 13})) << d.where();
+    EXPECT_EQ(trap["puzzles"][17]["zt"], 1) << d.where();
+    EXPECT_EQ(trap["puzzles"][62]["zt"], 1) << d.where();
+    EXPECT_EQ(trap["party"][7], 0) << "the drop trap took character 7" << d.where();
+    for (int left : {4, 6}) EXPECT_EQ(trap["party"][left], 1) << "character " << left << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
