@@ -1,0 +1,36 @@
+// Line 4 played from the menu by clicks only: its first stretch, from the girls' toilet to the
+// outer walk where character 6 joins.
+#include <gtest/gtest.h>
+
+#include "support/line4_roads.h"
+
+namespace veskora::testing {
+namespace {
+
+class Line4Start : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Line4Start, FromTheGirlsToiletTheOrangeKeyOpensTheOuterWalkWhereCharacter6Joins) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 4's first stretch");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    const nlohmann::json joined = d.look();
+    EXPECT_EQ(joined["place"]["room"], 83) << d.where();
+    EXPECT_EQ(joined["place"]["cam"], 3) << d.where();
+    EXPECT_EQ(joined["story"]["event"], -1) << d.where();
+    EXPECT_EQ(joined["line"], (nlohmann::json{4, 8})) << d.where();
+    EXPECT_EQ(joined["party"][6], 1) << "character 6 joins" << d.where();
+    EXPECT_EQ(joined["party"][4], 0) << "alone, without character 4" << d.where();
+    EXPECT_EQ(joined["input"], 1) << d.where();
+    saveAndLoad(d, 2);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], joined[part]) << part << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Line4Start, ::testing::Values(1u, 20270104u));
+
+}  // namespace
+}  // namespace veskora::testing
