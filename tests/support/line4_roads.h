@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/roads.h"
 
@@ -29,11 +31,22 @@ inline void take(Driver& d, const std::string& spot, int item) {
     for (int k = 0; k < 2 && cellOf(d, item) < 0; ++k) act(d, spot);
     EXPECT_GE(cellOf(d, item), 0) << "item " << item << " taken" << d.where();
 }
-// Uses bar item `item` on `target` (a door, a lock).
+// Uses bar item `item` on `target` (a door, a lock). The pause keeps two bar clicks in a row
+// from reading as a double click, which would show the item's description instead.
 inline void use(Driver& d, int item, const std::string& target) {
+    d.send("wait 400");
     d.click("wpl.mc" + std::to_string(cellOf(d, item)));
     act(d, target);
 }
+// The items the bar shows, in its cells' order.
+inline std::vector<int> barItems(Driver& d) {
+    std::vector<int> items;
+    const nlohmann::json bar = d.look()["bar"];
+    for (const nlohmann::json& cell : bar)
+        if (cell.is_number_integer()) items.push_back(cell.get<int>());
+    return items;
+}
+inline bool lampLit(Driver& d, int slot) { return d.frameOf("mc.r.m21.d" + std::to_string(slot)) == 2; }
 }  // namespace line4
 
 // Line 4's first stretch, from its first room (34:1, the girls' toilet of floor 2) to the east
@@ -53,6 +66,57 @@ inline void line4ToTheOuterWalk(Driver& d) {
     line4::walk(d, {"mc.r.d194", "fx.f1", "fx.f3"});
     d.step("line 4: character 6 in the outer walk");
     act(d, "602 440");
+}
+
+// Back from the outer walk to room 14 for the hammer, up to the girls' toilet (its door now
+// open from the corridor too), the pane of 34:3 broken with the hammer, and through it into the
+// year-2 office (35:4), where the purple key lies in view 1.
+inline void line4IntoTheOffice(Driver& d) {
+    using line4::act;
+    constexpr int kHammer = 32, kPurpleKey = 38;
+    d.step("line 4: back to room 14 for the hammer");
+    line4::walk(d, {"fx.f4", "mc.r.h1", "mc.r.d193", "fx.f4", "mc.r.d33", "mc.r.h1"});
+    line4::take(d, "mc.r.mc1", kHammer);
+    d.step("line 4: up to the girls' toilet's pane");
+    line4::walk(d, {"fx.f1", "mc.r.d34", "fx.f1", "mc.r.d159", "fx.f4", "mc.r.d85", "mc.r.h1"});
+    line4::use(d, kHammer, "mc.r.m20");
+    d.step("line 4: through the broken pane into the office");
+    line4::walk(d, {"mc.r.d231", "fx.f3"});
+    line4::take(d, "mc.r.mc1", kPurpleKey);
+}
+
+// The key rack of 35:5, solved by its lamps as a player does: every key on an unlit slot taken
+// down, then on each unlit slot the loose keys (those taken down, and the orange and purple
+// keys carried) tried in turn until its lamp lights.
+inline void line4KeyRack(Driver& d) {
+    using line4::lampLit;
+    constexpr int kSlots = 6, kOrangeKey = 37, kPurpleKey = 38;
+    d.step("line 4: the key rack");
+    line4::walk(d, {"fx.f4", "mc.r.h3"});
+    const std::vector<int> carried = line4::barItems(d);
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (!lampLit(d, slot)) d.click("mc.r.m21.m" + std::to_string(slot));
+    std::vector<int> loose;
+    for (int item : line4::barItems(d))
+        if (item == kOrangeKey || item == kPurpleKey || std::find(carried.begin(), carried.end(), item) == carried.end())
+            loose.push_back(item);
+    // The rack's own message says when the last lamp lit; its change plays then, the slots gone.
+    auto matched = [&] { return d.look()["message"] == "钥匙匹配成功。"; };
+    for (int slot = 0; slot < kSlots && !matched(); ++slot) {
+        if (lampLit(d, slot)) continue;
+        for (size_t k = 0; k < loose.size(); ++k) {
+            d.send("wait 400");
+            d.click("wpl.mc" + std::to_string(line4::cellOf(d, loose[k])));
+            d.click("mc.r.m21.m" + std::to_string(slot));
+            if (matched()) break;
+            if (lampLit(d, slot)) {
+                loose.erase(loose.begin() + std::ptrdiff_t(k));
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(matched()) << "every key on its slot" << d.where();
+    d.frames(200);
 }
 
 }  // namespace veskora::testing

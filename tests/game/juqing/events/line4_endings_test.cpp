@@ -1,5 +1,5 @@
 // Line 4 played from the menu by clicks only: its first stretch, from the girls' toilet to the
-// outer walk where character 6 joins.
+// outer walk where character 6 joins; then the hammer, the pane and the key rack of the office.
 #include <gtest/gtest.h>
 
 #include "support/line4_roads.h"
@@ -31,6 +31,30 @@ TEST_P(Line4Start, FromTheGirlsToiletTheOrangeKeyOpensTheOuterWalkWhereCharacter
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Line4Start, ::testing::Values(1u, 20270104u));
+
+class Line4Office : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Line4Office, TheHammerBreaksThePaneIntoTheOfficeWhereTheKeyRackIsSolvedByItsLamps) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 4's office");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    line4IntoTheOffice(d);
+    const nlohmann::json office = d.look();
+    EXPECT_EQ(office["place"]["room"], 35) << d.where();
+    EXPECT_EQ(office["puzzles"][20]["zt"], 1) << "the pane broken" << d.where();
+    EXPECT_GE(line4::cellOf(d, 38), 0) << "the purple key taken" << d.where();
+    line4KeyRack(d);
+    const nlohmann::json racked = d.look();
+    EXPECT_EQ(racked["puzzles"][21]["zt"], 1) << d.where();
+    EXPECT_EQ(racked["input"], 1) << d.where();
+    for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(line4::lampLit(d, slot)) << slot << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Line4Office, ::testing::Values(1u, 20270104u));
 
 }  // namespace
 }  // namespace veskora::testing
