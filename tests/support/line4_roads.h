@@ -119,4 +119,21 @@ inline void line4KeyRack(Driver& d) {
     d.frames(200);
 }
 
+// From the rack to the pool: the copper coin into the zodiac panel of 35:2 pays for one press,
+// sign 6 (the window's), which no trap rule reads; the door to the e-reading room unbolted from
+// the office side, and the window of 31:4 open into the pool (17:6). In view 2 character 4 lies
+// drowned (event 3's scene at the pool).
+inline void line4ToThePool(Driver& d) {
+    using line4::act;
+    constexpr int kCopperCoin = 71;
+    d.step("line 4: the zodiac panel's window sign");
+    line4::walk(d, {"fx.f1", "fx.f3", "fx.f3", "mc.r.h2"});
+    line4::use(d, kCopperCoin, "mc.r.m52.toubikou");
+    act(d, "mc.r.m52.d6");
+    EXPECT_EQ(d.look()["choices"][2], "按下") << d.where();
+    act(d, "s3");
+    d.step("line 4: through the e-reading room's window to the pool");
+    line4::walk(d, {"fx.f1", "mc.r.d197", "mc.r.d197", "fx.f3", "fx.f3", "mc.r.d238", "fx.f1"});
+}
+
 }  // namespace veskora::testing

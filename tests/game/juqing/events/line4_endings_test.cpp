@@ -1,5 +1,6 @@
 // Line 4 played from the menu by clicks only: its first stretch, from the girls' toilet to the
-// outer walk where character 6 joins; then the hammer, the pane and the key rack of the office.
+// outer walk where character 6 joins; then the hammer, the pane, the key rack of the office
+// and the panel's window sign to the pool.
 #include <gtest/gtest.h>
 
 #include "support/line4_roads.h"
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Line4Start, ::testing::Values(1u, 20270104u));
 
 class Line4Office : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line4Office, TheHammerBreaksThePaneIntoTheOfficeWhereTheKeyRackIsSolvedByItsLamps) {
+TEST_P(Line4Office, TheHammerBreaksThePaneTheKeyRackIsSolvedByItsLampsAndTheWindowSignOpensTheWayToThePool) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 4's office");
     newMainGame(d);
@@ -51,6 +52,16 @@ TEST_P(Line4Office, TheHammerBreaksThePaneIntoTheOfficeWhereTheKeyRackIsSolvedBy
     EXPECT_EQ(racked["puzzles"][21]["zt"], 1) << d.where();
     EXPECT_EQ(racked["input"], 1) << d.where();
     for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(line4::lampLit(d, slot)) << slot << d.where();
+    line4ToThePool(d);
+    const nlohmann::json pool = d.look();
+    EXPECT_EQ(pool["signs"]["6"], 1) << "the window's sign lit" << d.where();
+    for (const char* trap : {"1", "2", "4", "7", "9", "12", "13"}) EXPECT_EQ(pool["signs"][trap], 0) << trap << d.where();
+    EXPECT_EQ(pool["place"]["room"], 17) << d.where();
+    EXPECT_EQ(pool["place"]["cam"], 2) << d.where();
+    EXPECT_EQ(pool["story"]["event"], -1) << d.where();
+    EXPECT_EQ(pool["party"][6], 1) << d.where();
+    EXPECT_GE(line4::cellOf(d, 51), 0) << "the block given by the drowned character 4" << d.where();
+    EXPECT_EQ(pool["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
