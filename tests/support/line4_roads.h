@@ -134,6 +134,8 @@ inline void line4ToThePool(Driver& d) {
     act(d, "s3");
     d.step("line 4: through the e-reading room's window to the pool");
     line4::walk(d, {"fx.f1", "mc.r.d197", "mc.r.d197", "fx.f3", "fx.f3", "mc.r.d238", "fx.f1"});
+    d.step("line 4: character 4 found in the pool");
+    act(d, "602 440");
 }
 
 }  // namespace veskora::testing
