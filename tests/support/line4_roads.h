@@ -10,11 +10,19 @@ namespace veskora::testing {
 namespace line4 {
 // A click as a player makes it, then the frames of a walk or a turn; a story event it starts
 // (a companion's remark, a scene) is clicked through to its end.
-inline void act(Driver& d, const std::string& target) {
+// True when a story event played.
+inline bool act(Driver& d, const std::string& target) {
     d.click(target);
     d.frames(30);
     const nlohmann::json now = d.look();
-    if (now["story"]["event"] != -1 || !now["movie"].is_null()) d.playStory();
+    if (now["story"]["event"] == -1 && now["movie"].is_null()) return false;
+    d.playStory();
+    return true;
+}
+// A move that a scene may take instead (a room's scene starts on its first click): made again
+// once the scene is over.
+inline void go(Driver& d, const std::string& target) {
+    if (act(d, target)) act(d, target);
 }
 inline void walk(Driver& d, std::initializer_list<const char*> targets) {
     for (const char* target : targets) act(d, target);
@@ -117,6 +125,10 @@ inline void line4KeyRack(Driver& d) {
     }
     EXPECT_TRUE(matched()) << "every key on its slot" << d.where();
     d.frames(200);
+    // The doors' locks follow the rack now; its keys are taken down to be carried (the red one
+    // opens door 4).
+    for (int slot = 0; slot < kSlots; ++slot) d.click("mc.r.m21.m" + std::to_string(slot));
+    d.frames(10);
 }
 
 // From the rack to the pool: the copper coin into the zodiac panel of 35:2 pays for one press,
@@ -136,6 +148,38 @@ inline void line4ToThePool(Driver& d) {
     line4::walk(d, {"fx.f1", "mc.r.d197", "mc.r.d197", "fx.f3", "fx.f3", "mc.r.d238", "fx.f1"});
     d.step("line 4: character 4 found in the pool");
     act(d, "602 440");
+}
+
+namespace line4 {
+// The poker lock's two patterns, one for each card the lock turns itself (the first or the last).
+inline const char* const kPokerPatterns[2] = {"101110010", "010001101"};
+}  // namespace line4
+
+// From the pool to the second floor's central corridor: the poker lock of 17:1 (its close-up's
+// own turned card says which pattern it wants), door 40 into room 3, the red key from the rack
+// on door 4 (the crossing's question answered "打开", lighting sign 7), room 1's scene, and the
+// passage up to room 21, where event 10 plays (+10).
+inline void line4ToTheSecondFloor(Driver& d) {
+    using line4::go;
+    constexpr int kCards = 9, kRedKey = 33;
+    d.step("line 4: the poker lock");
+    line4::act(d, "fx.f1");
+    d.click("mc.r.s_m19");
+    d.frames(10);
+    auto card = [](int k) { return "mc.r.m19.b" + std::to_string(k); };
+    const std::string wanted = line4::kPokerPatterns[d.frameOf(card(0)) == 2 ? 0 : 1];
+    for (int k = 0; k < kCards; ++k)
+        if ((d.frameOf(card(k)) == 2) != (wanted[size_t(k)] == '1')) d.click(card(k));
+    d.click("mc.r.m19.ok");
+    d.frames(10);
+    d.step("line 4: room 3 and door 4");
+    line4::walk(d, {"mc.r.d40", "fx.f1"});
+    line4::use(d, kRedKey, "mc.r.d4");
+    d.step("line 4: room 1 to the stairs");
+    go(d, "fx.f4");
+    go(d, "mc.r.d5");
+    d.step("line 4: room 21");
+    go(d, "fx.f4");
 }
 
 }  // namespace veskora::testing

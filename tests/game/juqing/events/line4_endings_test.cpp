@@ -51,7 +51,7 @@ TEST_P(Line4Office, TheHammerBreaksThePaneTheKeyRackIsSolvedByItsLampsAndTheWind
     const nlohmann::json racked = d.look();
     EXPECT_EQ(racked["puzzles"][21]["zt"], 1) << d.where();
     EXPECT_EQ(racked["input"], 1) << d.where();
-    for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(line4::lampLit(d, slot)) << slot << d.where();
+    for (int key = 33; key <= 38; ++key) EXPECT_GE(line4::cellOf(d, key), 0) << "key " << key << " carried" << d.where();
     line4ToThePool(d);
     const nlohmann::json pool = d.look();
     EXPECT_EQ(pool["signs"]["6"], 1) << "the window's sign lit" << d.where();
@@ -64,6 +64,33 @@ TEST_P(Line4Office, TheHammerBreaksThePaneTheKeyRackIsSolvedByItsLampsAndTheWind
     EXPECT_EQ(pool["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
+
+class Line4SecondFloor : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Line4SecondFloor, ThePokerLockAndTheRedKeyLeadUpToRoom21WhereNode10IsAppended) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 4 to the second floor");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    line4IntoTheOffice(d);
+    line4KeyRack(d);
+    line4ToThePool(d);
+    line4ToTheSecondFloor(d);
+    const nlohmann::json up = d.look();
+    EXPECT_EQ(up["puzzles"][19]["zt"], 1) << "the poker lock open" << d.where();
+    EXPECT_EQ(up["signs"]["7"], 1) << "door 4 lights sign 7" << d.where();
+    for (const char* trap : {"1", "2", "4", "9", "12", "13"}) EXPECT_EQ(up["signs"][trap], 0) << trap << d.where();
+    EXPECT_EQ(up["line"], (nlohmann::json{4, 8, 10})) << d.where();
+    EXPECT_EQ(up["place"]["room"], 21) << d.where();
+    EXPECT_EQ(up["place"]["cam"], 1) << d.where();
+    EXPECT_EQ(up["story"]["event"], -1) << d.where();
+    EXPECT_EQ(up["input"], 1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Line4SecondFloor, ::testing::Values(1u, 20270104u));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Line4Office, ::testing::Values(1u, 20270104u));
 
