@@ -158,7 +158,9 @@ inline const char* const kPokerPatterns[2] = {"101110010", "010001101"};
 // From the pool to the second floor's central corridor: the poker lock of 17:1 (its close-up's
 // own turned card says which pattern it wants), door 40 into room 3, the red key from the rack
 // on door 4 (the crossing's question answered "打开", lighting sign 7), room 1's scene, and the
-// passage up to room 21, where event 10 plays (+10).
+// passage up to room 21, where event 10 plays (+10). Signs 6 and 7 are lit then, 4 is not: the
+// door into the empty classroom (80, sign 9) would now set off the zodiac trap (the explosion
+// at the next free click), so a road on from here needs sign 4 lit first.
 inline void line4ToTheSecondFloor(Driver& d) {
     using line4::go;
     constexpr int kCards = 9, kRedKey = 33;
