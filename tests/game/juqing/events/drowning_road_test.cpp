@@ -1,0 +1,44 @@
+// The road to the flooded door of room 73 played from the menu by clicks only, as far as it is
+// built: line 1's spade key, from the seat panel whose code the small hall's chart and seats show,
+// opens door 93 towards the third floor's lift.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/drowning_roads.h"
+
+namespace veskora::testing {
+namespace {
+
+class DrowningRoad : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(DrowningRoad, Line1TakesTheSpadeKeyFromTheSeatPanelAndOpensDoor93WithIt) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "溺毙结局");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 1);
+    line1SpadeKey(d);
+    const nlohmann::json panel = d.look();
+    EXPECT_EQ(panel["message"], "得到“黑桃钥匙”。") << d.where();
+    EXPECT_TRUE(std::find(panel["bar"].begin(), panel["bar"].end(), 42) != panel["bar"].end()) << d.where();
+    EXPECT_EQ(panel["puzzles"][9]["zt"], 1) << d.where();
+    EXPECT_EQ(panel["items"][42]["get"], 1) << "the spade key taken from the compartment" << d.where();
+    EXPECT_EQ(panel["place"], (nlohmann::json{{"cam", 5}, {"floor", 3}, {"room", 41}, {"s_cam", 4}})) << d.where();
+
+    d.step("line 1: door 93 with the spade key");
+    line5::turn(d, "fx.f2");
+    line5::turn(d, "fx.f1");
+    d.click(line5::barSlot(d, 42));
+    line5::act(d, "mc.r.d93");
+    line5::through(d, "d93");
+    const nlohmann::json beyond = d.look();
+    EXPECT_EQ(beyond["doors"]["93"], 1) << d.where();
+    EXPECT_EQ(beyond["place"]["room"], 43) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrowningRoad, ::testing::Values(1u, 20270104u));
+
+}  // namespace
+}  // namespace veskora::testing
