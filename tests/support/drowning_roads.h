@@ -84,4 +84,41 @@ inline void line1SpadeKey(Driver& d) {
     act(d, "mc.r.m9.mc1.mc1");
 }
 
+// Through a door of the view; a bolt on this side takes a first click to draw back.
+inline void crossDoor(Driver& d, const std::string& door) {
+    const nlohmann::json before = d.look()["place"];
+    for (int click = 0; click < 2 && d.look()["place"] == before; ++click) line5::through(d, door);
+    EXPECT_NE(d.look()["place"], before) << "door " << door << " let nobody through" << d.where();
+}
+
+// An arrow or hotspot to view `cam`: a first click in a room may start a remark instead, so the
+// click is made again while the view stays.
+inline void toView(Driver& d, const std::string& target, int cam) {
+    for (int click = 0; click < 3 && d.look()["place"]["cam"] != cam; ++click) line5::act(d, target);
+    EXPECT_EQ(d.look()["place"]["cam"], cam) << target << " did not lead to view " << cam << d.where();
+}
+
+// From the seat panel (41:5) with key 42: door 93 opened with the key to the west corridor of
+// the third floor, its bolted door into the chemistry lab, the lab's door to the lift car
+// standing on this floor, and the ride down to floor -1 (75:2). Leaves the player at the lift
+// hall's corridor door (75:1), which stays shut until a battery powers the lifts.
+inline void line1ToTheBasementLift(Driver& d) {
+    using namespace line5;
+    d.step("line 1: door 93 with the spade key");
+    turn(d, "fx.f2");
+    turn(d, "fx.f1");
+    d.click(barSlot(d, 42));
+    act(d, "mc.r.d93");
+    crossDoor(d, "d93");
+    d.step("line 1: the chemistry lab to the lift car");
+    turn(d, "fx.f1");
+    crossDoor(d, "d103");
+    turn(d, "fx.f4");
+    crossDoor(d, "d106");
+    d.step("line 1: the ride to floor -1");
+    toView(d, "mc.r.h1", 2);
+    crossDoor(d, "d254");
+    toView(d, "fx.f1", 1);
+}
+
 }  // namespace veskora::testing

@@ -1,6 +1,7 @@
 // The road to the flooded door of room 73 played from the menu by clicks only, as far as it is
 // built: line 1's spade key, from the seat panel whose code the small hall's chart and seats show,
-// opens door 93 towards the third floor's lift.
+// opens door 93 towards the third floor's lift car, which rides down to floor -1, where the lift
+// hall's door to room 85 (and beyond it the key's door 203 into room 73) waits for power.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 
 class DrowningRoad : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(DrowningRoad, Line1TakesTheSpadeKeyFromTheSeatPanelAndOpensDoor93WithIt) {
+TEST_P(DrowningRoad, Line1TakesTheSpadeKeyAndRidesTheLiftCarDownToTheBasementsUnpoweredDoor) {
     TempDir dir;
     Driver d(dir, GetParam(), "溺毙结局");
     newMainGame(d);
@@ -26,15 +27,15 @@ TEST_P(DrowningRoad, Line1TakesTheSpadeKeyFromTheSeatPanelAndOpensDoor93WithIt) 
     EXPECT_EQ(panel["items"][42]["get"], 1) << "the spade key taken from the compartment" << d.where();
     EXPECT_EQ(panel["place"], (nlohmann::json{{"cam", 5}, {"floor", 3}, {"room", 41}, {"s_cam", 4}})) << d.where();
 
-    d.step("line 1: door 93 with the spade key");
-    line5::turn(d, "fx.f2");
-    line5::turn(d, "fx.f1");
-    d.click(line5::barSlot(d, 42));
-    line5::act(d, "mc.r.d93");
-    line5::through(d, "d93");
-    const nlohmann::json beyond = d.look();
-    EXPECT_EQ(beyond["doors"]["93"], 1) << d.where();
-    EXPECT_EQ(beyond["place"]["room"], 43) << d.where();
+    line1ToTheBasementLift(d);
+    const nlohmann::json hall = d.look();
+    EXPECT_EQ(hall["doors"]["93"], 1) << d.where();
+    EXPECT_EQ(hall["place"], (nlohmann::json{{"cam", 1}, {"floor", -1}, {"room", 75}, {"s_cam", 2}})) << d.where();
+    d.step("line 1: the lift hall's corridor door");
+    line5::act(d, "mc.r.d180");
+    const nlohmann::json shut = d.look();
+    EXPECT_EQ(shut["message"], "门打不开，需要额外电力……") << d.where();
+    EXPECT_EQ(shut["place"]["room"], 75) << "no battery in the lift panel yet" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
