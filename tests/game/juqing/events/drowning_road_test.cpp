@@ -36,6 +36,11 @@ TEST_P(DrowningRoad, Line1TakesTheSpadeKeyAndRidesTheLiftCarDownToTheBasementsUn
     const nlohmann::json shut = d.look();
     EXPECT_EQ(shut["message"], "门打不开，需要额外电力……") << d.where();
     EXPECT_EQ(shut["place"]["room"], 75) << "no battery in the lift panel yet" << d.where();
+    saveAndLoad(d, 4);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], shut[part]) << part << d.where();
+    EXPECT_EQ(loaded["doors"]["93"], 1) << d.where();
+    EXPECT_EQ(loaded["doors"]["180"], 5) << "still waiting for power" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
