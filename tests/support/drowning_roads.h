@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/miti/seat_code.h"
-#include "support/roads.h"
+#include "support/line1_roads.h"
 
 namespace veskora::testing {
 
@@ -84,41 +84,49 @@ inline void line1SpadeKey(Driver& d) {
     act(d, "mc.r.m9.mc1.mc1");
 }
 
-// Through a door of the view; a bolt on this side takes a first click to draw back.
-inline void crossDoor(Driver& d, const std::string& door) {
-    const nlohmann::json before = d.look()["place"];
-    for (int click = 0; click < 2 && d.look()["place"] == before; ++click) line5::through(d, door);
-    EXPECT_NE(d.look()["place"], before) << "door " << door << " let nobody through" << d.where();
-}
-
-// An arrow or hotspot to view `cam`: a first click in a room may start a remark instead, so the
-// click is made again while the view stays.
-inline void toView(Driver& d, const std::string& target, int cam) {
-    for (int click = 0; click < 3 && d.look()["place"]["cam"] != cam; ++click) line5::act(d, target);
-    EXPECT_EQ(d.look()["place"]["cam"], cam) << target << " did not lead to view " << cam << d.where();
-}
-
 // From the seat panel (41:5) with key 42: door 93 opened with the key to the west corridor of
-// the third floor, its bolted door into the chemistry lab, the lab's door to the lift car
-// standing on this floor, and the ride down to floor -1 (75:2). Leaves the player at the lift
-// hall's corridor door (75:1), which stays shut until a battery powers the lifts.
-inline void line1ToTheBasementLift(Driver& d) {
-    using namespace line5;
+// the third floor, its bolted door into the chemistry lab, and the lab's door to the lift car
+// standing on this floor. Leaves the player in the car at its panel (47:2).
+inline void line1ToTheCar(Driver& d) {
+    using namespace line12;
     d.step("line 1: door 93 with the spade key");
-    turn(d, "fx.f2");
-    turn(d, "fx.f1");
-    d.click(barSlot(d, 42));
-    act(d, "mc.r.d93");
-    crossDoor(d, "d93");
+    tap(d, "fx.f2");
+    tap(d, "fx.f1");
+    hold(d, 42);
+    tap(d, "mc.r.d93");
+    cross(d, "d93");
     d.step("line 1: the chemistry lab to the lift car");
-    turn(d, "fx.f1");
-    crossDoor(d, "d103");
-    turn(d, "fx.f4");
-    crossDoor(d, "d106");
-    d.step("line 1: the ride to floor -1");
+    tap(d, "fx.f1");
+    cross(d, "d103");
+    tap(d, "fx.f4");
+    cross(d, "d106");
     toView(d, "mc.r.h1", 2);
-    crossDoor(d, "d254");
-    toView(d, "fx.f1", 1);
+}
+
+// From the car's panel the ride down to floor -1 (75:2), to the lift hall's corridor door
+// (75:1), which stays shut until a battery powers the lifts.
+inline void line1CarToTheBasement(Driver& d) {
+    d.step("line 1: the ride to floor -1");
+    line12::cross(d, "d254");
+    line12::toView(d, "fx.f1", 1);
+}
+
+// From the car's panel the ride down to the first floor, the classroom beside the car to the
+// west corridor, the poker lock of the pool's door, and at the pool the rescue (event 1).
+inline void line1CarToThePool(Driver& d) {
+    using namespace line12;
+    d.step("line 1: the ride to the first floor");
+    cross(d, "d258");
+    tap(d, "fx.f1");
+    cross(d, "d19");
+    d.step("line 1: the classroom beside the car");
+    tap(d, "fx.f3");
+    cross(d, "d18");
+    openPokerLock(d);
+    d.step("line 1: door 39 to the pool");
+    cross(d, "d39");
+    d.step("line 1: event 1 at the pool");
+    tap(d, "602 440");
 }
 
 }  // namespace veskora::testing
