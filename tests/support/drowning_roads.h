@@ -129,4 +129,36 @@ inline void line1CarToThePool(Driver& d) {
     tap(d, "602 440");
 }
 
+// From the pool after the rescue up to the second floor's corridor, where the earthquake (event
+// 10) plays, as line 2 goes there, but door 69 from the car into classroom 2-4 opened with the
+// spade key instead of a companion's pick.
+inline void line1PoolToTheQuake(Driver& d) {
+    using namespace line12;
+    d.step("line 1: from the pool back to the lift car");
+    cross(d, "d40");
+    cross(d, "d17");
+    tap(d, "fx.f4");
+    cross(d, "d20");
+    toView(d, "mc.r.h1", 2);
+    d.step("line 1: the car up to the second floor");
+    cross(d, "d255");
+    toView(d, "fx.f1", 1);
+    d.step("line 1: door 69 with the spade key");
+    hold(d, 42);
+    tap(d, "mc.r.d69");
+    cross(d, "d69");
+    d.step("line 1: character 7 joins in classroom 2-4");
+    toView(d, "fx.f3", 1);
+    d.step("line 1: the statue");
+    tap(d, "mc.r.m59");
+    tap(d, "mc.r.m59");
+    d.step("line 1: the door to the west corridor and its sign");
+    crossSigned(d, "d68");
+    d.step("line 1: the bolted door into the corridor");
+    tap(d, "fx.f1");
+    cross(d, "d56");
+    d.step("line 1: the earthquake");
+    tap(d, "602 440");
+}
+
 }  // namespace veskora::testing

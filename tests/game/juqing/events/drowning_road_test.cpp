@@ -69,6 +69,22 @@ TEST_P(DrowningRoad, Line1RidesTheLiftCarToTheFirstFloorThroughThePokerLockToThe
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
+TEST_P(DrowningRoad, Line1GoesOnFromThePoolWithTheSpadeKeyThroughClassroom2To4ToTheEarthquake) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "溺毙结局");
+    toTheSpadeKey(d);
+    line1ToTheCar(d);
+    line1CarToThePool(d);
+    line1PoolToTheQuake(d);
+    const nlohmann::json quake = d.look();
+    EXPECT_EQ(quake["place"]["room"], 21) << d.where();
+    EXPECT_EQ(quake["story"]["event"], -1) << d.where();
+    EXPECT_EQ(quake["line"], (nlohmann::json{1, 6, 7, 9})) << "the earthquake's node" << d.where();
+    for (int joined : {4, 6, 7}) EXPECT_EQ(quake["party"][joined], 1) << "character " << joined << d.where();
+    EXPECT_EQ(quake["doors"]["69"], 1) << "opened with the spade key" << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DrowningRoad, ::testing::Values(1u, 20270104u));
 
 }  // namespace
