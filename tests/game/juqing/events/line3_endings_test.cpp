@@ -1,0 +1,30 @@
+// Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in.
+#include <gtest/gtest.h>
+
+#include "support/line3_roads.h"
+
+namespace veskora::testing {
+namespace {
+
+class Line3Start : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Line3Start, FromTheMenuTheClueTheWhiteboardTheLockAndTheWallOpenTheWayToTheLanguageLab) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 3's first stretch");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 3);
+    line3ToTheWall(d);
+    const nlohmann::json at = d.look();
+    EXPECT_EQ(at["place"]["room"], 29) << d.where();
+    EXPECT_EQ(at["puzzles"][0]["zt"], 1) << d.where();
+    EXPECT_EQ(at["input"], 1) << d.where();
+    EXPECT_EQ(at["puzzles"][7]["zt"], 1) << d.where();
+    EXPECT_EQ(at["doors"]["233"], 1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Line3Start, ::testing::Values(1u, 20270104u));
+
+}  // namespace
+}  // namespace veskora::testing

@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "support/roads.h"
+
+namespace veskora::testing {
+
+namespace line3 {
+// A click, then any story event it started (a question at a door, a hint) played to its end.
+inline void act(Driver& d, const std::string& target, int frames = 10) {
+    d.click(target);
+    d.frames(frames);
+    d.playStory();
+}
+inline void through(Driver& d, const std::string& door) { act(d, "mc.r." + door, 20); }
+
+// The wall's clue as drawn in view 2 of the classroom: five rows of five digits, each row with
+// one digit drawn larger (the markup `print` reports).
+struct WallClue {
+    std::vector<int> digits;  // 25, row by row
+    std::string code;         // the larger digit of each row, row 0 first
+};
+inline WallClue readWallClue(Driver& d) {
+    WallClue clue;
+    const std::string big = "<font size='15'>";
+    for (int r = 0; r < 5; ++r) {
+        const std::string path = "mc.r.s_m7.t" + std::to_string(r);
+        const std::string line = d.read("print " + path);
+        const size_t at = line.find(" markup=");
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "row " << r << " of the clue shows no larger digit" << d.where();
+            return clue;
+        }
+        const std::string markup = nlohmann::json::parse(line.substr(at + 8, line.find(" text=\"") - at - 8)).get<std::string>();
+        const size_t marked = markup.find(big);
+        if (marked != std::string::npos) clue.code += markup[marked + big.size()];
+        for (char c : d.textOf(path))
+            if (c >= '0' && c <= '9') clue.digits.push_back(c - '0');
+    }
+    EXPECT_EQ(clue.digits.size(), 25u) << d.where();
+    EXPECT_EQ(clue.code.size(), 5u) << d.where();
+    return clue;
+}
+
+// The five wheels of the open lock `lock` turned to `code`, each read before it is clicked.
+inline void turnWheels(Driver& d, const std::string& lock, const std::string& code) {
+    for (size_t k = 0; k < code.size(); ++k) {
+        const std::string wheel = lock + ".b" + std::to_string(k);
+        for (int turn = 0; turn < 10 && d.textOf(wheel) != std::string(1, code[k]); ++turn) d.click(wheel);
+        EXPECT_EQ(d.textOf(wheel), std::string(1, code[k])) << d.where();
+    }
+}
+}  // namespace line3
+
+// Line 3's way out of the classroom it lands in (30:1): the clue in view 2 read, the bolted
+// door to the corridor corner crossed and back (lighting the lion sign, which the whiteboard
+// waits for), the whiteboard's passage into classroom 2-1, where the lock opens with the clue's
+// larger digits and lights the ram sign, so that the wall can be climbed, each hold as often as
+// its digit says: the passage to the language lab opens.
+inline line3::WallClue line3ToTheWall(Driver& d) {
+    using namespace line3;
+    d.step("line 3: the clue in view 2");
+    act(d, "fx.f4");
+    const WallClue clue = readWallClue(d);
+    d.step("line 3: the bolted door and back");
+    through(d, "d78");
+    through(d, "d77");
+    d.step("line 3: the whiteboard");
+    act(d, "fx.f3");
+    act(d, "mc.r.h1");
+    act(d, "mc.r.m14");
+    through(d, "d228");
+    d.step("line 3: the five-wheel lock");
+    act(d, "fx.f3");
+    d.click("mc.r.s_m0");
+    d.frames(5);
+    turnWheels(d, "m0", clue.code);
+    act(d, "m0.ok");
+    EXPECT_EQ(d.look()["message"], "密码正确。") << d.where();
+    act(d, "20 200");
+    d.step("line 3: the climbing wall");
+    act(d, "mc.r.h1");
+    for (size_t k = 0; k < clue.digits.size(); ++k)
+        for (int n = 0; n < clue.digits[k]; ++n) d.click("mc.r.m7.b" + std::to_string(k));
+    d.frames(10);
+    d.playStory();
+    d.send("wait 3000");
+    d.until("input", "1");
+    return clue;
+}
+
+}  // namespace veskora::testing
