@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ inline void turnWheels(Driver& d, const std::string& lock, const std::string& co
         EXPECT_EQ(d.textOf(wheel), std::string(1, code[k])) << d.where();
     }
 }
+
+// The figure drawn on the language lab's wall (48:2), the one the blackboard wants: ten rows of
+// ten cells, the drawn columns of each row. It is the same figure in every game.
+inline bool targetCell(int k) {
+    static const std::vector<std::vector<int>> rows = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 9}, {0, 2, 3, 6, 7, 9}, {0, 2, 3, 6, 7, 9}, {0, 4, 9},
+        {0, 4, 9}, {0, 4, 5, 7, 9}, {0, 2, 3, 4, 5, 6, 7, 9}, {0, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    const std::vector<int>& row = rows[size_t(k / 10)];
+    return std::find(row.begin(), row.end(), k % 10) != row.end();
+}
 }  // namespace line3
 
 // Line 3's way out of the classroom it lands in (30:1): the clue in view 2 read, the bolted
@@ -88,6 +99,47 @@ inline line3::WallClue line3ToTheWall(Driver& d) {
     d.send("wait 3000");
     d.until("input", "1");
     return clue;
+}
+
+// From the wall (29:3) on line 3: through the opened passage to the language lab for the
+// eraser, back to the blackboard (30:4), where each cell that differs from the figure on the
+// lab's wall is clicked (with the eraser taken, a click on a drawn cell erases it, on an empty
+// one draws); the finished figure lights sign 6, which opens the passage from the e-reading room
+// to the pool. Then by the corridor corner and the e-reading room to the pool, where event 1
+// plays.
+inline void line3ToThePool(Driver& d) {
+    using namespace line3;
+    d.step("line 3: the eraser in the language lab");
+    act(d, "fx.f1");
+    through(d, "d233");
+    act(d, "mc.r.mc1");
+    d.step("line 3: back to the blackboard");
+    through(d, "d234");
+    act(d, "fx.f4");
+    through(d, "d227");
+    act(d, "fx.f1");
+    act(d, "mc.r.h2");
+    d.step("line 3: the blackboard");
+    for (int k = 0; k < 100; ++k) {
+        const std::string cell = "mc.r.m16.mc.c" + std::to_string(k);
+        const std::string line = d.read("print " + cell);
+        const bool drawn = line.find(" alpha=1") != std::string::npos;
+        if (drawn != targetCell(k)) d.click(cell);
+    }
+    d.frames(5);
+    d.playStory();
+    EXPECT_EQ(d.look()["message"], "答案正确。") << d.where();
+    d.step("line 3: by the e-reading room to the pool");
+    act(d, "fx.f1");
+    act(d, "fx.f4");
+    through(d, "d78");
+    act(d, "mc.r.d89");  // unbolted from this side first
+    through(d, "d89");
+    act(d, "fx.f3");
+    through(d, "d238");
+    act(d, "fx.f1");
+    d.step("line 3: event 1 at the pool");
+    act(d, "602 440");
 }
 
 }  // namespace veskora::testing

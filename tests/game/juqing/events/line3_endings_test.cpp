@@ -8,7 +8,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheWhiteboardTheLockAndTheWallOpenTheWayToTheLanguageLab) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1Plays) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -21,6 +21,18 @@ TEST_P(Line3Start, FromTheMenuTheClueTheWhiteboardTheLockAndTheWallOpenTheWayToT
     EXPECT_EQ(at["input"], 1) << d.where();
     EXPECT_EQ(at["puzzles"][7]["zt"], 1) << d.where();
     EXPECT_EQ(at["doors"]["233"], 1) << d.where();
+    line3ToThePool(d);
+    const nlohmann::json pool = d.look();
+    EXPECT_EQ(pool["puzzles"][16]["zt"], 1) << d.where();
+    EXPECT_EQ(pool["place"]["room"], 17) << d.where();
+    EXPECT_EQ(pool["story"]["event"], -1) << d.where();
+    EXPECT_EQ(pool["line"], (nlohmann::json{3, 8})) << d.where();
+    EXPECT_EQ(pool["party"][4], 1) << d.where();
+    EXPECT_EQ(pool["party"][6], 1) << d.where();
+    EXPECT_EQ(pool["input"], 1) << d.where();
+    saveAndLoad(d, 2);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], pool[part]) << part << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
