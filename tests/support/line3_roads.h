@@ -142,4 +142,18 @@ inline void line3ToThePool(Driver& d) {
     act(d, "602 440");
 }
 
+// From the pool (17:2) back up by the passage to the e-reading room and its locked door (open
+// from this side since the bolt was drawn) to the corridor corner, where event 10, the curse,
+// plays at the first click.
+inline void line3ToTheCurse(Driver& d) {
+    using namespace line3;
+    d.step("line 3: back to the corridor corner");
+    act(d, "mc.r.h6");
+    through(d, "d237");
+    act(d, "fx.f4");
+    through(d, "d90");
+    d.step("line 3: event 10 in the corridor corner");
+    act(d, "602 440");
+}
+
 }  // namespace veskora::testing

@@ -8,7 +8,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1Plays) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseInTheCorridorCorner) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -33,6 +33,11 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     saveAndLoad(d, 2);
     const nlohmann::json loaded = d.look();
     for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], pool[part]) << part << d.where();
+    line3ToTheCurse(d);
+    const nlohmann::json cursed = d.look();
+    EXPECT_EQ(cursed["place"]["room"], 22) << d.where();
+    EXPECT_EQ(cursed["line"], (nlohmann::json{3, 8, 23})) << d.where();
+    EXPECT_EQ(cursed["message"], "新目标：调查空置教室") << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
