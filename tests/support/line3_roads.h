@@ -44,13 +44,23 @@ inline WallClue readWallClue(Driver& d) {
     return clue;
 }
 
-// The five wheels of the open lock `lock` turned to `code`, each read before it is clicked.
-inline void turnWheels(Driver& d, const std::string& lock, const std::string& code) {
+// The wheels of the open lock `lock` (named `wheel` 0, 1, …) turned to `code`, each read
+// before it is clicked.
+inline void turnWheels(Driver& d, const std::string& lock, const std::string& code, const std::string& wheels = "b") {
     for (size_t k = 0; k < code.size(); ++k) {
-        const std::string wheel = lock + ".b" + std::to_string(k);
+        const std::string wheel = lock + "." + wheels + std::to_string(k);
         for (int turn = 0; turn < 10 && d.textOf(wheel) != std::string(1, code[k]); ++turn) d.click(wheel);
         EXPECT_EQ(d.textOf(wheel), std::string(1, code[k])) << d.where();
     }
+}
+
+// The bar slot that holds item `id`, as the bar shows it.
+inline std::string barSlot(Driver& d, int id) {
+    const nlohmann::json bar = d.look()["bar"];
+    for (size_t k = 0; k < bar.size(); ++k)
+        if (bar[k] == id) return "wpl.mc" + std::to_string(k);
+    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
+    return "wpl.mc0";
 }
 
 // The figure drawn on the language lab's wall (48:2), the one the blackboard wants: ten rows of
@@ -154,6 +164,41 @@ inline void line3ToTheCurse(Driver& d) {
     through(d, "d90");
     d.step("line 3: event 10 in the corridor corner");
     act(d, "602 440");
+}
+
+// From the corridor corner (22:1) on line 3, with node 23 last: by the door sign 6 opened to
+// the east corridor and down its passage to floor 1, where event 4 finds the door code (the
+// four digits the companions name, "0531"); back up, the code lock of the empty classroom's
+// door opened with it; in the classroom the key scene (event 3) begins at the crossing, and the
+// picture piece put into the picture of view 6 ends it with the wood key; the scene leaves the
+// player in the east corridor (56:2).
+inline void line3ToTheWoodKey(Driver& d) {
+    using namespace line3;
+    d.step("line 3: to the east corridor of floor 1");
+    act(d, "fx.f1");
+    through(d, "d162");
+    act(d, "fx.f1");
+    through(d, "d160");
+    act(d, "fx.f4");
+    d.step("line 3: event 4 finds the door code");
+    act(d, "602 440");
+    d.step("line 3: the classroom's code lock");
+    act(d, "fx.f1");
+    through(d, "d159");
+    act(d, "fx.f4");
+    d.click("mc.r.s_m60");
+    d.frames(5);
+    turnWheels(d, "m60", "0531", "t");
+    act(d, "m60.ok");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    d.step("line 3: the key scene in the classroom");
+    through(d, "d82");
+    act(d, "602 440");
+    act(d, "mc.r.h2");
+    EXPECT_EQ(d.look()["place"]["cam"], 6) << d.where();
+    d.click(barSlot(d, 28));
+    d.frames(5);
+    act(d, "mc.r.m13_2.pazzle");
 }
 
 }  // namespace veskora::testing

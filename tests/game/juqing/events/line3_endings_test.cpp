@@ -1,4 +1,5 @@
-// Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in.
+// Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in,
+// the pool, the curse and the key scene.
 #include <gtest/gtest.h>
 
 #include "support/line3_roads.h"
@@ -8,7 +9,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseInTheCorridorCorner) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseAndTheWoodKey) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -38,6 +39,13 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     EXPECT_EQ(cursed["place"]["room"], 22) << d.where();
     EXPECT_EQ(cursed["line"], (nlohmann::json{3, 8, 23})) << d.where();
     EXPECT_EQ(cursed["message"], "新目标：调查空置教室") << d.where();
+    line3ToTheWoodKey(d);
+    const nlohmann::json keyed = d.look();
+    EXPECT_EQ(keyed["puzzles"][13]["zt"], 4) << d.where();
+    EXPECT_EQ(keyed["bar"][0], 60) << "the wood key, in the piece's place" << d.where();
+    EXPECT_EQ(keyed["place"]["room"], 56) << d.where();
+    EXPECT_EQ(keyed["story"]["event"], -1) << d.where();
+    EXPECT_EQ(keyed["message"], "新目标：钥匙和密码") << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
