@@ -54,6 +54,18 @@ inline void turnWheels(Driver& d, const std::string& lock, const std::string& co
     }
 }
 
+// A later save to slot `n` through the options and the load of it at once (the slots' tips
+// showed at the profile's first save and load, so none show now).
+inline void saveAndLoadAgain(Driver& d, int n) {
+    d.step("saving again to slot " + std::to_string(n) + " and loading it");
+    const std::string slot = "SL.b" + std::to_string(n);
+    d.play("click b_option\nclick Option.t_save\nclick " + slot +
+           "\nclick SL.tips.yes\nclick SL.back_btn\nclick Option.t_back\nframes 1\nclick b_option\n"
+           "click Option.t_load\nclick " + slot + "\nclick SL.tips.yes\n");
+    d.until("begin", "true");
+    d.frames(2);
+}
+
 // The bar slot that holds item `id`, as the bar shows it.
 inline std::string barSlot(Driver& d, int id) {
     const nlohmann::json bar = d.look()["bar"];
@@ -199,6 +211,44 @@ inline void line3ToTheWoodKey(Driver& d) {
     d.click(barSlot(d, 28));
     d.frames(5);
     act(d, "mc.r.m13_2.pazzle");
+}
+
+// From the east corridor (56:2) on line 3 with the wood key: by the door to the corridor corner
+// and the e-reading room to the door control panel (31:5), whose screen 1 takes the four digits
+// drawn inside the completed picture ("5093", the same in every game); its screen opens the
+// passage up to floor 3's east corridor, where the wood key opens the art room (51). There the
+// first click plays the art room's scene (the white block), the next its rumble, and the next
+// passes event 15, which appends node 16.
+inline void line3ToTheArtRoom(Driver& d) {
+    using namespace line3;
+    d.step("line 3: to the door control panel");
+    through(d, "d161");
+    act(d, "fx.f1");
+    through(d, "d89");
+    act(d, "mc.r.h2");
+    d.step("line 3: the panel's screen 1");
+    d.click("mc.r.m35.pic1");
+    d.frames(5);
+    turnWheels(d, "m35.mm", "5093", "t");
+    act(d, "mc.r.m35.mm.ok");
+    EXPECT_EQ(d.look()["doors"]["163"], 1) << d.where();
+    d.step("line 3: up to the art room");
+    act(d, "fx.f1");
+    through(d, "d90");
+    act(d, "fx.f1");
+    through(d, "d162");
+    act(d, "fx.f1");
+    through(d, "d163");
+    act(d, "fx.f4");
+    d.click(barSlot(d, 60));
+    d.frames(5);
+    act(d, "mc.r.d128");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d128");
+    d.step("line 3: the art room's scene, its rumble and event 15");
+    act(d, "602 440");
+    act(d, "602 440");
+    act(d, "602 440");
 }
 
 }  // namespace veskora::testing

@@ -1,5 +1,5 @@
 // Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in,
-// the pool, the curse and the key scene.
+// the pool, the curse, the key scene and the art room (node 16).
 #include <gtest/gtest.h>
 
 #include "support/line3_roads.h"
@@ -9,7 +9,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseAndTheWoodKey) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyAndTheArtRoom) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -46,6 +46,19 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     EXPECT_EQ(keyed["place"]["room"], 56) << d.where();
     EXPECT_EQ(keyed["story"]["event"], -1) << d.where();
     EXPECT_EQ(keyed["message"], "新目标：钥匙和密码") << d.where();
+    line3ToTheArtRoom(d);
+    const nlohmann::json art = d.look();
+    EXPECT_EQ(art["place"]["room"], 51) << d.where();
+    EXPECT_EQ(art["line"], (nlohmann::json{3, 8, 23, 16})) << d.where();
+    EXPECT_EQ(art["bar"][3], 51) << "the white block" << d.where();
+    EXPECT_EQ(art["input"], 1) << d.where();
+    line3::saveAndLoadAgain(d, 3);
+    const nlohmann::json loaded3 = d.look();
+    for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded3[part], art[part]) << part << d.where();
+    std::ostringstream err;
+    const auto slot = platform::FileStoreBackend(dir.path, err).load("veskora3");
+    ASSERT_TRUE(slot) << d.where();
+    EXPECT_EQ((*slot)["plot_line"][3].asInt(), 16) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
