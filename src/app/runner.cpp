@@ -408,7 +408,13 @@ void Runner::print(const Args& a) {
     if (auto* clip = dynamic_cast<rt::Clip*>(&obj))
         out_ << " frame=" << clip->currentFrame() << " label=" << quoted(clip->currentLabel());
     out_ << " visible=" << boolText(obj.visible) << " alpha=" << number(obj.alpha);
-    if (auto* text = dynamic_cast<rt::TextField*>(&obj)) out_ << " text=" << quoted(text->text());
+    if (auto* text = dynamic_cast<rt::TextField*>(&obj)) {
+        // A digit drawn larger or in another colour is part of what the player reads.
+        const auto& runs = text->runs();
+        if (std::any_of(runs.begin(), runs.end(), [](const rt::TextRun& r) { return r.size || r.color; }))
+            out_ << " markup=" << quoted(text->htmlText());
+        out_ << " text=" << quoted(text->text());
+    }
     out_ << '\n';
 }
 
