@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/line1_roads.h"
@@ -22,17 +22,16 @@ inline double alphaOf(Driver& d, const std::string& path) {
 // The digit each frame of a panel wheel draws, frames 1 to 9.
 constexpr int kWheelFaces[] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
 
-// The views of the small hall (44) where seat clips stand, each with the seats it shows.
-inline std::string seatView(Driver& d, int seat) {
+// Turns to the view of the small hall (44:4 or 44:5, from 44:3) whose seat clips include `seat`.
+inline void seatView(Driver& d, int seat) {
     for (const char* spot : {"mc.r.h1", "mc.r.h2"}) {
         line12::toView(d, spot, spot[6] == '1' ? 4 : 5);
         const std::string name = "name=c" + std::to_string(seat) + " ";
         for (const std::string& line : d.tree("mc.r"))
-            if (line.find(name) != std::string::npos) return spot;
+            if (line.find(name) != std::string::npos) return;
         line12::toView(d, "mc.r.h3", 3);
     }
     ADD_FAILURE() << "seat " << seat << " stands in no view of the hall" << d.where();
-    return "mc.r.h1";
 }
 
 // Whether the view shows a clip of that name right in the room's layer.
