@@ -6,6 +6,38 @@ namespace veskora::testing {
 // Line 5 beyond its first stretch, each stretch played by clicks from where the one before left
 // the player.
 
+namespace line5 {
+// The item spot of the view that shows item `id`, as the view's display list names it; empty
+// when this view shows none.
+inline std::string spotShowing(Driver& d, int id) {
+    std::string spot;
+    for (const std::string& line : d.tree("mc.r")) {
+        if (line.find("symbol=ItemSpot") != std::string::npos) {
+            const size_t at = line.find("name=") + 5;
+            spot = line.substr(at, line.find(' ', at) - at);
+        } else if (line.find("symbol=ItemState" + std::to_string(id) + " ") != std::string::npos && !spot.empty()) {
+            return "mc.r." + spot;
+        }
+    }
+    return {};
+}
+
+// Item `id` looked for in the views of the room reached from here by `roads` (each a list of
+// arrows and spots from the view the search started in, and back), taken where it shows.
+inline void findAndTake(Driver& d, int id, const std::vector<std::pair<std::string, std::string>>& roads) {
+    for (const auto& [there, back] : roads) {
+        std::istringstream go(there), come(back);
+        for (std::string t; go >> t;) turn(d, t);
+        const std::string spot = spotShowing(d, id);
+        // A first click in a room can start a remark instead (event 8 in the toilets).
+        for (int tries = 0; tries < 2 && !spot.empty() && spotShowing(d, id) == spot; ++tries) act(d, spot);
+        for (std::string t; come >> t;) turn(d, t);
+        if (!spot.empty()) return;
+    }
+    ADD_FAILURE() << "item " << id << " shows in none of these views" << d.where();
+}
+}  // namespace line5
+
 // From the pool (17:3) after event 1: the open passage of view 6 up to the e-reading room
 // (31:4), key 25 into door 90 to the east corridor corner (22:1), where the first click plays
 // event 10, the curse and the earthquake.
@@ -23,6 +55,43 @@ inline void line5ToTheEarthquake(Driver& d) {
     through(d, "d90");
     d.step("line 5: event 10 in the east corridor corner");
     act(d, "400 300");
+}
+
+// From the east corridor corner (22:1) after the earthquake down to the sports store: the open
+// door 162 to floor 2's east corridor, door 160 down to floor 1's, where the first click in view
+// 2 plays event 4; the orange key 37 from the boys' toilet (room 14) opens door 194 to the east
+// outer walk, and key 25 door 187 at its end (83:4) into the sports store (12:2), where the first
+// click starts event 12. Leaves event 12 waiting at its first line.
+inline void line5ToTheSportsStore(Driver& d) {
+    using namespace line5;
+    d.step("line 5: floor 2's east corridor down to floor 1");
+    turn(d, "fx.f1");
+    through(d, "d162");
+    turn(d, "fx.f1");
+    through(d, "d160");
+    turn(d, "fx.f4");
+    d.step("line 5: event 4 in floor 1's east corridor");
+    act(d, "400 300");
+    d.step("line 5: the orange key in the boys' toilet");
+    through(d, "d33");
+    // Room 14: view 1 reaches 2 (a1) and 3 (h1), both lead back by a1; the key lies in one.
+    findAndTake(d, 37, {{"", ""}, {"fx.f1", "fx.f1"}, {"mc.r.h1", "fx.f1"}});
+    through(d, "d34");
+    turn(d, "fx.f1");
+    d.step("line 5: key 37 into door 194, the east outer walk");
+    d.click(barSlot(d, 37));
+    act(d, "mc.r.d194");
+    through(d, "d194");
+    turn(d, "fx.f1");
+    turn(d, "fx.f3");
+    turn(d, "mc.r.h2");
+    d.step("line 5: key 25 into door 187, the sports store");
+    d.click(barSlot(d, 25));
+    act(d, "mc.r.d187");
+    through(d, "d187");
+    d.step("line 5: event 12 in the sports store");
+    d.click("400 300");
+    d.frames(2);
 }
 
 }  // namespace veskora::testing

@@ -33,6 +33,22 @@ TEST_P(Line5Road, FromThePoolUpToFloor2WhereEvent10BringsTheEarthquakeAndNode9) 
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
+TEST_P(Line5Road, AfterTheEarthquakeDownThroughFloor1sEastCorridorAndTheOuterWalkIntoTheSportsStoreWhereEvent12Starts) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 5's shared road");
+    toThePool(d);
+    line5ToTheEarthquake(d);
+    line5ToTheSportsStore(d);
+    const nlohmann::json store = d.look();
+    EXPECT_EQ(store["place"]["room"], 12) << d.where();
+    EXPECT_EQ(store["story"]["event"], 12) << d.where();
+    EXPECT_EQ(store["story"]["passage"], 1) << "event 3's second scene never played: the search with character 8" << d.where();
+    EXPECT_EQ(store["profile"]["plot_done"][4][1], 1) << "event 4 played in the east corridor" << d.where();
+    EXPECT_EQ(store["doors"]["194"], 1) << d.where();
+    EXPECT_EQ(store["doors"]["187"], 1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Line5Road, ::testing::Values(1u, 20270104u));
 
 }  // namespace
