@@ -94,4 +94,14 @@ inline void line5ToTheSportsStore(Driver& d) {
     d.frames(2);
 }
 
+// Event 12 from its first line: "跟踪凌紫" (the first option) chosen, character 1 slips away with
+// character 8 through door 45 into the changing-room corridor (18:2); the first click there plays
+// event 13's scene on her route: the trap found and the companions gone.
+inline void line5FollowingCharacter8(Driver& d) {
+    d.step("line 5: event 12, following character 8");
+    d.playStory({1});
+    d.step("line 5: event 13 behind door 45");
+    line5::act(d, "400 300");
+}
+
 }  // namespace veskora::testing

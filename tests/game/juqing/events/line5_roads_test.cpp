@@ -49,6 +49,24 @@ TEST_P(Line5Road, AfterTheEarthquakeDownThroughFloor1sEastCorridorAndTheOuterWal
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
+TEST_P(Line5Road, FollowingCharacter8InEvent12LeavesTheCompanionsAndEvent13SendsThePairUnderground) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 5's shared road");
+    toThePool(d);
+    line5ToTheEarthquake(d);
+    line5ToTheSportsStore(d);
+    line5FollowingCharacter8(d);
+    const nlohmann::json after = d.look();
+    EXPECT_EQ(after["line"], (nlohmann::json{5, 8, 9, 50, 52})) << d.where();
+    EXPECT_EQ(after["party"], (nlohmann::json{0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0})) << d.where();
+    EXPECT_EQ(after["place"]["room"], 18) << d.where();
+    EXPECT_EQ(after["place"]["cam"], 2) << d.where();
+    EXPECT_EQ(after["profile"]["plot_done"][13][2], 1) << "event 13's scene on character 8's route" << d.where();
+    EXPECT_EQ(after["aim"]["title"], "前往地下区域") << d.where();
+    EXPECT_EQ(after["story"]["event"], -1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Line5Road, ::testing::Values(1u, 20270104u));
 
 }  // namespace
