@@ -104,4 +104,90 @@ inline void line5FollowingCharacter8(Driver& d) {
     line5::act(d, "400 300");
 }
 
+// From the changing-room corridor (18:2), with character 8, back through the pool and up the
+// passage to the e-reading room, where the battery lies in view 2; door 90 to the corner and
+// door 162 to floor 2's east corridor, whose code lock (puzzle 60) takes the code event 4 found,
+// "0531", each wheel turned until it shows its digit; door 82 into the empty classroom (32:1).
+inline void line5ToTheEmptyClassroom(Driver& d) {
+    using namespace line5;
+    d.step("line 5: back through the pool to the e-reading room");
+    through(d, "d46");
+    turn(d, "fx.f1");
+    turn(d, "fx.f1");
+    turn(d, "mc.r.h6");
+    through(d, "d237");
+    turn(d, "fx.f4");
+    d.step("line 5: the battery");
+    // Room 31: view 1 reaches 2 (a4), 4 (a3), 3 (h1) and 5 (h2); 2 reaches 6 (h3).
+    findAndTake(d, 9, {{"fx.f4", "fx.f3"}, {"mc.r.h1", "fx.f1"}, {"mc.r.h2", "fx.f1"}, {"fx.f3", "fx.f4"},
+                       {"fx.f4 mc.r.h3", "fx.f1 fx.f3"}});
+    through(d, "d90");
+    turn(d, "fx.f1");
+    through(d, "d162");
+    d.step("line 5: the code lock of door 82");
+    act(d, "mc.r.s_m60");
+    const std::string code = "0531";
+    for (size_t k = 0; k < code.size(); ++k) {
+        const std::string wheel = "mc.r.m60.t" + std::to_string(k);
+        for (int turns = 0; turns < 10 && d.textOf(wheel) != code.substr(k, 1); ++turns) d.click(wheel);
+        EXPECT_EQ(d.textOf(wheel), code.substr(k, 1)) << d.where();
+    }
+    act(d, "mc.r.m60.ok");
+    d.frames(5);
+    through(d, "d82");
+}
+
+namespace line5 {
+// Key `id` from the bar into `door` of this view, and through it (a key's click may already
+// cross when the door opens).
+inline void unlockAndCross(Driver& d, int id, const std::string& door) {
+    const nlohmann::json before = d.look()["place"];
+    d.click(barSlot(d, id));
+    act(d, "mc.r." + door);
+    if (d.look()["place"] == before) through(d, door);
+}
+}  // namespace line5
+
+// In the empty classroom (32:1): the picture piece into the gap of picture 2 (view 6) reveals
+// the wood key 60 in it; the heart key 8 lies in the compartment of view 4. Out by door 81, down
+// to floor 1's east corridor, the heart key into door 50 to the infirmary and on to the central
+// corridor (1:1) and the west outer walk (84); the battery into the wall panel (84:4) moves the
+// wall, and the wood key opens door 189, which now leads into the secret passage (89:1), where
+// the chain (puzzle 44) gives event 29's scene: character 8 hands over the ropes (item 66).
+inline void line5ToTheSecretPassage(Driver& d) {
+    using namespace line5;
+    d.step("line 5: the piece into picture 2, the wood key");
+    turn(d, "mc.r.h2");
+    d.click(barSlot(d, 28));
+    act(d, "mc.r.m13_2.pazzle");
+    act(d, "mc.r.m13_2.mc1");
+    turn(d, "fx.f1");
+    d.step("line 5: the heart key in the compartment");
+    turn(d, "mc.r.h5");
+    act(d, "mc.r.m13.mc1");
+    turn(d, "fx.f1");
+    d.step("line 5: down to the infirmary with the heart key");
+    through(d, "d81");
+    turn(d, "fx.f1");
+    through(d, "d160");
+    turn(d, "fx.f4");
+    unlockAndCross(d, 8, "d50");
+    turn(d, "fx.f4");
+    through(d, "d48");
+    d.step("line 5: the wall panel of the west outer walk");
+    turn(d, "fx.f1");
+    turn(d, "mc.r.h2");
+    through(d, "d192");
+    turn(d, "fx.f1");
+    turn(d, "mc.r.h2");
+    d.click(barSlot(d, 9));
+    act(d, "mc.r.m30.ao");
+    act(d, "mc.r.m30.btn");
+    turn(d, "fx.f1");
+    d.step("line 5: the wood key into door 189, the secret passage");
+    unlockAndCross(d, 60, "d189");
+    d.step("line 5: event 29 at the chain");
+    act(d, "mc.r.m44");
+}
+
 }  // namespace veskora::testing

@@ -67,6 +67,37 @@ TEST_P(Line5Road, FollowingCharacter8InEvent12LeavesTheCompanionsAndEvent13Sends
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
+bool inBar(const nlohmann::json& state, int id) {
+    for (const nlohmann::json& slot : state["bar"])
+        if (slot == id) return true;
+    return false;
+}
+
+TEST_P(Line5Road, WithCharacter8TheCodeLockThePictureThePanelAndTheKeysLeadToTheSecretPassageWhereSheGivesTheRopes) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 5's shared road");
+    toThePool(d);
+    line5ToTheEarthquake(d);
+    line5ToTheSportsStore(d);
+    line5FollowingCharacter8(d);
+    line5ToTheEmptyClassroom(d);
+    const nlohmann::json classroom = d.look();
+    EXPECT_EQ(classroom["place"]["room"], 32) << d.where();
+    EXPECT_EQ(classroom["puzzles"][60]["zt"], 1) << "the code event 4 found opens door 82" << d.where();
+    EXPECT_TRUE(inBar(classroom, 9)) << d.where();
+    line5ToTheSecretPassage(d);
+    const nlohmann::json passage = d.look();
+    EXPECT_EQ(passage["place"]["room"], 89) << d.where();
+    EXPECT_EQ(passage["puzzles"][13]["zt"], 4) << "the piece completes picture 2" << d.where();
+    EXPECT_EQ(passage["puzzles"][30]["zt"], 2) << "the wall moved" << d.where();
+    EXPECT_EQ(passage["profile"]["plot_done"][29][3], 1) << "event 29's scene at the chain" << d.where();
+    EXPECT_TRUE(inBar(passage, 66)) << "the ropes" << d.where();
+    EXPECT_EQ(passage["line"], (nlohmann::json{5, 8, 9, 50, 52})) << "the classroom's scenes stay out on her route" << d.where();
+    EXPECT_EQ(passage["profile"]["plot_done"][3][2], 0) << d.where();
+    EXPECT_EQ(passage["story"]["event"], -1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Line5Road, ::testing::Values(1u, 20270104u));
 
 }  // namespace
