@@ -190,4 +190,91 @@ inline void line5ToTheSecretPassage(Driver& d) {
     act(d, "mc.r.m44");
 }
 
+namespace line5 {
+// A click on an arrow or spot until the view changes: the first click in a room can start a
+// remark instead.
+inline void walk(Driver& d, const std::string& target) {
+    const nlohmann::json before = d.look()["place"];
+    act(d, target);
+    if (d.look()["place"] == before) act(d, target);
+}
+// A bolted side: the first click draws the bolt, the second crosses.
+inline void unbolt(Driver& d, const std::string& door) {
+    through(d, door);
+    through(d, door);
+}
+
+// The poker lock of doors 39/40 from the view it stands in: of the lock's two card patterns
+// (each the other's complement), the one in which the card that cannot be turned, the only
+// one face up at first, is face up; each other card turned to it.
+inline void solvePoker(Driver& d) {
+    const std::string patterns[] = {"101110010", "010001101"};
+    act(d, "mc.r.s_m19");
+    std::vector<int> up;
+    for (int k = 0; k < 9; ++k)
+        if (d.frameOf("mc.r.m19.b" + std::to_string(k)) == 2) up.push_back(k);
+    ASSERT_EQ(up.size(), 1u) << "one card face up at first" << d.where();
+    const std::string& pattern = patterns[patterns[0][size_t(up[0])] == '1' ? 0 : 1];
+    for (int k = 0; k < 9; ++k) {
+        const std::string card = "mc.r.m19.b" + std::to_string(k);
+        if ((d.frameOf(card) == 2) != (pattern[size_t(k)] == '1')) d.click(card);
+    }
+    act(d, "mc.r.m19.ok");
+    d.frames(5);
+}
+}  // namespace line5
+
+// From the secret passage (89:1) with the ropes back to the pool: through the copy of door 190
+// into the west outer walk, the wall moved back at its panel, door 191 into the central
+// corridor, and round by the infirmary, the east corridor, the outer walk and the sports store
+// to door 32 (17:2), where event 29 plays: character 8 climbs to floor 3 alone. As her, from the
+// west corridor of floor 3 (43:2) through the chemistry lab to the lift hall (47), the lift to
+// floor 1 (9), through the classroom (7) to the west corridor (3:2), whose poker lock opens door
+// 39 to the pool (17:1), where event 29 brings character 1 back and leads both to the lift hall
+// of floor 1 (9:1), where the next click plays event 30: she finds the lift's trapdoor.
+inline void line5ToTheLiftHall(Driver& d) {
+    using namespace line5;
+    d.step("line 5: out of the secret passage, the wall moved back");
+    through(d, "d190");
+    turn(d, "mc.r.h2");
+    act(d, "mc.r.m30.btn");
+    turn(d, "fx.f1");
+    turn(d, "fx.f1");
+    through(d, "d191");
+    d.step("line 5: round to the pool by the sports store");
+    turn(d, "fx.f1");
+    turn(d, "fx.f1");
+    through(d, "d47");
+    turn(d, "fx.f3");
+    through(d, "d49");
+    turn(d, "fx.f1");
+    through(d, "d194");
+    turn(d, "fx.f1");
+    turn(d, "fx.f3");
+    turn(d, "mc.r.h2");
+    through(d, "d187");
+    turn(d, "fx.f3");
+    through(d, "d32");
+    d.step("line 5: event 29 at the pool, character 8 climbs");
+    act(d, "400 300");
+    d.step("line 5: as character 8, floor 3 to the lift");
+    unbolt(d, "d103");
+    turn(d, "fx.f4");
+    through(d, "d106");
+    walk(d, "mc.r.h1");
+    through(d, "d258");
+    d.step("line 5: as character 8, floor 1's lift hall to the west corridor");
+    turn(d, "fx.f1");
+    through(d, "d19");
+    turn(d, "fx.f3");
+    unbolt(d, "d18");
+    d.step("line 5: the poker lock of door 39");
+    solvePoker(d);
+    through(d, "d39");
+    d.step("line 5: event 29 brings character 1 back");
+    act(d, "400 300");
+    d.step("line 5: event 30, the trapdoor in the lift");
+    act(d, "400 300");
+}
+
 }  // namespace veskora::testing

@@ -98,6 +98,29 @@ TEST_P(Line5Road, WithCharacter8TheCodeLockThePictureThePanelAndTheKeysLeadToThe
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
+TEST_P(Line5Road, WithTheRopesCharacter8ClimbsAloneComesBackByTheLiftAndThePokerLockAndFindsTheTrapdoorWithCharacter1) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 5's shared road");
+    toThePool(d);
+    line5ToTheEarthquake(d);
+    line5ToTheSportsStore(d);
+    line5FollowingCharacter8(d);
+    line5ToTheEmptyClassroom(d);
+    line5ToTheSecretPassage(d);
+    line5ToTheLiftHall(d);
+    const nlohmann::json hall = d.look();
+    EXPECT_EQ(hall["place"]["room"], 9) << d.where();
+    EXPECT_EQ(hall["place"]["cam"], 1) << d.where();
+    EXPECT_EQ(hall["party"], (nlohmann::json{0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0})) << d.where();
+    EXPECT_EQ(hall["profile"]["plot_done"][29], (nlohmann::json{0, 1, 1, 1})) << "the climb and the return" << d.where();
+    EXPECT_EQ(hall["profile"]["plot_done"][30][1], 1) << d.where();
+    EXPECT_EQ(hall["puzzles"][45]["zt"], 1) << "the trapdoor found" << d.where();
+    EXPECT_EQ(hall["puzzles"][19]["zt"], 1) << "the poker lock solved from the drawn cards" << d.where();
+    EXPECT_FALSE(inBar(hall, 66)) << "the ropes used for the climb" << d.where();
+    EXPECT_EQ(hall["story"]["event"], -1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Line5Road, ::testing::Values(1u, 20270104u));
 
 }  // namespace
