@@ -277,4 +277,22 @@ inline void line5ToTheLiftHall(Driver& d) {
     act(d, "400 300");
 }
 
+// From the lift hall of floor 1 (9:1) with the trapdoor found: the trapdoor opened (puzzle 45,
+// one state for every hall), the lift down to floor -2 (81), door 265 into the cellar (90:1),
+// whose first click plays event 30's dead girl and, on this line, the talk back in the lift
+// hall of floor -2 (81:1): objective "阻止雪儿". The end of the road the true ending and the fall
+// ending share.
+inline void line5ThroughTheCellar(Driver& d) {
+    using namespace line5;
+    d.step("line 5: the trapdoor opened");
+    act(d, "mc.r.m45");
+    d.step("line 5: the lift down to floor -2");
+    walk(d, "mc.r.h1");
+    through(d, "d244");
+    turn(d, "fx.f1");
+    d.step("line 5: event 30 in the cellar");
+    through(d, "d265");
+    act(d, "400 300");
+}
+
 }  // namespace veskora::testing

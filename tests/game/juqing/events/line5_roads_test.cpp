@@ -121,6 +121,32 @@ TEST_P(Line5Road, WithTheRopesCharacter8ClimbsAloneComesBackByTheLiftAndThePoker
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
+TEST_P(Line5Road, TheTrapdoorTheLiftDownAndTheCellarEndTheSharedRoadInFloorMinus2sLiftHallSavedAndLoaded) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 5's shared road");
+    toThePool(d);
+    line5ToTheEarthquake(d);
+    line5ToTheSportsStore(d);
+    line5FollowingCharacter8(d);
+    line5ToTheEmptyClassroom(d);
+    line5ToTheSecretPassage(d);
+    line5ToTheLiftHall(d);
+    line5ThroughTheCellar(d);
+    const nlohmann::json hall = d.look();
+    EXPECT_EQ(hall["place"]["room"], 81) << d.where();
+    EXPECT_EQ(hall["place"]["cam"], 1) << d.where();
+    EXPECT_EQ(hall["profile"]["plot_done"][30], (nlohmann::json{0, 1, 1, 1, 0, 1, 0})) << "the cellar, then the talk" << d.where();
+    EXPECT_EQ(hall["line"], (nlohmann::json{5, 8, 9, 50, 52})) << "no cellar ending on this line" << d.where();
+    EXPECT_EQ(hall["aim"]["title"], "阻止雪儿") << d.where();
+    EXPECT_EQ(hall["doors"]["265"], 1) << d.where();
+    saveAndLoad(d, 4);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar", "aim"}) EXPECT_EQ(loaded[part], hall[part]) << part << d.where();
+    EXPECT_EQ(loaded["puzzles"][45], hall["puzzles"][45]) << d.where();
+    EXPECT_EQ(loaded["input"], 1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Line5Road, ::testing::Values(1u, 20270104u));
 
 }  // namespace
