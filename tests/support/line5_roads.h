@@ -295,4 +295,25 @@ inline void line5ThroughTheCellar(Driver& d) {
     act(d, "400 300");
 }
 
+// The fall ending's way on from floor -2's lift hall (81:1): back into the cellar for the key
+// lying there (item 58), the lift up to floor 1 and the way character 8 came (7, 3:2, the
+// unlocked door 39) to the pool, where key 58 opens door 263 to the flower walk (8:1).
+inline void line5ToTheFlowerWalk(Driver& d) {
+    using namespace line5;
+    d.step("line 5: the key in the cellar");
+    through(d, "d265");
+    findAndTake(d, 58, {{"", ""}});
+    through(d, "d266");
+    d.step("line 5: the lift up to floor 1 and round to the pool");
+    walk(d, "mc.r.h1");
+    through(d, "d243");
+    turn(d, "fx.f1");
+    through(d, "d19");
+    turn(d, "fx.f3");
+    through(d, "d18");
+    through(d, "d39");
+    d.step("line 5: key 58 into door 263, the flower walk");
+    unlockAndCross(d, 58, "d263");
+}
+
 }  // namespace veskora::testing
