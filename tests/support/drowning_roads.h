@@ -85,9 +85,8 @@ inline void line1SpadeKey(Driver& d) {
 }
 
 // From the seat panel (41:5) with key 42: door 93 opened with the key to the west corridor of
-// the third floor, its bolted door into the chemistry lab, and the lab's door to the lift car
-// standing on this floor. Leaves the player in the car at its panel (47:2).
-inline void line1ToTheCar(Driver& d) {
+// the third floor, and its bolted door into the chemistry lab (46:1).
+inline void line1IntoTheLab(Driver& d) {
     using namespace line12;
     d.step("line 1: door 93 with the spade key");
     tap(d, "fx.f2");
@@ -95,9 +94,17 @@ inline void line1ToTheCar(Driver& d) {
     hold(d, 42);
     tap(d, "mc.r.d93");
     cross(d, "d93");
-    d.step("line 1: the chemistry lab to the lift car");
+    d.step("line 1: the west corridor's bolted door into the chemistry lab");
     tap(d, "fx.f1");
     cross(d, "d103");
+}
+
+// From the seat panel (41:5) with key 42: into the chemistry lab, and the lab's door to the lift
+// car standing on this floor. Leaves the player in the car at its panel (47:2).
+inline void line1ToTheCar(Driver& d) {
+    using namespace line12;
+    line1IntoTheLab(d);
+    d.step("line 1: the chemistry lab to the lift car");
     tap(d, "fx.f4");
     cross(d, "d106");
     toView(d, "mc.r.h1", 2);

@@ -4,35 +4,13 @@
 #include <tuple>
 #include <vector>
 
-#include "support/line1_roads.h"
+#include "support/drowning_roads.h"
 
 namespace veskora::testing {
 
 // The stretches of the laboratory's road on line 1, each played by clicks only from where the
 // one before it left the player.
 namespace lab {
-
-// The opacity an object shows, as `print` tells it.
-inline double alphaOf(Driver& d, const std::string& path) {
-    const std::string line = d.read("print " + path);
-    const size_t at = line.find(" alpha=");
-    return at == std::string::npos ? -1 : std::stod(line.substr(at + 7));
-}
-
-// The digit each frame of a panel wheel draws, frames 1 to 9.
-constexpr int kWheelFaces[] = {1, 4, 7, 2, 5, 8, 3, 6, 9};
-
-// Turns to the view of the small hall (44:4 or 44:5, from 44:3) whose seat clips include `seat`.
-inline void seatView(Driver& d, int seat) {
-    for (const char* spot : {"mc.r.h1", "mc.r.h2"}) {
-        line12::toView(d, spot, spot[6] == '1' ? 4 : 5);
-        const std::string name = "name=c" + std::to_string(seat) + " ";
-        for (const std::string& line : d.tree("mc.r"))
-            if (line.find(name) != std::string::npos) return;
-        line12::toView(d, "mc.r.h3", 3);
-    }
-    ADD_FAILURE() << "seat " << seat << " stands in no view of the hall" << d.where();
-}
 
 // Whether the view shows a clip of that name right in the room's layer.
 inline bool shows(Driver& d, const std::string& name) {
@@ -74,7 +52,7 @@ inline void choose(Driver& d, int id) {
 // Beaker `id` filled at the lab tap of view 4 (turned on first if it is off); the inspect view
 // then shows it.
 inline void fillAtTap(Driver& d, int id) {
-    if (alphaOf(d, "mc.r.m10_water") != 1) line12::tap(d, "mc.r.m10_water");
+    if (seats::alphaOf(d, "mc.r.m10_water") != 1) line12::tap(d, "mc.r.m10_water");
     choose(d, id);
     line12::tap(d, "mc.r.m10_water");
     EXPECT_EQ(d.look()["input"], 2) << "beaker " << id << " filled at the tap" << d.where();
@@ -89,59 +67,19 @@ inline void pourHeld(Driver& d, int held) {
 
 }  // namespace lab
 
-// Line 1 from its first room (the central corridor, 41:1) to the lab: beaker 18 from 41:2; in
-// the small hall (44) the seat chart, whose five faint marks (fading in code order) name the
-// seats, each seat looked at close for its digit; the five digits on the panel of 41:5, whose
-// first compartment gives key 42; door 93 to the west corridor and the bolted door 103 into the
-// chemistry lab (46:1).
+// Line 1 from its first room (the central corridor, 41:1) to the lab: beaker 18 from 41:2, key 42
+// from the seat panel (line1SpadeKey), door 93 and the bolted door 103 into the chemistry lab
+// (46:1).
 inline void line1ToTheLab(Driver& d) {
     using namespace line12;
-    using namespace lab;
     d.step("line 1: beaker 18 at 41:2");
     toView(d, "fx.f3", 2);
     tap(d, "mc.r.mc1");
     EXPECT_EQ(d.look()["items"][18]["get"], 1) << d.where();
-    d.step("line 1: the seat chart of the small hall");
     toView(d, "fx.f4", 1);
-    toView(d, "fx.f1", 3);
-    cross(d, "d95");
-    tap(d, "mc.r.s_m9");
-    std::vector<std::pair<double, int>> marks;
-    for (int seat = 1; seat <= 78; ++seat)
-        if (const double a = alphaOf(d, "mc.r.m9.c" + std::to_string(seat)); a > 0 && a < 1) marks.push_back({-a, seat});
-    std::sort(marks.begin(), marks.end());
-    ASSERT_EQ(marks.size(), 5u) << "the chart shows five code seats" << d.where();
-    tap(d, "400 300");
-    d.step("line 1: the five seats looked at close");
-    toView(d, "fx.f3", 3);
-    std::vector<int> code;
-    for (const auto& [alpha, seat] : marks) {
-        seatView(d, seat);
-        tap(d, "mc.r.c" + std::to_string(seat));
-        code.push_back(d.frameOf("mc.r.t_m9"));
-        tap(d, "fx.f1");
-        toView(d, "mc.r.h3", 3);
-    }
-    d.step("line 1: the panel of 41:5");
-    toView(d, "fx.f4", 1);
-    cross(d, "d96");
-    toView(d, "mc.r.h1", 4);
-    toView(d, "mc.r.h2", 5);
-    for (size_t k = 0; k < code.size(); ++k) {
-        const std::string wheel = "mc.r.m9.t" + std::to_string(k + 1);
-        for (int turn = 0; turn < 9 && kWheelFaces[size_t(d.frameOf(wheel) - 1)] != code[k]; ++turn) d.click(wheel);
-    }
-    tap(d, "mc.r.m9.ok");
-    tap(d, "mc.r.m9.mc1");
-    EXPECT_EQ(d.look()["items"][42]["get"], 1) << "code " << ::testing::PrintToString(code) << d.where();
-    d.step("line 1: door 93 and the lab's bolted door");
-    toView(d, "fx.f2", 4);
-    toView(d, "fx.f1", 3);
-    d.click(line5::barSlot(d, 42));
-    tap(d, "mc.r.d93");
-    cross(d, "d93");
-    toView(d, "fx.f1", 2);
-    cross(d, "d103");
+    line1SpadeKey(d);
+    EXPECT_EQ(d.look()["items"][42]["get"], 1) << "the spade key from the seat panel" << d.where();
+    line1IntoTheLab(d);
 }
 
 // In the chemistry lab (46:1) with beaker 18: the other beaker from the cupboard it is drawn in,
