@@ -38,6 +38,31 @@ inline void findAndTake(Driver& d, int id, const std::vector<std::pair<std::stri
 }
 }  // namespace line5
 
+// A detour of line 5's first rooms, from the boys' showers (38:2) where the secret door leads
+// and back: three of the cloud puzzle's tiles lie there (16 in 38:1, 12 in the shower toilets
+// 87:3, 15 in 20:1), and once door 42 to the pool is crossed these rooms stay shut (door 41's
+// handle is broken on the pool's side).
+inline void line5TheTilesOfTheFirstRooms(Driver& d) {
+    using namespace line5;
+    d.step("line 5: tile 16 in the boys' showers");
+    turn(d, "fx.f1");
+    findAndTake(d, 16, {{"", ""}});
+    turn(d, "fx.f1");
+    d.step("line 5: tile 12 in the shower toilets");
+    through(d, "d212");
+    turn(d, "fx.f1");
+    through(d, "d208");
+    findAndTake(d, 12, {{"mc.r.h2", "fx.f1"}});
+    d.step("line 5: tile 15 in the girls' showers");
+    through(d, "d207");
+    turn(d, "fx.f1");
+    findAndTake(d, 15, {{"", ""}});
+    d.step("line 5: back to the boys' showers");
+    turn(d, "fx.f1");
+    turn(d, "mc.r.h6");
+    through(d, "d211");
+}
+
 // From the pool (17:3) after event 1: the open passage of view 6 up to the e-reading room
 // (31:4), key 25 into door 90 to the east corridor corner (22:1), where the first click plays
 // event 10, the curse and the earthquake.
@@ -314,6 +339,19 @@ inline void line5ToTheFlowerWalk(Driver& d) {
     through(d, "d39");
     d.step("line 5: key 58 into door 263, the flower walk");
     unlockAndCross(d, 58, "d263");
+}
+
+// From the flower walk (8:1) round by the pool to the sports store (12:1) for tile 14, and back.
+inline void line5TheSportsStoresTile(Driver& d) {
+    using namespace line5;
+    d.step("line 5: tile 14 in the sports store");
+    through(d, "d264");
+    turn(d, "fx.f1");
+    through(d, "d31");
+    findAndTake(d, 14, {{"", ""}});
+    through(d, "d32");
+    turn(d, "fx.f1");
+    through(d, "d263");
 }
 
 }  // namespace veskora::testing

@@ -7,13 +7,19 @@
 namespace veskora::testing {
 namespace {
 
-// Menu → the pool on line 5, as its first stretch plays it.
+// Menu → the pool on line 5, as its first stretch plays it, with the tiles of its first rooms
+// taken on the way.
 void toThePool(Driver& d) {
     newMainGame(d);
     openSockets(d);
     chooseLine(d, 5);
     std::vector<bool> shown(line5::kPaintings + 1, false);
     line5ToTheSecretDoor(d, shown);
+    line5TheTilesOfTheFirstRooms(d);
+    const nlohmann::json showers = d.look();
+    EXPECT_EQ(showers["place"]["room"], 38) << d.where();
+    EXPECT_EQ(showers["place"]["cam"], 2) << d.where();
+    for (int tile : {12, 15, 16}) EXPECT_EQ(showers["items"][tile]["get"], 1) << "tile " << tile << d.where();
     line5ToThePool(d, shown);
 }
 
@@ -121,6 +127,11 @@ TEST_P(Line5Road, OnTheFallEndingsWayTheCellarsKeyOpensDoor263FromThePoolToTheFl
     EXPECT_EQ(walk["party"], (nlohmann::json{0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0})) << d.where();
     EXPECT_EQ(walk["line"], (nlohmann::json{5, 8, 9, 50, 52})) << d.where();
     EXPECT_EQ(walk["story"]["event"], -1) << "event 27 waits for both plungers" << d.where();
+    line5TheSportsStoresTile(d);
+    const nlohmann::json back = d.look();
+    EXPECT_EQ(back["place"]["room"], 8) << d.where();
+    EXPECT_EQ(back["place"]["cam"], 1) << d.where();
+    for (int tile : {12, 14, 15, 16}) EXPECT_TRUE(inBar(back, tile)) << "tile " << tile << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
