@@ -1,5 +1,6 @@
 // Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in,
-// the pool, the curse, the key scene and the art room (node 16).
+// the pool, the curse, the key scene and the art room (node 16),
+// then the heart key and the art room's second door into floor 3's corridor.
 #include <gtest/gtest.h>
 
 #include "support/line3_roads.h"
@@ -9,7 +10,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyAndTheArtRoom) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyTheArtRoomAndTheHeartKey) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -59,6 +60,12 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     const auto slot = platform::FileStoreBackend(dir.path, err).load("veskora3");
     ASSERT_TRUE(slot) << d.where();
     EXPECT_EQ((*slot)["plot_line"][3].asInt(), 16) << d.where();
+    line3ToTheHeartKey(d);
+    const nlohmann::json west = d.look();
+    EXPECT_EQ(west["place"]["room"], 41) << d.where();
+    EXPECT_EQ(west["place"]["floor"], 3) << d.where();
+    EXPECT_EQ(west["doors"]["125"], 1) << d.where();
+    EXPECT_EQ(west["story"]["event"], -1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
