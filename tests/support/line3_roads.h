@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/drowning_roads.h"
 #include "support/roads.h"
 
 namespace veskora::testing {

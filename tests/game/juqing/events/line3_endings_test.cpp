@@ -1,6 +1,6 @@
 // Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in,
 // the pool, the curse, the key scene and the art room (node 16),
-// then the heart key and the art room's second door into floor 3's corridor.
+// then the heart key, the art room's second door into floor 3's corridor and its spade key.
 #include <gtest/gtest.h>
 
 #include "support/line3_roads.h"
@@ -10,7 +10,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyTheArtRoomAndTheHeartKey) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyTheArtRoomTheHeartKeyAndTheSpadeKey) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -66,6 +66,12 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     EXPECT_EQ(west["place"]["floor"], 3) << d.where();
     EXPECT_EQ(west["doors"]["125"], 1) << d.where();
     EXPECT_EQ(west["story"]["event"], -1) << d.where();
+    // The seat panel of this corridor is line 1's: the same clicks read its code here.
+    line1SpadeKey(d);
+    const nlohmann::json spade = d.look();
+    EXPECT_EQ(spade["message"], "得到“黑桃钥匙”。") << d.where();
+    EXPECT_EQ(spade["place"]["room"], 41) << d.where();
+    EXPECT_EQ(spade["place"]["cam"], 5) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
