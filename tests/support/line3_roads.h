@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/drowning_roads.h"
 #include "support/roads.h"
 
 namespace veskora::testing {
@@ -249,6 +250,39 @@ inline void line3ToTheArtRoom(Driver& d) {
     act(d, "602 440");
     act(d, "602 440");
     act(d, "602 440");
+}
+
+// From the art room (51:1) on line 3: back by its bolted door and the screen door to the east
+// corridor and into the key classroom (32), whose picture on the far wall (view 4) now shows all
+// three spots: the heart key taken from it; then up again to the art room, whose second door
+// (51:2) the heart key opens into floor 3's corridor (41:1).
+inline void line3ToTheHeartKey(Driver& d) {
+    using namespace line3;
+    d.step("line 3: back to the key classroom");
+    through(d, "d127");
+    act(d, "fx.f1");
+    through(d, "d164");
+    act(d, "fx.f4");
+    through(d, "d82");
+    d.step("line 3: the heart key in the picture on the far wall");
+    act(d, "mc.r.h2");
+    act(d, "fx.f1");
+    act(d, "mc.r.h5");
+    act(d, "mc.r.m13.mc1");
+    EXPECT_EQ(d.look()["message"], "得到“红桃钥匙”。") << d.where();
+    d.step("line 3: up to the art room's second door");
+    act(d, "fx.f1");
+    through(d, "d81");
+    act(d, "fx.f1");
+    through(d, "d163");
+    act(d, "fx.f4");
+    through(d, "d128");
+    act(d, "fx.f4");
+    d.click(barSlot(d, 8));
+    d.frames(5);
+    act(d, "mc.r.d125");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d125");
 }
 
 }  // namespace veskora::testing

@@ -1,5 +1,7 @@
 // Line 3 played from the menu by clicks only: its first stretch out of the classrooms it lands in,
-// the pool, the curse, the key scene and the art room (node 16).
+// the pool, the curse, the key scene and the art room (node 16),
+// then the heart key, the art room's second door into floor 3's corridor and its spade key,
+// which opens the way by the west corridor into the chemistry lab.
 #include <gtest/gtest.h>
 
 #include "support/line3_roads.h"
@@ -9,7 +11,7 @@ namespace {
 
 class Line3Start : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyAndTheArtRoom) {
+TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToThePoolWhereEvent1PlaysThenTheCurseTheWoodKeyTheArtRoomTheHeartKeyTheSpadeKeyAndTheLab) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's first stretch");
     newMainGame(d);
@@ -59,6 +61,25 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     const auto slot = platform::FileStoreBackend(dir.path, err).load("veskora3");
     ASSERT_TRUE(slot) << d.where();
     EXPECT_EQ((*slot)["plot_line"][3].asInt(), 16) << d.where();
+    line3ToTheHeartKey(d);
+    const nlohmann::json west = d.look();
+    EXPECT_EQ(west["place"]["room"], 41) << d.where();
+    EXPECT_EQ(west["place"]["floor"], 3) << d.where();
+    EXPECT_EQ(west["doors"]["125"], 1) << d.where();
+    EXPECT_EQ(west["story"]["event"], -1) << d.where();
+    // The seat panel of this corridor is line 1's: the same clicks read its code here.
+    line1SpadeKey(d);
+    const nlohmann::json spade = d.look();
+    EXPECT_EQ(spade["message"], "得到“黑桃钥匙”。") << d.where();
+    EXPECT_EQ(spade["place"]["room"], 41) << d.where();
+    EXPECT_EQ(spade["place"]["cam"], 5) << d.where();
+    // The spade key opens the way to the west corridor and the chemistry lab beside the lift.
+    line1IntoTheLab(d);
+    const nlohmann::json lab = d.look();
+    EXPECT_EQ(lab["place"]["room"], 46) << d.where();
+    EXPECT_EQ(lab["doors"]["93"], 1) << d.where();
+    EXPECT_EQ(lab["doors"]["103"], 1) << d.where();
+    EXPECT_EQ(lab["story"]["event"], -1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
