@@ -55,18 +55,6 @@ inline void turnWheels(Driver& d, const std::string& lock, const std::string& co
     }
 }
 
-// A later save to slot `n` through the options and the load of it at once (the slots' tips
-// showed at the profile's first save and load, so none show now).
-inline void saveAndLoadAgain(Driver& d, int n) {
-    d.step("saving again to slot " + std::to_string(n) + " and loading it");
-    const std::string slot = "SL.b" + std::to_string(n);
-    d.play("click b_option\nclick Option.t_save\nclick " + slot +
-           "\nclick SL.tips.yes\nclick SL.back_btn\nclick Option.t_back\nframes 1\nclick b_option\n"
-           "click Option.t_load\nclick " + slot + "\nclick SL.tips.yes\n");
-    d.until("begin", "true");
-    d.frames(2);
-}
-
 // The bar slot that holds item `id`, as the bar shows it.
 inline std::string barSlot(Driver& d, int id) {
     const nlohmann::json bar = d.look()["bar"];

@@ -64,16 +64,38 @@ inline void chooseLine(Driver& d, int line) {
     d.frames(10);
 }
 
-// A profile's first save, to slot `n` through the options, and the load of it at once, as a long
-// road keeps its game on the way; the slots' tips show, this being the first save and load.
-inline void saveAndLoad(Driver& d, int n) {
+// A save to slot `n` through the options, and the load of it at once, as a long road keeps its
+// game on the way; the slots' tips show only at a profile's first save and load (`first`).
+inline void saveAndLoad(Driver& d, int n, bool first = true) {
     d.step("saving to slot " + std::to_string(n) + " and loading it");
     const std::string slot = "SL.b" + std::to_string(n);
-    d.play("click b_option\nclick Option.t_save\nclick SL.tips.mc.go\nclick SL.tips.mc.ok\nclick " + slot +
+    const std::string tips = first ? "click SL.tips.mc.go\nclick SL.tips.mc.ok\n" : "";
+    const std::string skip = first ? "click SL.tips.mc.skip\n" : "";
+    d.play("click b_option\nclick Option.t_save\n" + tips + "click " + slot +
            "\nclick SL.tips.yes\nclick SL.back_btn\nclick Option.t_back\nframes 1\nclick b_option\n"
-           "click Option.t_load\nclick SL.tips.mc.skip\nclick " + slot + "\nclick SL.tips.yes\n");
+           "click Option.t_load\n" + skip + "click " + slot + "\nclick SL.tips.yes\n");
     d.until("begin", "true");
     d.frames(2);
+}
+
+// What a profile's first ending, a bad one, leaves once its scene has played: the gallery, the
+// ending counted in the profile with the player's name, the tips boxes off, and the gallery's
+// entry for it showing no score.
+inline void expectFirstBadEnding(Driver& d, size_t row, const std::string& title) {
+    d.until("title", "2");
+    const nlohmann::json gallery = d.look();
+    ASSERT_EQ(gallery["title"], 2) << "a bad ending leads to the gallery" << d.where();
+    const nlohmann::json& profile = gallery["profile"];
+    EXPECT_EQ(profile["endingGot"][row], 1) << d.where();
+    EXPECT_EQ(profile["huimu"], 2) << d.where();
+    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
+    EXPECT_EQ(profile["player"][row], "小明") << "a bad ending stores the player's name";
+    d.step("the gallery's record of the ending");
+    d.click("endingList.m" + std::to_string(row));
+    d.frames(2);
+    EXPECT_EQ(d.textOf("t_ending"), title) << d.where();
+    EXPECT_EQ(d.textOf("t_player"), "小明") << d.where();
+    EXPECT_EQ(d.textOf("t_score"), "--") << "a bad ending shows no score" << d.where();
 }
 
 namespace line5 {

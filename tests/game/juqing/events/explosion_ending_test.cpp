@@ -46,20 +46,7 @@ TEST_P(ExplosionEnding, Signs7And9LitWithSign4UnlitBlowTheBuildingUpAtTheNextFre
     EXPECT_EQ(blown["line"].back(), kExplosion) << "the node is appended before the scene starts" << d.where();
     d.step("the explosion and the bad ending");
     d.playStory();
-    d.until("title", "2");
-    const nlohmann::json gallery = d.look();
-    ASSERT_EQ(gallery["title"], 2) << "a bad ending leads to the gallery" << d.where();
-    const nlohmann::json& profile = gallery["profile"];
-    EXPECT_EQ(profile["endingGot"][kRow], 1) << d.where();
-    EXPECT_EQ(profile["huimu"], 2) << d.where();
-    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
-    EXPECT_EQ(profile["player"][kRow], "小明") << "a bad ending stores the player's name";
-    d.step("the gallery's record of the ending");
-    d.click("endingList.m" + std::to_string(kRow));
-    d.frames(2);
-    EXPECT_EQ(d.textOf("t_ending"), "爆炸结局") << d.where();
-    EXPECT_EQ(d.textOf("t_player"), "小明") << d.where();
-    EXPECT_EQ(d.textOf("t_score"), "--") << "a bad ending shows no score" << d.where();
+    expectFirstBadEnding(d, kRow, "爆炸结局");
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 

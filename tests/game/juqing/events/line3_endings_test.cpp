@@ -54,7 +54,7 @@ TEST_P(Line3Start, FromTheMenuTheClueTheLockTheWallAndTheBlackboardOpenTheWayToT
     EXPECT_EQ(art["line"], (nlohmann::json{3, 8, 23, 16})) << d.where();
     EXPECT_EQ(art["bar"][3], 51) << "the white block" << d.where();
     EXPECT_EQ(art["input"], 1) << d.where();
-    line3::saveAndLoadAgain(d, 3);
+    saveAndLoad(d, 3, false);
     const nlohmann::json loaded3 = d.look();
     for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded3[part], art[part]) << part << d.where();
     std::ostringstream err;
