@@ -45,7 +45,7 @@ inline void takeCupboardBeaker(Driver& d) {
 // A bar slot clicked once (a pause first, as two clicks close together open the inspect view).
 inline void choose(Driver& d, int id) {
     d.send("wait 600");
-    d.click(line5::barSlot(d, id));
+    d.click(barSlot(d, id));
     d.frames(2);
 }
 
@@ -100,7 +100,7 @@ inline void mixTheBeakersToAnExplosion(Driver& d) {
     toView(d, "fx.f3", 1);
     d.step("the lab: the reagent, then poured into the tap's water");
     toView(d, "mc.r.h2", 4);
-    const std::string cupboards = line5::barSlot(d, 17);
+    const std::string cupboards = barSlot(d, 17);
     d.send("wait 600");
     d.click(cupboards);
     d.click(cupboards);

@@ -66,12 +66,7 @@ inline void askHelp(Driver& d, const std::string& door, std::deque<int> picks) {
 }
 
 // Takes item `id` in hand from the bar, where the player sees it.
-inline void hold(Driver& d, int id) {
-    const nlohmann::json bar = d.look()["bar"];
-    for (size_t k = 0; k < bar.size(); ++k)
-        if (bar[k] == id) return d.click("wpl.mc" + std::to_string(k));
-    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
-}
+inline void hold(Driver& d, int id) { d.click(barSlot(d, id)); }
 // Through a door that a crossing asks about (an unlit sign on it): "打开".
 inline void crossSigned(Driver& d, const std::string& door) {
     d.click("mc.r." + door);

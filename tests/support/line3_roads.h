@@ -55,15 +55,6 @@ inline void turnWheels(Driver& d, const std::string& lock, const std::string& co
     }
 }
 
-// The bar slot that holds item `id`, as the bar shows it.
-inline std::string barSlot(Driver& d, int id) {
-    const nlohmann::json bar = d.look()["bar"];
-    for (size_t k = 0; k < bar.size(); ++k)
-        if (bar[k] == id) return "wpl.mc" + std::to_string(k);
-    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
-    return "wpl.mc0";
-}
-
 // The figure drawn on the language lab's wall (48:2), the one the blackboard wants: ten rows of
 // ten cells, the drawn columns of each row. It is the same figure in every game.
 inline bool targetCell(int k) {

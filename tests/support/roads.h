@@ -98,6 +98,15 @@ inline void expectFirstBadEnding(Driver& d, size_t row, const std::string& title
     EXPECT_EQ(d.textOf("t_score"), "--") << "a bad ending shows no score" << d.where();
 }
 
+// The bar slot that holds item `id`, as the bar shows it.
+inline std::string barSlot(Driver& d, int id) {
+    const nlohmann::json bar = d.look()["bar"];
+    for (size_t k = 0; k < bar.size(); ++k)
+        if (bar[k] == id) return "wpl.mc" + std::to_string(k);
+    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
+    return "wpl.mc0";
+}
+
 namespace line5 {
 constexpr int kPaintings = 10;
 // Where painting k hangs: room 20 views 4 to 8 hold 1 to 5, room 38 views 4 to 8 hold 6 to 10.
@@ -129,15 +138,6 @@ inline std::vector<int> markedCabinets(Driver& d, int from, int to) {
     return marked;
 }
 
-
-// The bar slot that holds item `id`, as the bar shows it.
-inline std::string barSlot(Driver& d, int id) {
-    const nlohmann::json bar = d.look()["bar"];
-    for (size_t k = 0; k < bar.size(); ++k)
-        if (bar[k] == id) return "wpl.mc" + std::to_string(k);
-    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
-    return "wpl.mc0";
-}
 
 // A click, then any story event it started (a companion's remark, a hint) played to its end.
 inline void act(Driver& d, const std::string& target) {
