@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/builders.h"
+#include "game/miti/card_locks.h"
 #include "game/world/clip_name.h"
 
 namespace veskora {
@@ -30,16 +31,28 @@ Placement digit(const std::string& name, double x, double y, double size) {
     return content::textAt(name, x, y, t);
 }
 
+// Card k's two faces. Every card of the first pattern shows hearts, every card of the second
+// spades, so the cards to turn are those whose suit differs from the fixed card's (the hint says
+// some suits are drawn wrong). Each frame is labelled with its suit.
+rt::SymbolDef& pokerCard(rt::Library& lib, int k) {
+    const bool heartOnSecond = _19_Poker::note[0][k] == '1';
+    const std::pair<uint32_t, std::string> heart{0xFFB03030, "红桃"}, spade{0xFF202028, "黑桃"};
+    rt::SymbolDef& card = framesSymbol(lib, clipName("PokerCard", k), 44, 56,
+                                       heartOnSecond ? std::vector{spade, heart} : std::vector{heart, spade}, 13);
+    card.label(1, heartOnSecond ? "黑桃" : "红桃").label(2, heartOnSecond ? "红桃" : "黑桃");
+    return card;
+}
+
 // The nine cards in three rows: the close-up's, and small on the lock outside.
 void poker(rt::Library& lib) {
-    framesSymbol(lib, "PokerCard", 44, 56, {{0xFF2A3A8A, "背面"}, {0xFFB03030, "正面"}}, 13);
     content::button(lib, "PokerOk", "确定", 80, 40, 18);
     rt::SymbolDef& closeUp = lib.define("m19");
     rt::SymbolDef& outside = lib.define("s_m19");
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < _19_Poker::kCards; ++k) {
+        const std::string symbol = pokerCard(lib, k).name;
         const double col = k % 3, row = k / 3;
-        closeUp.place(1, 1, at(clipName("b", k), "PokerCard", 14 + 50 * col, kClear + 62 * row));
-        outside.place(1, 1, scaled(at(clipName("b", k), "PokerCard", 6 + 16 * col, kTop + 20 * row), 0.3));
+        closeUp.place(1, 1, at(clipName("b", k), symbol, 14 + 50 * col, kClear + 62 * row));
+        outside.place(1, 1, scaled(at(clipName("b", k), symbol, 6 + 16 * col, kTop + 20 * row), 0.3));
     }
     closeUp.place(1, 1, at("ok", "PokerOk", 420, 170));
 }

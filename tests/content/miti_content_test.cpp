@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "game/miti/card_locks.h"
 #include "game/miti/mitis.h"
 #include "game/world/room_table.h"
 #include "runtime/clip.h"
@@ -183,6 +184,26 @@ TEST_F(MitiContentTest, TheTapPanelLocksAndHoldsTheWaterKeysSpot) {
     for (size_t i = 0; i < panel->numChildren(); ++i) spots += panel->childAt(i)->name == "mc1";
     EXPECT_EQ(spots, 1);
     EXPECT_TRUE(inside(panel->child("mc1")->bounds(panel.get()), panel->def()->drawing[0].rect)) << "drawn inside the panel";
+}
+
+// The poker lock's answer is read from its cards: a card shows its suit as its frame's label.
+// Each pattern shows one suit on every card, the two patterns different suits, so the card that
+// never turns tells the player which suit to turn all the others to.
+TEST_F(MitiContentTest, ThePokerCardsShowOneSuitForEachPattern) {
+    auto lock = show(3, 2).child<rt::Clip>("s_m19");
+    ASSERT_TRUE(lock);
+    std::set<std::string> suits[2];
+    for (int p = 0; p < 2; ++p)
+        for (int k = 0; k < _19_Poker::kCards; ++k) {
+            auto card = lock->child<rt::Clip>("b" + std::to_string(k));
+            ASSERT_TRUE(card);
+            card->gotoAndStop(_19_Poker::note[p][k] == '1' ? 2 : 1);
+            suits[p].insert(card->currentLabel());
+        }
+    ASSERT_EQ(suits[0].size(), 1u);
+    ASSERT_EQ(suits[1].size(), 1u);
+    EXPECT_NE(*suits[0].begin(), *suits[1].begin());
+    EXPECT_FALSE(suits[0].begin()->empty());
 }
 
 TEST_F(MitiContentTest, TheMovedWallsDoorStandsInTheRoomItThenLeadsTo) {

@@ -34,20 +34,11 @@ inline void cross(Driver& d, const std::string& door) {
     EXPECT_NE(d.look()["place"], before) << "door " << door << " let nobody through" << d.where();
 }
 
-// The poker lock of doors 39/40 (3:2): nine cards, of which the preset one tells the pattern:
-// the first card preset means the pattern 101110010, the last one its complement. The cards are
-// read from the frames they show (1 face one, 2 face two) and each wrong one is turned.
+// The poker lock of doors 39/40 at 3:2.
 inline void openPokerLock(Driver& d) {
     d.step("the poker lock at 3:2");
     tap(d, "mc.r.s_m19");
-    const std::string pattern0 = "101110010";
-    const bool firstPreset = d.frameOf("mc.r.m19.b0") == 2 && d.frameOf("mc.r.m19.b8") == 1;
-    for (int k = 0; k < 9; ++k) {
-        const bool want = (pattern0[size_t(k)] == '1') == firstPreset;
-        if ((d.frameOf("mc.r.m19.b" + std::to_string(k)) == 2) != want) d.click("mc.r.m19.b" + std::to_string(k));
-    }
-    d.click("mc.r.m19.ok");
-    d.frames(2);
+    turnPokerCards(d);
 }
 
 // A locked door opened by a companion: the door clicked until its locked message leaves the

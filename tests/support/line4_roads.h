@@ -150,11 +150,6 @@ inline void line4ToThePool(Driver& d) {
     act(d, "602 440");
 }
 
-namespace line4 {
-// The poker lock's two patterns, one for each card the lock turns itself (the first or the last).
-inline const char* const kPokerPatterns[2] = {"101110010", "010001101"};
-}  // namespace line4
-
 // From the pool to the second floor's central corridor: the poker lock of 17:1 (its close-up's
 // own turned card says which pattern it wants), door 40 into room 3, the red key from the rack
 // on door 4 (the crossing's question answered "打开", lighting sign 7), room 1's scene, and the
@@ -163,17 +158,13 @@ inline const char* const kPokerPatterns[2] = {"101110010", "010001101"};
 // at the next free click), so a road on from here needs sign 4 lit first.
 inline void line4ToTheSecondFloor(Driver& d) {
     using line4::go;
-    constexpr int kCards = 9, kRedKey = 33;
+    constexpr int kRedKey = 33;
     d.step("line 4: the poker lock");
     line4::act(d, "fx.f1");
     d.click("mc.r.s_m19");
     d.frames(10);
-    auto card = [](int k) { return "mc.r.m19.b" + std::to_string(k); };
-    const std::string wanted = line4::kPokerPatterns[d.frameOf(card(0)) == 2 ? 0 : 1];
-    for (int k = 0; k < kCards; ++k)
-        if ((d.frameOf(card(k)) == 2) != (wanted[size_t(k)] == '1')) d.click(card(k));
-    d.click("mc.r.m19.ok");
-    d.frames(10);
+    turnPokerCards(d);
+    d.frames(5);
     d.step("line 4: room 3 and door 4");
     line4::walk(d, {"mc.r.d40", "fx.f1"});
     line4::use(d, kRedKey, "mc.r.d4");

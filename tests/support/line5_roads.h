@@ -229,23 +229,10 @@ inline void unbolt(Driver& d, const std::string& door) {
     through(d, door);
 }
 
-// The poker lock of doors 39/40 from the view it stands in: of the lock's two card patterns
-// (each the other's complement), the one in which the card that cannot be turned, the only
-// one face up at first, is face up; each other card turned to it.
+// The poker lock of doors 39/40 from the view it stands in.
 inline void solvePoker(Driver& d) {
-    const std::string patterns[] = {"101110010", "010001101"};
     act(d, "mc.r.s_m19");
-    std::vector<int> up;
-    for (int k = 0; k < 9; ++k)
-        if (d.frameOf("mc.r.m19.b" + std::to_string(k)) == 2) up.push_back(k);
-    ASSERT_EQ(up.size(), 1u) << "one card face up at first" << d.where();
-    const std::string& pattern = patterns[patterns[0][size_t(up[0])] == '1' ? 0 : 1];
-    for (int k = 0; k < 9; ++k) {
-        const std::string card = "mc.r.m19.b" + std::to_string(k);
-        if ((d.frameOf(card) == 2) != (pattern[size_t(k)] == '1')) d.click(card);
-    }
-    act(d, "mc.r.m19.ok");
-    d.frames(5);
+    turnPokerCards(d);
 }
 }  // namespace line5
 

@@ -107,6 +107,22 @@ inline std::string barSlot(Driver& d, int id) {
     return "wpl.mc0";
 }
 
+// The poker lock's open close-up solved as a player reads it: every card shows a suit, and the
+// one card that never turns (the first or the last; a click tells which) shows the suit all
+// must show.
+inline void turnPokerCards(Driver& d) {
+    auto card = [](int k) { return "mc.r.m19.b" + std::to_string(k); };
+    const int before = d.frameOf(card(0));
+    d.click(card(0));
+    const bool firstFixed = d.frameOf(card(0)) == before;
+    if (!firstFixed) d.click(card(0));
+    const std::string suit = d.labelOf(card(firstFixed ? 0 : 8));
+    for (int k = 0; k < 9; ++k)
+        if (d.labelOf(card(k)) != suit) d.click(card(k));
+    d.click("mc.r.m19.ok");
+    d.frames(5);
+}
+
 namespace line5 {
 constexpr int kPaintings = 10;
 // Where painting k hangs: room 20 views 4 to 8 hold 1 to 5, room 38 views 4 to 8 hold 6 to 10.

@@ -88,6 +88,13 @@ public:
         const size_t at = line.find(" frame=");
         return at == std::string::npos ? -1 : std::stoi(line.substr(at + 7));
     }
+    // The label of the frame a clip shows, as `print` tells it.
+    std::string labelOf(const std::string& path) {
+        const std::string line = read("print " + path);
+        const size_t at = line.find(" label=\"");
+        if (at == std::string::npos) return {};
+        return nlohmann::json::parse(line.substr(at + 7, line.find('"', at + 8) + 1 - (at + 7))).get<std::string>();
+    }
     // The text a text field shows, as `print` tells it.
     std::string textOf(const std::string& path) {
         const std::string line = read("print " + path);
