@@ -5,6 +5,8 @@
 // gallery.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/drowning_ending_roads.h"
 
 namespace veskora::testing {
