@@ -71,6 +71,7 @@ void BM_TrueEndingRoad(benchmark::State& state) {
         line5ToTheLiftHall(d);
         line5ThroughTheCellar(d);
         line5TheGoldCoinToRoom79(d);
+        line5HeldUpInRoom79(d);
         line5TheLastDoor(d);
         const nlohmann::json last = d.look();
         if (last["title"] != 3) state.SkipWithError("the true ending's road did not reach the credits");

@@ -36,14 +36,18 @@ inline void line5TheGoldCoinToRoom79(Driver& d) {
     unbolt(d, "d220");
 }
 
-// In the corridor of room 79: the first click (the arrow to view 1) plays event 22, the party
-// held up and then joined by the companions, the silver and the gold coin handed over; the three
-// coins into the three-coin lock (79:1) open the last door 151, and the dawn, the institute and
-// the ending follow, up to the credits.
+// In the corridor of room 79 (79:2): the first click, on the arrow to view 1, plays event 22,
+// the party held up and then joined by the companions, the silver coin handed over (the gold
+// one is already held).
+inline void line5HeldUpInRoom79(Driver& d) {
+    d.step("line 5: event 22 in room 79");
+    line5::turn(d, "fx.f1");
+}
+
+// The three coins into the three-coin lock of the last door (79:1): door 151 opens, and the
+// dawn, the institute and the ending follow, up to the credits.
 inline void line5TheLastDoor(Driver& d) {
     using namespace line5;
-    d.step("line 5: event 22 in room 79");
-    turn(d, "fx.f1");
     d.step("line 5: the three coins into the last door's lock");
     act(d, "mc.r.s_m54");
     for (int coin : {71, 72, 73}) {

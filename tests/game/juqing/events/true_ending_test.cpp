@@ -56,6 +56,16 @@ TEST_P(TrueEnding, TheGoldCoinOfTheCellarOpensTheWayToRoom79AndTheThreeCoinsTheL
     for (const char* part : {"line", "place", "party", "bar", "doors"}) EXPECT_EQ(loaded[part], corridor[part]) << part << d.where();
     EXPECT_EQ(loaded["input"], 1) << d.where();
 
+    line5HeldUpInRoom79(d);
+    const nlohmann::json joined = d.look();
+    EXPECT_EQ(joined["place"]["cam"], 1) << d.where();
+    EXPECT_EQ(joined["party"], (nlohmann::json{0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0})) << d.where();
+    for (int coin : {71, 72, 73}) EXPECT_TRUE(inBar(joined, coin)) << "coin " << coin << d.where();
+    EXPECT_EQ(joined["doors"]["153"], 4) << "the way to the secret room jammed" << d.where();
+    EXPECT_EQ(joined["doors"]["219"], 1) << "the security room open" << d.where();
+    EXPECT_EQ(joined["aim"]["title"], "最后一道门") << d.where();
+    EXPECT_EQ(joined["story"]["event"], -1) << d.where();
+
     line5TheLastDoor(d);
     const nlohmann::json credits = d.look();
     ASSERT_EQ(credits["title"], 3) << "the credits" << d.where();
