@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/runtime.h"
-#include "support/roads.h"
+#include "support/line5_b_roads.h"
 
 namespace {
 
@@ -57,5 +57,29 @@ void BM_Line5FirstStretch(benchmark::State& state) {
     state.counters["game_s"] = gameMs / 1000;
 }
 BENCHMARK(BM_Line5FirstStretch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The true ending's road from the menu to its credits: line 5 following character 8 through the
+// secret passage, the lift, the cellar and room 80 to the last door of room 79.
+void BM_TrueEndingRoad(benchmark::State& state) {
+    double gameMs = 0;
+    for (auto _ : state) {
+        TempDir dir;
+        Driver d(dir, 20270104u, "主线结局B（真结局）", timedHooks());
+        line5FollowingToEvent13(d);
+        line5ToTheEmptyClassroom(d);
+        line5ToTheSecretPassage(d);
+        line5ToTheLiftHall(d);
+        line5ThroughTheCellar(d);
+        line5TheGoldCoinToRoom79(d);
+        line5HeldUpInRoom79(d);
+        line5TheLastDoor(d);
+        const nlohmann::json last = d.look();
+        if (last["title"] != 3) state.SkipWithError("the true ending's road did not reach the credits");
+        else gameMs = last["virtualMs"];
+        d.finish();
+    }
+    state.counters["game_s"] = gameMs / 1000;
+}
+BENCHMARK(BM_TrueEndingRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

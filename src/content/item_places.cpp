@@ -44,6 +44,7 @@ const std::vector<SpotPlace>& spotPlaces() {
         {87, 3, 1},   // tile 12
         {88, 2, 1},   // plunger 65: a toilet stall
         {90, 1, 1},   // moon key 58
+        {90, 1, 2},   // gold coin 73
     };
     return places;
 }

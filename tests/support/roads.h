@@ -98,11 +98,18 @@ inline void expectFirstBadEnding(Driver& d, size_t row, const std::string& title
     EXPECT_EQ(d.textOf("t_score"), "--") << "a bad ending shows no score" << d.where();
 }
 
-// The bar slot that holds item `id`, as the bar shows it.
+// The bar slot that holds item `id`, as the bar shows it: its page turned to first (a page
+// shows ten cells).
 inline std::string barSlot(Driver& d, int id) {
-    const nlohmann::json bar = d.look()["bar"];
-    for (size_t k = 0; k < bar.size(); ++k)
-        if (bar[k] == id) return "wpl.mc" + std::to_string(k);
+    const nlohmann::json state = d.look();
+    const nlohmann::json& bar = state["bar"];
+    constexpr size_t kCells = 10;
+    for (size_t k = 0; k < bar.size(); ++k) {
+        if (bar[k] != id) continue;
+        const int page = int(k / kCells) + 1;
+        if (state["page"] != page) d.click("wpl.p" + std::to_string(page));
+        return "wpl.mc" + std::to_string(k % kCells);
+    }
     ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
     return "wpl.mc0";
 }

@@ -173,7 +173,9 @@ std::vector<ItemRow> rows() {
          .info = s1({"一枚铜币。"})},
         {.id = 72, .className = "_72_Coin", .name = s1({"银币"}), .states = {1}, .link = "钱币", .p = room(72, 1),
          .info = s1({"一枚银币。"})},
-        {.id = 73, .className = "_73_Coin", .name = s1({"金币"}), .states = {1}, .link = "钱币",
+        // The gold coin lies in the cellar too: on line 5's own road it is the only way to the
+        // gold-coin door 273 of floor -2, and through room 80 to the corridor of room 79.
+        {.id = 73, .className = "_73_Coin", .name = s1({"金币"}), .states = {1}, .link = "钱币", .p = room(90, 2),
          .info = s1({"一枚金币。"})},
         plain(74, "_74_TolietPlunger", "马桶吸", "一个马桶吸。", clip("m4", 1)),
         {.id = 75, .className = "_75_HandWheel", .name = s1({"手轮"}), .states = {1}, .link = "手轮",
