@@ -197,15 +197,16 @@ namespace line4 {
 // as its clue's "equation" means: the key of the top row that carries them, and under it the
 // three letters of the keyboard's columns, written as their character codes.
 // A door locked by the rack's match opened as a player does it: each small key carried tried on
-// it in turn until one turns (which one the rack gave it differs from game to game).
-inline void unlockWithRackKey(Driver& d, const std::string& door) {
+// it in turn until one turns (which one the rack gave it differs from game to game). A door
+// with an unlit sign asks at once whether to go through; the first answer, "打开", crosses it.
+inline void unlockWithRackKey(Driver& d, int door) {
     constexpr int kFirstKey = 33, kLastKey = 38;
     for (int key = kFirstKey; key <= kLastKey; ++key) {
         if (cellOf(d, key) < 0) continue;
-        use(d, key, door);
-        if (d.look()["message"] == "门锁解除。") return;
+        use(d, key, "mc.r.d" + std::to_string(door));
+        if (d.look()["doors"][std::to_string(door)] == 1) return;
     }
-    ADD_FAILURE() << "no key carried opens " << door << d.where();
+    ADD_FAILURE() << "no key carried opens door " << door << d.where();
 }
 inline std::string cardLockCode(const std::string& back) {
     const std::string digits = "1234567890", rows[3] = {"QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
@@ -231,7 +232,7 @@ inline void line4ToTheSecondFloorBySign11(Driver& d) {
     line4::pressPanelSign(d, 11);
     d.step("line 4: the boys' toilet for the magnetic card");
     line4::walk(d, {"fx.f1", "fx.f4", "fx.f4", "mc.r.d232", "fx.f1", "mc.r.d86"});
-    line4::unlockWithRackKey(d, "mc.r.d83");
+    line4::unlockWithRackKey(d, 83);
     go(d, "mc.r.d83");
     act(d, "mc.r.h1");
     line4::take(d, "mc.r.mc1", kCard);
