@@ -30,8 +30,8 @@ inline std::string drawnCode(Driver& d, const std::string& path) {
     return {};
 }
 
-// The class the shape lock of 58:3 gives a letter, by how its shape is built: mirror-symmetric
-// both ways (0), left to right only (1), top to bottom only (2), or neither (3).
+// The class the shape lock of 58:3 sorts a letter into: its four classes of letter shapes,
+// the same in every game (only the letters shown are drawn anew).
 inline int shapeClass(char letter) {
     const std::string classes[3] = {"HIX", "MTUVWY", "BCDEK"};
     for (int c = 0; c < 3; ++c)
