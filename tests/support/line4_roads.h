@@ -135,15 +135,23 @@ inline void line4KeyRack(Driver& d) {
 // sign 6 (the window's), which no trap rule reads; the door to the e-reading room unbolted from
 // the office side, and the window of 31:4 open into the pool (17:6). In view 2 character 4 lies
 // drowned (event 3's scene at the pool).
-inline void line4ToThePool(Driver& d) {
-    using line4::act;
+namespace line4 {
+// From the rack (35:5) to the zodiac panel of 35:2: the copper coin pays for one press, of
+// `sign`, answered "按下". Leaves the player at the panel.
+inline void pressPanelSign(Driver& d, int sign) {
     constexpr int kCopperCoin = 71;
-    d.step("line 4: the zodiac panel's window sign");
-    line4::walk(d, {"fx.f1", "fx.f3", "fx.f3", "mc.r.h2"});
-    line4::use(d, kCopperCoin, "mc.r.m52.toubikou");
-    act(d, "mc.r.m52.d6");
+    walk(d, {"fx.f1", "fx.f3", "fx.f3", "mc.r.h2"});
+    use(d, kCopperCoin, "mc.r.m52.toubikou");
+    act(d, "mc.r.m52.d" + std::to_string(sign));
     EXPECT_EQ(d.look()["choices"][2], "按下") << d.where();
     act(d, "s3");
+}
+}  // namespace line4
+
+inline void line4ToThePool(Driver& d) {
+    using line4::act;
+    d.step("line 4: the zodiac panel's window sign");
+    line4::pressPanelSign(d, 6);
     d.step("line 4: through the e-reading room's window to the pool");
     line4::walk(d, {"fx.f1", "mc.r.d197", "mc.r.d197", "fx.f3", "fx.f3", "mc.r.d238", "fx.f1"});
     d.step("line 4: character 4 found in the pool");
@@ -173,6 +181,76 @@ inline void line4ToTheSecondFloor(Driver& d) {
     go(d, "mc.r.d5");
     d.step("line 4: room 21");
     go(d, "fx.f4");
+}
+
+namespace line4 {
+// The code of the card lock (puzzle 22), worked out from the two characters on the card's back
+// as its clue's "equation" means: the key of the top row that carries them, and under it the
+// three letters of the keyboard's columns, written as their character codes.
+// A door locked by the rack's match opened as a player does it: each small key carried tried on
+// it in turn until one turns (which one the rack gave it differs from game to game). A door
+// with an unlit sign asks at once whether to go through; the first answer, "打开", crosses it.
+inline void unlockWithRackKey(Driver& d, int door) {
+    constexpr int kFirstKey = 33, kLastKey = 38;
+    for (int key = kFirstKey; key <= kLastKey; ++key) {
+        if (cellOf(d, key) < 0) continue;
+        use(d, key, "mc.r.d" + std::to_string(door));
+        if (d.look()["doors"][std::to_string(door)] == 1) return;
+    }
+    ADD_FAILURE() << "no key carried opens door " << door << d.where();
+}
+inline std::string cardLockCode(const std::string& back) {
+    const std::string digits = "1234567890", rows[3] = {"QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
+    const size_t column = digits.find(back.empty() ? '?' : back[0]);
+    if (column == std::string::npos) return {};
+    std::string code;
+    for (const std::string& row : rows) code += std::to_string(int(row[column]));
+    return code;
+}
+}  // namespace line4
+
+// From the rack to the second floor's central corridor without sign 6: the panel's one press on
+// sign 11 (it opens the doors between the east corner and the central corridor, 53/54); the
+// rack's key for door 83 into the boys' toilet for the magnetic card, whose back shows two
+// characters; through the bolted door 197 into the e-reading room, the card lock of 31:3 opened
+// by them (doors 89/90), door 90 into the east corner (22:1) and door 54 into room 21, where
+// event 10 plays (+10). Signs 7 and 9 stay unlit, so the zodiac trap is not armed.
+inline void line4ToTheSecondFloorBySign11(Driver& d) {
+    using line4::act;
+    using line4::go;
+    constexpr int kCard = 39, kDigits = 6;
+    d.step("line 4: the zodiac panel's sign 11");
+    line4::pressPanelSign(d, 11);
+    d.step("line 4: the boys' toilet for the magnetic card");
+    line4::walk(d, {"fx.f1", "fx.f4", "fx.f4", "mc.r.d232", "fx.f1", "mc.r.d86"});
+    line4::unlockWithRackKey(d, 83);
+    go(d, "mc.r.d83");
+    act(d, "mc.r.h1");
+    line4::take(d, "mc.r.mc1", kCard);
+    d.step("line 4: the back of the card");
+    d.send("wait 400");
+    const std::string cell = "wpl.mc" + std::to_string(line4::cellOf(d, kCard));
+    d.click(cell);
+    d.click(cell);
+    d.frames(15);
+    d.click("ck.mc");
+    d.frames(5);
+    const std::string code = line4::cardLockCode(d.textOf("ck.mc.mc.t"));
+    d.click("ck.back");
+    d.frames(5);
+    ASSERT_EQ(code.size(), size_t(kDigits)) << "two characters on the card's back" << d.where();
+    d.step("line 4: into the e-reading room by door 197");
+    line4::walk(d, {"fx.f1", "mc.r.d84", "mc.r.d85", "mc.r.h1", "mc.r.d231", "fx.f3", "fx.f3", "mc.r.d197",
+                    "mc.r.d197", "fx.f3", "mc.r.h1"});
+    d.step("line 4: the card lock");
+    line4::use(d, kCard, "mc.r.m22.mc");
+    for (int k = 0; k < kDigits; ++k)
+        for (int n = 0; n < code[size_t(k)] - '0'; ++n) d.click("mc.r.m22.b" + std::to_string(k));
+    act(d, "mc.r.m22.btn");
+    EXPECT_EQ(d.look()["message"], "密码正确，门锁解除。") << d.where();
+    d.step("line 4: by the east corner into room 21");
+    line4::walk(d, {"fx.f1", "mc.r.d90"});
+    go(d, "mc.r.d54");
 }
 
 }  // namespace veskora::testing

@@ -1,6 +1,6 @@
 // Line 4 played from the menu by clicks only: its first stretch, from the girls' toilet to the
 // outer walk where character 6 joins; then the hammer, the pane, the key rack of the office
-// and the panel's window sign to the pool.
+// and the panel's window sign to the pool, or its sign 11 and the card lock to room 21.
 #include <gtest/gtest.h>
 
 #include "support/line4_roads.h"
@@ -93,6 +93,33 @@ TEST_P(Line4SecondFloor, ThePokerLockAndTheRedKeyLeadUpToRoom21WhereNode10IsAppe
 INSTANTIATE_TEST_SUITE_P(Seeds, Line4SecondFloor, ::testing::Values(1u, 20270104u));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Line4Office, ::testing::Values(1u, 20270104u));
+
+class Line4BySign11 : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Line4BySign11, TheCoinOnSign11AndTheCardLockLeadByTheEastCornerToRoom21WithTheTrapSignsUnlit) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 4 to the second floor by sign 11");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    line4IntoTheOffice(d);
+    line4KeyRack(d);
+    line4ToTheSecondFloorBySign11(d);
+    const nlohmann::json up = d.look();
+    EXPECT_EQ(up["signs"]["11"], 1) << "the coin paid for sign 11" << d.where();
+    for (const char* unlit : {"1", "2", "4", "6", "7", "9", "12", "13"}) EXPECT_EQ(up["signs"][unlit], 0) << unlit << d.where();
+    EXPECT_EQ(up["puzzles"][22]["zt"], 2) << "the card lock open" << d.where();
+    for (const char* door : {"53", "54", "89", "90"}) EXPECT_EQ(up["doors"][door], 1) << door << d.where();
+    EXPECT_EQ(up["line"], (nlohmann::json{4, 8, 10})) << d.where();
+    EXPECT_EQ(up["place"]["room"], 21) << d.where();
+    EXPECT_EQ(up["place"]["cam"], 1) << d.where();
+    EXPECT_EQ(up["story"]["event"], -1) << d.where();
+    EXPECT_EQ(up["input"], 1) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Line4BySign11, ::testing::Values(1u, 20270104u));
 
 }  // namespace
 }  // namespace veskora::testing
