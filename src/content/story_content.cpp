@@ -4,6 +4,7 @@
 
 #include "content/builders.h"
 #include "game/juqing/story_tables.h"
+#include "game/miti/code_locks.h"
 #include "runtime/clip.h"
 #include "runtime/library.h"
 
@@ -57,6 +58,14 @@ void buildPortraits(rt::Library& lib) {
     for (int k = 1; k <= 6; ++k) wrw.place(1, 1, at("mc" + std::to_string(k), "Jq_Window", 5 + (k - 1) * (kWindowW + 8), 8));
 }
 
+// The code of doors 81/82 on the wall that this scene's picture shows, a part named after its
+// digits as the codes written on room walls are.
+void foundCode(rt::Library& lib, rt::SymbolDef& pic, int frame) {
+    const std::string name = std::string("code") + _60_Password::pw;
+    lib.define(name).drawing = {box(0, 0, 200, 60, 0xFF202020, _60_Password::pw, 36)};
+    pic.place(frame, frame, at(name, name, kSceneW / 2 - 100, kSceneH / 2 + 30));
+}
+
 void buildPictures(rt::Library& lib) {
     // Frame 1 shows no picture; each picture has a frame of its label. The cover `black` lives
     // over the picture frames only, so a picture taken away leaves no cover behind.
@@ -66,8 +75,7 @@ void buildPictures(rt::Library& lib) {
     for (size_t k = 0; k < labels.size(); ++k) {
         const int frame = int(k) + 2;
         pic.frame(frame).drawing = {box(0, 0, kSceneW, kSceneH, 0xFF403040, labels[k], 28)};
-        if (labels[k] == "发现密码")  // the code of doors 81/82, found in this scene
-            pic.frame(frame).drawing.push_back(box(kSceneW / 2 - 100, kSceneH / 2 + 30, 200, 60, 0xFF202020, "0531", 36));
+        if (labels[k] == "发现密码") foundCode(lib, pic, frame);
         pic.label(frame, labels[k]);
     }
     rt::Placement cover = at("black", "Jq_Cover", 0, 0);

@@ -160,7 +160,7 @@ inline void line3ToTheCurse(Driver& d) {
 
 // From the corridor corner (22:1) on line 3, with node 23 last: by the door sign 6 opened to
 // the east corridor and down its passage to floor 1, where event 4 finds the door code (the
-// four digits the companions name, "0531"); back up, the code lock of the empty classroom's
+// four digits its picture shows); back up, the code lock of the empty classroom's
 // door opened with it; in the classroom the key scene (event 3) begins at the crossing, and the
 // picture piece put into the picture of view 6 ends it with the wood key; the scene leaves the
 // player in the east corridor (56:2).
@@ -180,7 +180,7 @@ inline void line3ToTheWoodKey(Driver& d) {
     act(d, "fx.f4");
     d.click("mc.r.s_m60");
     d.frames(5);
-    turnWheels(d, "m60", "0531", "t");
+    turnWheels(d, "m60", codeSeenInStory(d), "t");
     act(d, "m60.ok");
     EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
     d.step("line 3: the key scene in the classroom");

@@ -59,7 +59,7 @@ inline std::string line4CToTheEmptyClassroom(Driver& d) {
     d.step("line 4: the code lock of door 82");
     line4::walk(d, {"fx.f1", "mc.r.d159", "fx.f4", "mc.r.s_m60"});
     // The four digits on the wall that character 6 found in event 4's picture.
-    line3::turnWheels(d, "mc.r.m60", "0531", "t");
+    line3::turnWheels(d, "mc.r.m60", codeSeenInStory(d), "t");
     act(d, "mc.r.m60.ok");
     EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
     d.step("line 4: event 3's scene in the empty classroom");

@@ -153,8 +153,8 @@ inline void line5FollowingToEvent13(Driver& d) {
 
 // From the changing-room corridor (18:2), with character 8, back through the pool and up the
 // passage to the e-reading room, where the battery lies in view 2; door 90 to the corner and
-// door 162 to floor 2's east corridor, whose code lock (puzzle 60) takes the code event 4 found,
-// "0531", each wheel turned until it shows its digit; door 82 into the empty classroom (32:1).
+// door 162 to floor 2's east corridor, whose code lock (puzzle 60) takes the code event 4's
+// picture showed, each wheel turned until it shows its digit; door 82 into the empty classroom (32:1).
 inline void line5ToTheEmptyClassroom(Driver& d) {
     using namespace line5;
     d.step("line 5: back through the pool to the e-reading room");
@@ -173,7 +173,7 @@ inline void line5ToTheEmptyClassroom(Driver& d) {
     through(d, "d162");
     d.step("line 5: the code lock of door 82");
     act(d, "mc.r.s_m60");
-    const std::string code = "0531";
+    const std::string code = codeSeenInStory(d);
     for (size_t k = 0; k < code.size(); ++k) {
         const std::string wheel = "mc.r.m60.t" + std::to_string(k);
         for (int turns = 0; turns < 10 && d.textOf(wheel) != code.substr(k, 1); ++turns) d.click(wheel);

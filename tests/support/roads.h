@@ -98,6 +98,24 @@ inline void expectFirstBadEnding(Driver& d, size_t row, const std::string& title
     EXPECT_EQ(d.textOf("t_score"), "--") << "a bad ending shows no score" << d.where();
 }
 
+// The digits of a code that a story's picture showed on the way (its part `code<digits>`).
+inline std::string codeSeenInStory(const Driver& d) {
+    for (const std::string& part : d.pictureParts())
+        if (part.starts_with("code")) return part.substr(4);
+    ADD_FAILURE() << "no story picture showed a code" << d.where();
+    return {};
+}
+
+// The credits of a main-line or branch ending rolled until the skip shows and the waiting
+// screen over them has gone, then skipped: the score screen.
+inline void skipCredits(Driver& d) {
+    d.step("the credits");
+    d.until("credits", "true");
+    d.until("waiting", "false");
+    d.click("t_skip");
+    d.frames(2);
+}
+
 // The bar slot that holds item `id`, as the bar shows it: its page turned to first (a page
 // shows ten cells).
 inline std::string barSlot(Driver& d, int id) {

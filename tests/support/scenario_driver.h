@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -117,6 +118,7 @@ public:
             const nlohmann::json now = look();
             if (now.is_null()) return false;
             if (now["story"]["event"] == -1 && now["movie"].is_null()) return true;
+            if (now["story"]["event"] != -1 && now["movie"].is_null()) notePicture();
             std::optional<size_t> choice;
             for (size_t c = 0; c < now["choices"].size() && !choice; ++c)
                 if (now["choices"][c].is_string() && !now["choices"][c].get<std::string>().empty()) choice = c;
@@ -132,6 +134,10 @@ public:
         ADD_FAILURE() << "the story never ended: " << where();
         return false;
     }
+
+    // The parts of the story's pictures seen while playing stories, by name, as a player notes
+    // what a scene showed (a code drawn in a picture is a part named after its digits).
+    const std::set<std::string>& pictureParts() const { return pictureParts_; }
 
     // What a failing scenario names: the ending, the seed, the step and the last state read.
     void step(std::string name) { step_ = std::move(name); }
@@ -181,6 +187,14 @@ public:
     }
 
 private:
+    static constexpr const char* kPicture = "jq.pic";  // the picture of the story's panel, while one plays
+    void notePicture() {
+        if (frameOf(kPicture) <= 1) return;  // frame 1 shows no picture
+        for (const std::string& line : tree(kPicture)) {
+            const size_t at = line.find("name=");
+            if (at != std::string::npos) pictureParts_.insert(line.substr(at + 5, line.find(' ', at) - at - 5));
+        }
+    }
     // On the runner's thread: waits for the test's next line, or the end.
     std::optional<std::string> nextLine() {
         std::unique_lock lock(m_);
@@ -207,6 +221,7 @@ private:
     std::vector<std::string> sent_;
     std::vector<std::pair<size_t, size_t>> reads_;
     nlohmann::json last_;
+    std::set<std::string> pictureParts_;
     std::thread runner_;
 };
 

@@ -64,16 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Line2Middle, ::testing::Values(1u, 20270104u));
 constexpr size_t kCellarRow = 7;  // 地窖结局 in the endings table
 constexpr int kCellarBonus = 5;
 
-// The credits rolled until the skip shows and the waiting screen over them has gone, then
-// skipped: the score screen.
-void skipCredits(Driver& d) {
-    d.step("the credits");
-    d.until("credits", "true");
-    d.until("waiting", "false");
-    d.click("t_skip");
-    d.frames(2);
-}
-
 class Line2Endings : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(Line2Endings, FollowingCharacter8FromTheStoreEndsInTheCellarThenTheStoreLoadedAgainDeclinesGetsThePlanAndOpensDoor45ToTheTrap) {

@@ -12,16 +12,6 @@ namespace {
 constexpr size_t kEndingCRow = 2;  // 主线结局C in the endings table
 constexpr int kEndingCBonus = 15;
 
-// The credits rolled until the skip shows and the waiting screen over them has gone, then
-// skipped: the score screen.
-void skipCredits(Driver& d) {
-    d.step("the credits");
-    d.until("credits", "true");
-    d.until("waiting", "false");
-    d.click("t_skip");
-    d.frames(2);
-}
-
 class MainEndingC : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(MainEndingC, Line4LightsSign7WithoutTheTrapCrossesTheOphiuchusDoorAndEndsOnTheTerraceThenCreditsAndScore) {

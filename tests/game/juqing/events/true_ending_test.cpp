@@ -77,10 +77,7 @@ TEST_P(TrueEnding, TheGoldCoinOfTheCellarOpensTheWayToRoom79AndTheThreeCoinsTheL
     EXPECT_EQ(profile["huimu"], 2) << d.where();
     EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
 
-    d.step("the credits skipped to the score");
-    d.frames(70);
-    d.click("t_skip");
-    d.frames(70);
+    skipCredits(d);
     const nlohmann::json score = d.look();
     ASSERT_EQ(score["title"], 4) << "the score" << d.where();
     const int seconds = score["profile"]["time_s"][kRow];
