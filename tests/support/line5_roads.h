@@ -129,6 +129,28 @@ inline void line5FollowingCharacter8(Driver& d) {
     line5::act(d, "400 300");
 }
 
+// From a first run's menu to the pool on line 5 (event 1 played), with the cloud puzzle's tiles
+// of the first rooms taken on the way while those rooms are still open.
+inline void line5FromTheMenuToThePool(Driver& d) {
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 5);
+    std::vector<bool> shown(line5::kPaintings + 1, false);
+    line5ToTheSecretDoor(d, shown);
+    line5TheTilesOfTheFirstRooms(d);
+    line5ToThePool(d, shown);
+}
+
+// From a first run's menu on line 5 to event 13's scene on character 8's route: the earthquake,
+// the sports store where event 12 starts before event 3's search with her ever played, "跟踪凌紫",
+// and the changing-room corridor behind door 45 (18:2), with character 8 alone beside the player.
+inline void line5FollowingToEvent13(Driver& d) {
+    line5FromTheMenuToThePool(d);
+    line5ToTheEarthquake(d);
+    line5ToTheSportsStore(d);
+    line5FollowingCharacter8(d);
+}
+
 // From the changing-room corridor (18:2), with character 8, back through the pool and up the
 // passage to the e-reading room, where the battery lies in view 2; door 90 to the corner and
 // door 162 to floor 2's east corridor, whose code lock (puzzle 60) takes the code event 4 found,
