@@ -22,16 +22,7 @@ bool inBar(const nlohmann::json& state, int id) {
 
 // Menu → the flower walk with four of the cloud tiles, as line 5's road plays it.
 void toTheFlowerWalk(Driver& d) {
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 5);
-    std::vector<bool> shown(line5::kPaintings + 1, false);
-    line5ToTheSecretDoor(d, shown);
-    line5TheTilesOfTheFirstRooms(d);
-    line5ToThePool(d, shown);
-    line5ToTheEarthquake(d);
-    line5ToTheSportsStore(d);
-    line5FollowingCharacter8(d);
+    line5FollowingToEvent13(d);
     line5ToTheEmptyClassroom(d);
     line5ToTheSecretPassage(d);
     line5ToTheLiftHall(d);
