@@ -60,6 +60,12 @@ inline std::vector<int> newItems(const nlohmann::json& before, const nlohmann::j
     return added;
 }
 
+// A click on the room view beside a close-up, which shuts it.
+inline void shutCloseUp(Driver& d) {
+    d.click("20 440");
+    d.frames(2);
+}
+
 // The grooves of the art room's plaque take single blocks: a left block (44 to 47) shows two
 // bumps, the others three, as the plaque's legend says.
 inline int bumps(int block) { return block <= 47 ? 2 : 3; }
@@ -104,12 +110,11 @@ inline void line5TheMetalKey(Driver& d) {
     for (int k = 0; k < 3; ++k) act(d, "mc.r.m25.ge" + std::to_string(k));
     const std::vector<int> assemblies = newItems(held, d.look()["bar"]);
     ASSERT_EQ(assemblies.size(), 3u) << "three assemblies taken out of the grooves" << d.where();
-    d.click("20 440");
-    d.frames(2);
+    shutCloseUp(d);
     std::vector<int> blocks;
     for (int id : assemblies) {
         const nlohmann::json before = d.look()["bar"];
-        const std::string cell = barCell(d, id);
+        const std::string cell = barCell(d, id);  // a double click inspects it
         d.click(cell);
         d.click(cell);
         d.frames(15);
@@ -137,10 +142,9 @@ inline void line5TheMetalKey(Driver& d) {
     const std::string digits = std::string(answer < 100 ? "0" : "") + std::to_string(answer);
     dialIn(d, "mc.r.m26.mc.t", digits);
     act(d, "mc.r.m26.pic");
-    d.until("input", "4");
+    d.until("input", "4");  // the picture slides away from the key, the close-up still open
     act(d, "mc.r.m26.mc1");
-    d.click("20 440");
-    d.frames(2);
+    shutCloseUp(d);
 }
 
 // From the art room (51:1) down to the changing-room corridor of floor 2 (36) by the lowered
