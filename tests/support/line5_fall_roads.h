@@ -173,7 +173,9 @@ inline void line5TheShowerToiletsPlunger(Driver& d) {
     through(d, "d52");
     turn(d, "fx.f4");
     d.step("fall: the picked door 218, the boys' showers");
-    cross(d, "d218");
+    through(d, "d218");
+    EXPECT_EQ(d.look()["message"], "门锁有被撬开过的痕迹。") << "character 8 picked it on her way" << d.where();
+    through(d, "d218");
     through(d, "d215");
     turn(d, "fx.f1");
     d.step("fall: the metal key into door 210, the plunger");
