@@ -20,6 +20,11 @@ constexpr int kSocketBlock = 51;                 // the block of the paintings, 
 constexpr int kPisces = 12;
 constexpr int kLockerDoor[] = {45, 46};
 constexpr int kThirdFloorDoors[] = {123, 124, 91, 92};  // she picked them on her way up
+// On line 5 she has been through the physics lab (43/45) and the boys' changing room (36/37):
+// their water-key doors are the only way to the lab's tile and the showers' toilets, and the
+// water key cannot be had once she is followed (its tap panel needs washrooms only the key
+// rack opens, the art room's colours need the block she took).
+constexpr int kLineFiveDoors[] = {99, 100, 217, 218};
 
 bool onLineFive() { return !Line::arr.empty() && Line::arr.front() == kLineFive; }
 
@@ -51,6 +56,8 @@ int _12_LingZiXian::follow() {
         doors->letter[kPisces].active = 1;
         if (Line::got({1}) || Line::got({2}))
             for (int side : kThirdFloorDoors) doors->setState(side, kPicked);
+        if (five)
+            for (int side : kLineFiveDoors) doors->setState(side, kPicked);
     }
     if (Room* room = gameRoom()) room->turn();
     return five ? 4 : 5;

@@ -144,6 +144,7 @@ TEST_F(MiddleStory, FollowingOnLines1And2OpensHerRouteAndCrossesDoor45FromRoom17
         for (int side : {45, 46}) EXPECT_EQ(doors.state(side), kOpen) << side;
         EXPECT_EQ(doors.letter[12].active, 1);
         for (int side : {91, 92, 123, 124}) EXPECT_EQ(doors.state(side), kPicked) << side;
+        for (int side : {99, 100, 217, 218}) EXPECT_NE(doors.state(side), kPicked) << side;
         EXPECT_EQ(toCrossing(45), (std::pair<int, int>{17, 3}));
         EXPECT_EQ(clip("mc.r.m62").currentFrame(), 2) << "the socket drawn with its block";
         playThrough(12);
@@ -159,7 +160,7 @@ TEST_F(MiddleStory, FollowingOnLines1And2OpensHerRouteAndCrossesDoor45FromRoom17
     }
 }
 
-TEST_F(MiddleStory, FollowingOnLine5KeepsNode25AndLeavesTheThirdFloorDoorsAlone) {
+TEST_F(MiddleStory, FollowingOnLine5KeepsNode25AndPicksThePhysicsLabAndChangingRoomDoorsInsteadOfTheThirdFloors) {
     at({5, 8, 9, 25}, {1, 4, 6}, 12, 1, 1);
     click();
     ASSERT_EQ(event(12).index, 1);
@@ -168,6 +169,7 @@ TEST_F(MiddleStory, FollowingOnLine5KeepsNode25AndLeavesTheThirdFloorDoorsAlone)
     EXPECT_EQ(event(12).index, 4);
     EXPECT_EQ(Line::arr, (std::vector<int>{5, 8, 9, 25, 50, 52}));
     for (int side : {91, 92, 123, 124}) EXPECT_NE(gameDoors()->state(side), kPicked) << side;
+    for (int side : {99, 100, 217, 218}) EXPECT_EQ(gameDoors()->state(side), kPicked) << side;
     EXPECT_EQ(toCrossing(45), (std::pair<int, int>{17, 3}));
     playThrough(12);
     EXPECT_EQ(party(), (std::vector<int>{1, 8}));
