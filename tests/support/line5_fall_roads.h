@@ -8,24 +8,6 @@ namespace veskora::testing {
 // toilets, the last tile in the physics lab, the cloud puzzle's plunger and the plunger path.
 
 namespace line5 {
-// The bar cell that shows item `id`, its page turned to first (the bar shows ten slots a page);
-// long enough after the last click on the bar that the next one makes no double click.
-inline std::string barCell(Driver& d, int id) {
-    d.send("wait 400");
-    const nlohmann::json state = d.look();
-    const nlohmann::json bar = state["bar"];
-    for (size_t k = 0; k < bar.size(); ++k) {
-        if (bar[k] != id) continue;
-        const int page = int(k / 10) + 1;
-        if (state["page"] != page) {
-            d.click("wpl.p" + std::to_string(page));
-            d.send("wait 400");
-        }
-        return "wpl.mc" + std::to_string(k % 10);
-    }
-    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
-    return "wpl.mc0";
-}
 
 // Through `door`, whose first click may only draw a bolt or find a picked lock.
 inline void cross(Driver& d, const std::string& door) {
@@ -38,7 +20,7 @@ inline void cross(Driver& d, const std::string& door) {
 // Key `id` into `door` of this view, and through it, with the key on whichever page it is.
 inline void crossWith(Driver& d, int id, const std::string& door) {
     const nlohmann::json before = d.look()["place"];
-    d.click(barCell(d, id));
+    d.click(barSlot(d, id));
     act(d, "mc.r." + door);
     if (d.look()["place"] == before) through(d, door);
 }
@@ -114,7 +96,7 @@ inline void line5TheMetalKey(Driver& d) {
     std::vector<int> blocks;
     for (int id : assemblies) {
         const nlohmann::json before = d.look()["bar"];
-        const std::string cell = barCell(d, id);  // a double click inspects it
+        const std::string cell = barSlot(d, id);  // a double click inspects it
         d.click(cell);
         d.click(cell);
         d.frames(15);
@@ -134,7 +116,7 @@ inline void line5TheMetalKey(Driver& d) {
     int v[4];
     for (int k = 0; k < 4; ++k) {
         v[k] = bumps(blocks[size_t(k)]);
-        d.click(barCell(d, blocks[size_t(k)]));
+        d.click(barSlot(d, blocks[size_t(k)]));
         act(d, "mc.r.m26.mc.ge" + std::to_string(k));
     }
     // The plaque: r ×（槽1 + r ×槽2×槽3 − 槽4）.
@@ -245,7 +227,7 @@ inline void line5TheCloudTiles(Driver& d) {
     }
     for (int k = 0; k < 6; ++k) {
         const int number = std::stoi(d.textOf("mc.r.m4.mc.n" + std::to_string(k)));
-        d.click(barCell(d, 10 + number));
+        d.click(barSlot(d, 10 + number));
         act(d, "mc.r.m4.mc.p" + std::to_string(k));
     }
     d.frames(30);

@@ -119,13 +119,17 @@ inline void skipCredits(Driver& d) {
 // The bar slot that holds item `id`, as the bar shows it: its page turned to first (a page
 // shows ten cells).
 inline std::string barSlot(Driver& d, int id) {
+    d.send("wait 400");  // long enough after a last click on the bar that the next makes no double click
     const nlohmann::json state = d.look();
     const nlohmann::json& bar = state["bar"];
     constexpr size_t kCells = 10;
     for (size_t k = 0; k < bar.size(); ++k) {
         if (bar[k] != id) continue;
         const int page = int(k / kCells) + 1;
-        if (state["page"] != page) d.click("wpl.p" + std::to_string(page));
+        if (state["page"] != page) {
+            d.click("wpl.p" + std::to_string(page));
+            d.send("wait 400");
+        }
         return "wpl.mc" + std::to_string(k % kCells);
     }
     ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
