@@ -65,12 +65,7 @@ void BM_TrueEndingRoad(benchmark::State& state) {
     for (auto _ : state) {
         TempDir dir;
         Driver d(dir, 20270104u, "主线结局B（真结局）", timedHooks());
-        line5FollowingToEvent13(d);
-        line5ToTheEmptyClassroom(d);
-        line5ToTheSecretPassage(d);
-        line5ToTheLiftHall(d);
-        line5ThroughTheCellar(d);
-        line5TheGoldCoinToRoom79(d);
+        line5TrueEndingToRoom79(d);
         line5HeldUpInRoom79(d);
         line5TheLastDoor(d);
         const nlohmann::json last = d.look();

@@ -164,4 +164,41 @@ inline void line4CToTheTerrace(Driver& d, const std::string& screenCode) {
     act(d, "mc.r.d226");
 }
 
+// From the menu on line 4 to the picture lock holding the piece (node 80): the first stretches,
+// the panel's sign 11, the empty classroom (doors 81/82 opened, the heart key taken). Returns
+// the screen code drawn in the opened lock.
+inline std::string line4CFromTheMenuToThePictureLock(Driver& d) {
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    line4IntoTheOffice(d);
+    line4KeyRack(d);
+    line4ToTheSecondFloorBySign11(d);
+    const std::string mirror = line4CToTheEmptyClassroom(d);
+    const nlohmann::json classroom = d.look();
+    EXPECT_EQ(classroom["place"]["room"], 56) << d.where();
+    for (const char* door : {"81", "82"}) EXPECT_EQ(classroom["doors"][door], 1) << door << d.where();
+    EXPECT_GE(line4::cellOf(d, 8), 0) << "the heart key taken" << d.where();
+    return line4CThePictureLock(d, mirror);
+}
+
+// From the picture lock to the terrace, reached with signs 7, 11 and 13 lit and no other, so the
+// zodiac trap stays quiet; its ending and the credits after it.
+inline void line4CFromThePictureLockToTheCredits(Driver& d, const std::string& screenCode) {
+    line4CSignSevenAndTheGreyBlock(d);
+    line4CToTheTerrace(d, screenCode);
+    const nlohmann::json terrace = d.look();
+    EXPECT_EQ(terrace["place"]["room"], 61) << d.where();
+    for (const char* lit : {"7", "11", "13"}) EXPECT_EQ(terrace["signs"][lit], 1) << lit << d.where();
+    for (const char* unlit : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "12"})
+        EXPECT_EQ(terrace["signs"][unlit], 0) << unlit << d.where();
+    EXPECT_EQ(terrace["input"], 1) << "the zodiac trap did not fire" << d.where();
+    d.step("event 23 on the terrace");
+    d.click("602 440");
+    d.frames(5);
+    EXPECT_EQ(d.look()["story"]["event"], 23) << d.where();
+    d.playStory();
+}
+
 }  // namespace veskora::testing

@@ -36,6 +36,16 @@ inline void line5TheGoldCoinToRoom79(Driver& d) {
     unbolt(d, "d220");
 }
 
+// From the menu on line 5, following character 8 and through the cellar, to room 79 (79:2).
+inline void line5TrueEndingToRoom79(Driver& d) {
+    line5FollowingToEvent13(d);
+    line5ToTheEmptyClassroom(d);
+    line5ToTheSecretPassage(d);
+    line5ToTheLiftHall(d);
+    line5ThroughTheCellar(d);
+    line5TheGoldCoinToRoom79(d);
+}
+
 // In the corridor of room 79 (79:2): the first click, on the arrow to view 1, plays event 22,
 // the party held up and then joined by the companions, the silver coin handed over (the gold
 // one is already held).

@@ -5,17 +5,20 @@
 
 namespace veskora::testing {
 
+inline constexpr int kLanguageScreen = -3;  // the title state of a fresh launch
+
 // The stretches the roads to the endings share, each played by clicks only from where the one
 // before it left the player.
 
-// From a first run's menu to free play in the empty classroom: a new main game, the name, and
-// the opening's cut-scene clicked through.
+// From the menu to free play in the empty classroom: a new main game, the name, and the
+// opening's cut-scene clicked through. A fresh launch opens on the language screen first; a
+// profile's first game offers the tutorial (declined); the name field shows the profile's name.
 inline void newMainGame(Driver& d) {
     d.step("a new main game");
-    d.play(kToMenu);
+    if (d.look()["title"] == kLanguageScreen) d.play(kToMenu);
     d.click("t_newGame");
-    d.click("no");
-    d.send("type 小明");
+    if (d.look()["dialog"] == "FirstTime") d.click("no");
+    if (d.textOf("ID.t") != "小明") d.send("type 小明");
     d.click("ID.ok");
     d.until("begin", "true");
     d.step("the opening");

@@ -39,12 +39,7 @@ constexpr int kBonus = 15;
 TEST_P(TrueEnding, TheGoldCoinOfTheCellarOpensTheWayToRoom79AndTheThreeCoinsTheLastDoorCreditsThenScore) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局B（真结局）");
-    line5FollowingToEvent13(d);
-    line5ToTheEmptyClassroom(d);
-    line5ToTheSecretPassage(d);
-    line5ToTheLiftHall(d);
-    line5ThroughTheCellar(d);
-    line5TheGoldCoinToRoom79(d);
+    line5TrueEndingToRoom79(d);
     const nlohmann::json corridor = d.look();
     EXPECT_EQ(corridor["place"]["room"], 79) << d.where();
     EXPECT_EQ(corridor["place"]["cam"], 2) << d.where();
