@@ -168,12 +168,7 @@ inline void line4CToTheTerrace(Driver& d, const std::string& screenCode) {
 // the panel's sign 11, the empty classroom (doors 81/82 opened, the heart key taken). Returns
 // the screen code drawn in the opened lock.
 inline std::string line4CFromTheMenuToThePictureLock(Driver& d) {
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 4);
-    line4ToTheOuterWalk(d);
-    line4IntoTheOffice(d);
-    line4KeyRack(d);
+    line4FromTheMenuToTheKeyRack(d);
     line4ToTheSecondFloorBySign11(d);
     const std::string mirror = line4CToTheEmptyClassroom(d);
     const nlohmann::json classroom = d.look();

@@ -131,6 +131,16 @@ inline void line4KeyRack(Driver& d) {
     d.frames(10);
 }
 
+// From the menu on line 4 through the office to the key rack solved.
+inline void line4FromTheMenuToTheKeyRack(Driver& d) {
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    line4IntoTheOffice(d);
+    line4KeyRack(d);
+}
+
 // From the rack to the pool: the copper coin into the zodiac panel of 35:2 pays for one press,
 // sign 6 (the window's), which no trap rule reads; the door to the e-reading room unbolted from
 // the office side, and the window of 31:4 open into the pool (17:6). In view 2 character 4 lies

@@ -17,12 +17,7 @@ class ExplosionEnding : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(ExplosionEnding, Signs7And9LitWithSign4UnlitBlowTheBuildingUpAtTheNextFreeClick) {
     TempDir dir;
     Driver d(dir, GetParam(), "爆炸结局");
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 4);
-    line4ToTheOuterWalk(d);
-    line4IntoTheOffice(d);
-    line4KeyRack(d);
+    line4FromTheMenuToTheKeyRack(d);
     line4ToThePool(d);
     line4ToTheSecondFloor(d);
     d.step("door 80 into the classroom, its sign lit");

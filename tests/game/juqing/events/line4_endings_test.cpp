@@ -70,12 +70,7 @@ class Line4SecondFloor : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(Line4SecondFloor, ThePokerLockAndTheRedKeyLeadUpToRoom21WhereNode10IsAppended) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 4 to the second floor");
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 4);
-    line4ToTheOuterWalk(d);
-    line4IntoTheOffice(d);
-    line4KeyRack(d);
+    line4FromTheMenuToTheKeyRack(d);
     line4ToThePool(d);
     line4ToTheSecondFloor(d);
     const nlohmann::json up = d.look();
@@ -99,12 +94,7 @@ class Line4BySign11 : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(Line4BySign11, TheCoinOnSign11AndTheCardLockLeadByTheEastCornerToRoom21WithTheTrapSignsUnlit) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 4 to the second floor by sign 11");
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 4);
-    line4ToTheOuterWalk(d);
-    line4IntoTheOffice(d);
-    line4KeyRack(d);
+    line4FromTheMenuToTheKeyRack(d);
     line4ToTheSecondFloorBySign11(d);
     const nlohmann::json up = d.look();
     EXPECT_EQ(up["signs"]["11"], 1) << "the coin paid for sign 11" << d.where();
