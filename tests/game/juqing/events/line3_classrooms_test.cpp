@@ -1,0 +1,75 @@
+// Line 3 played on from the chemistry lab by clicks only: the lift car (whose hall first plays the
+// companion's remark on the lift), classroom 1-4 beside the car on the first floor, classroom 2-4
+// with the chair board on the second, and on foot from the third floor down to classroom 1-2,
+// reading each classroom's chair layout on the way.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/line3_late_roads.h"
+
+namespace veskora::testing {
+namespace {
+
+bool visited(const nlohmann::json& state, int room) {
+    for (const auto& r : state["map"]["visited"])
+        if (r == room) return true;
+    return false;
+}
+
+class Line3Classrooms : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "line 3's classrooms");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 3);
+    line3ToTheWall(d);
+    line3ToThePool(d);
+    line3ToTheCurse(d);
+    line3ToTheWoodKey(d);
+    line3ToTheArtRoom(d);
+    line3ToTheHeartKey(d);
+    line1SpadeKey(d);
+    line1IntoTheLab(d);
+    line3LabToTheCar(d);
+    const nlohmann::json car = d.look();
+    EXPECT_EQ(car["place"]["room"], 47) << d.where();
+    EXPECT_EQ(car["place"]["cam"], 2) << d.where();
+    EXPECT_EQ(car["lift"], 3) << d.where();
+    line3::ChairLayouts layouts;
+    line3CarToClassroom7(d, layouts);
+    EXPECT_EQ(d.look()["place"]["cam"], 2) << "back at the car's panel" << d.where();
+    line3CarToClassroom26(d, layouts);
+    const nlohmann::json board = d.look();
+    EXPECT_EQ(board["place"]["room"], 26) << d.where();
+    EXPECT_EQ(board["place"]["cam"], 2) << d.where();
+    EXPECT_EQ(board["doors"]["69"], 1) << d.where();
+    EXPECT_EQ(board["lift"], 2) << "the car stays where it was left" << d.where();
+    EXPECT_EQ(board["puzzles"][31]["zt"], 0) << d.where();
+    saveAndLoad(d, 2);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar", "map"}) EXPECT_EQ(loaded[part], board[part]) << part << d.where();
+    line3Classroom26ToClassroom11(d, layouts);
+    const nlohmann::json classroom = d.look();
+    EXPECT_EQ(classroom["place"]["room"], 11) << d.where();
+    EXPECT_EQ(classroom["place"]["floor"], 1) << d.where();
+    EXPECT_EQ(classroom["signs"]["2"], 1) << "the infirmary's sign, lit by its question" << d.where();
+    EXPECT_EQ(classroom["story"]["event"], -1) << d.where();
+    EXPECT_EQ(classroom["line"], (nlohmann::json{3, 8, 23, 16})) << d.where();
+    std::set<int> shown;
+    for (int room : {7, 26, 11}) {
+        EXPECT_TRUE(visited(classroom, room)) << room << d.where();
+        ASSERT_TRUE(layouts.count(room)) << room << d.where();
+        EXPECT_LT(layouts[room], 12) << room << d.where();
+        shown.insert(layouts[room]);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "each classroom shows its own layout" << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Line3Classrooms, ::testing::Values(1u, 20270104u));
+
+}  // namespace
+}  // namespace veskora::testing

@@ -1,0 +1,122 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "support/line3_roads.h"
+
+namespace veskora::testing {
+
+namespace line3 {
+// The chair layouts the classrooms show, by room: the targets of the chair board in room 26.
+using ChairLayouts = std::map<int, int>;
+
+// The layout the classroom's `chair` clip in view shows (its frame n + 1 shows layout n).
+inline void readChairs(Driver& d, ChairLayouts& layouts) {
+    const int frame = d.frameOf("mc.r.chair");
+    ASSERT_GE(frame, 1) << "no chair layout in this view" << d.where();
+    layouts[d.look()["place"]["room"].get<int>()] = frame - 1;
+}
+
+inline void hold(Driver& d, int id) {
+    d.click(barSlot(d, id));
+    d.frames(5);
+}
+}  // namespace line3
+
+// From the chemistry lab (46:1) on line 3 into the lift car beside it: the first click in a lift
+// hall plays the companion's remark on the lift, which turns to view 3 of the hall; back in view
+// 1, the car's panel (view 2).
+inline void line3LabToTheCar(Driver& d) {
+    using namespace line3;
+    d.step("line 3: the lab's door to the lift hall");
+    act(d, "fx.f4", 30);
+    through(d, "d106");
+    d.step("line 3: the remark on the lift");
+    act(d, "mc.r.h1", 30);
+    EXPECT_EQ(d.look()["place"]["cam"], 3) << "the remark ends in view 3 of the hall" << d.where();
+    act(d, "fx.f1", 30);
+    d.step("line 3: into the car");
+    act(d, "mc.r.h1", 30);
+}
+
+// From the car's panel down to the first floor and into classroom 1-4 beside the car, whose chair
+// layout is read; back into the car.
+inline void line3CarToClassroom7(Driver& d, line3::ChairLayouts& layouts) {
+    using namespace line3;
+    d.step("line 3: the ride to the first floor");
+    through(d, "d258");
+    act(d, "fx.f1", 30);
+    d.step("line 3: classroom 1-4 beside the car");
+    through(d, "d19");
+    readChairs(d, layouts);
+    through(d, "d20");
+    act(d, "mc.r.h1", 30);
+}
+
+// From the car's panel up to the second floor, where the spade key opens door 69 into classroom
+// 2-4: the chair board stands in its view 2, the chairs and the statue that blocks the far door
+// in view 1. Leaves the player at the board.
+inline void line3CarToClassroom26(Driver& d, line3::ChairLayouts& layouts) {
+    using namespace line3;
+    d.step("line 3: the ride to the second floor");
+    through(d, "d255");
+    act(d, "fx.f1", 30);
+    d.step("line 3: door 69 with the spade key");
+    hold(d, 42);
+    act(d, "mc.r.d69");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d69");
+    d.step("line 3: classroom 2-4");
+    act(d, "fx.f3", 30);
+    readChairs(d, layouts);
+    act(d, "mc.r.m59");
+    EXPECT_EQ(d.look()["message"], "一尊雕像，把门抵住了。") << "the statue stays: no one here can move it" << d.where();
+    act(d, "fx.f4", 30);
+}
+
+// From the chair board (26:2) back by the car to the third floor and on foot to the first floor's
+// classroom 1-2: the lab, the west and central corridors, the art room, the passage down to the
+// east corridors, the heart key on the infirmary's door (its sign's question answered "打开"), the
+// infirmary to the central corridor and the heart key again on the classroom's door. The chairs
+// stand in its view 2.
+inline void line3Classroom26ToClassroom11(Driver& d, line3::ChairLayouts& layouts) {
+    using namespace line3;
+    d.step("line 3: back by the car to the third floor");
+    through(d, "d70");
+    act(d, "mc.r.h1", 30);
+    through(d, "d259");
+    act(d, "fx.f1", 30);
+    through(d, "d105");
+    act(d, "fx.f3", 30);
+    d.step("line 3: on foot to the art room");
+    through(d, "d104");
+    act(d, "fx.f1", 30);
+    through(d, "d94");
+    act(d, "fx.f1", 30);
+    through(d, "d126");
+    act(d, "fx.f3", 30);
+    through(d, "d127");
+    d.step("line 3: down to the first floor's east corridor");
+    act(d, "fx.f1", 30);
+    through(d, "d164");
+    through(d, "d160");
+    act(d, "fx.f4", 30);
+    d.step("line 3: the infirmary's door with the heart key");
+    hold(d, 8);
+    d.click("mc.r.d50");
+    d.frames(20);
+    d.playStory({1});
+    d.until("input", "1");
+    d.step("line 3: through the infirmary to the central corridor");
+    act(d, "fx.f4", 30);
+    through(d, "d48");
+    d.step("line 3: classroom 1-2 with the heart key");
+    hold(d, 8);
+    act(d, "mc.r.d25");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d25");
+    act(d, "fx.f4", 30);
+    readChairs(d, layouts);
+}
+
+}  // namespace veskora::testing
