@@ -119,4 +119,51 @@ inline void line3Classroom26ToClassroom11(Driver& d, line3::ChairLayouts& layout
     readChairs(d, layouts);
 }
 
+// From classroom 1-2 (11:2) on line 3 back by the infirmary and the east corridors up to the
+// start classrooms 2-2 and 2-1, whose chairs are read, to the trap in the floor of 2-1 (view 4):
+// sign 11 is unlit, so it drops the player into classroom 1-1 below (10:2), whose chairs stand in
+// view 1. That room's own doors are locked and its way up (the opened passage) stands in a view
+// no arrow reaches, so the player leaves it as a player would: by the big map's walk to 2-1,
+// which takes the passage up (29:5).
+inline void line3Classroom11ToTheTrap(Driver& d, line3::ChairLayouts& layouts) {
+    using namespace line3;
+    d.step("line 3: from classroom 1-2 back to the east corridors");
+    act(d, "fx.f3", 30);
+    through(d, "d26");
+    through(d, "d47");
+    act(d, "fx.f3", 30);
+    through(d, "d49");
+    act(d, "fx.f1", 30);
+    through(d, "d159");
+    d.step("line 3: up to the start classrooms");
+    act(d, "fx.f4", 30);
+    through(d, "d161");
+    act(d, "fx.f1", 30);
+    through(d, "d77");
+    act(d, "fx.f3", 30);
+    readChairs(d, layouts);
+    act(d, "mc.r.h1", 30);
+    through(d, "d228");
+    readChairs(d, layouts);
+    d.step("line 3: the trap in the floor of classroom 2-1");
+    act(d, "mc.r.h2", 30);
+    d.click("mc.r.m15");
+    d.frames(10);
+    d.playStory();
+    d.until("input", "1");
+    EXPECT_EQ(d.look()["place"]["room"], 10) << "the trap drops the player into the classroom below" << d.where();
+    act(d, "fx.f3", 30);
+    readChairs(d, layouts);
+    d.step("line 3: the big map's walk back up");
+    d.click("s_map");
+    d.click("s_map");
+    for (int page = 0; page < 4 && d.look()["map"]["floor"] != 2; ++page)
+        d.click(d.look()["map"]["floor"] > 2 ? "map.btn2" : "map.btn1");
+    d.click("map.mc.m29");
+    d.click("map.go");
+    d.until("place.room", "29");
+    d.until("input", "1");
+    EXPECT_EQ(d.look()["message"], "已抵达目的地") << d.where();
+}
+
 }  // namespace veskora::testing

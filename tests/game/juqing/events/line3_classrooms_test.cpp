@@ -1,6 +1,7 @@
 // Line 3 played on from the chemistry lab by clicks only: the lift car (whose hall first plays the
 // companion's remark on the lift), classroom 1-4 beside the car on the first floor, classroom 2-4
 // with the chair board on the second, and on foot from the third floor down to classroom 1-2,
+// then by the trap in classroom 2-1's floor into classroom 1-1 and back up by the big map's walk,
 // reading each classroom's chair layout on the way.
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ bool visited(const nlohmann::json& state, int room) {
 
 class Line3Classrooms : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2) {
+TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's classrooms");
     newMainGame(d);
@@ -58,14 +59,19 @@ TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassr
     EXPECT_EQ(classroom["signs"]["2"], 1) << "the infirmary's sign, lit by its question" << d.where();
     EXPECT_EQ(classroom["story"]["event"], -1) << d.where();
     EXPECT_EQ(classroom["line"], (nlohmann::json{3, 8, 23, 16})) << d.where();
+    line3Classroom11ToTheTrap(d, layouts);
+    const nlohmann::json up = d.look();
+    EXPECT_EQ(up["place"]["room"], 29) << d.where();
+    EXPECT_EQ(up["place"]["cam"], 5) << "the walk comes up by the passage the trap opened" << d.where();
+    EXPECT_EQ(up["doors"]["230"], 1) << d.where();
     std::set<int> shown;
-    for (int room : {7, 26, 11}) {
-        EXPECT_TRUE(visited(classroom, room)) << room << d.where();
+    for (int room : {7, 26, 11, 30, 29, 10}) {
+        EXPECT_TRUE(visited(up, room)) << room << d.where();
         ASSERT_TRUE(layouts.count(room)) << room << d.where();
         EXPECT_LT(layouts[room], 12) << room << d.where();
         shown.insert(layouts[room]);
     }
-    EXPECT_EQ(shown.size(), 3u) << "each classroom shows its own layout" << d.where();
+    EXPECT_EQ(shown.size(), 6u) << "each classroom shows its own layout" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
