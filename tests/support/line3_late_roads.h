@@ -21,6 +21,25 @@ inline void hold(Driver& d, int id) {
     d.click(barSlot(d, id));
     d.frames(5);
 }
+
+// The big map's walk to a visited room: the map opened by a double click on the small map, paged
+// to the room's floor, the room chosen and the walk started; any story on arrival played.
+inline void walkTo(Driver& d, int floor, int room) {
+    d.click("s_map");
+    d.click("s_map");
+    for (int page = 0; page < 5 && d.look()["map"]["floor"] != floor; ++page)
+        d.click(d.look()["map"]["floor"] > floor ? "map.btn2" : "map.btn1");
+    d.click("map.mc.m" + std::to_string(room));
+    d.click("map.go");
+    d.until("place.room", std::to_string(room));
+    d.until("input", "1");
+    d.playStory();
+    EXPECT_EQ(d.look()["message"], "已抵达目的地") << d.where();
+}
+
+// A block's picture in a groove or socket shows frame id - 43.
+constexpr int kFirstBlock = 44;
+inline int blockShown(Driver& d, const std::string& picture) { return d.frameOf(picture) + kFirstBlock - 1; }
 }  // namespace line3
 
 // From the chemistry lab (46:1) on line 3 into the lift car beside it: the first click in a lift
@@ -155,15 +174,53 @@ inline void line3Classroom11ToTheTrap(Driver& d, line3::ChairLayouts& layouts) {
     act(d, "fx.f3", 30);
     readChairs(d, layouts);
     d.step("line 3: the big map's walk back up");
-    d.click("s_map");
-    d.click("s_map");
-    for (int page = 0; page < 4 && d.look()["map"]["floor"] != 2; ++page)
-        d.click(d.look()["map"]["floor"] > 2 ? "map.btn2" : "map.btn1");
-    d.click("map.mc.m29");
-    d.click("map.go");
-    d.until("place.room", "29");
-    d.until("input", "1");
-    EXPECT_EQ(d.look()["message"], "已抵达目的地") << d.where();
+    walkTo(d, 2, 29);
+}
+
+// From anywhere on line 3 to classroom 2-3 (25) by the block lock of its door in the second
+// floor's west corridor, which takes the yellow block of the left slot (45) alone: the colour
+// puzzle of the art room (51:2) holds it in one of its grooves, in an assembly; taken out and
+// split in the inspect view, it gives the single block. Then down by the map's walk to the first
+// floor's central corridor, up its stairs to the second floor's, where the heart key opens the
+// west corridor. The chairs stand in view 2 of the classroom.
+inline void line3ToClassroom25(Driver& d, line3::ChairLayouts& layouts) {
+    using namespace line3;
+    constexpr int kYellowLeft = 45;
+    d.step("line 3: the assembly with the yellow block in the art room's grooves");
+    walkTo(d, 3, 51);
+    act(d, "fx.f4", 30);
+    act(d, "mc.r.s_m25");
+    std::string groove;
+    for (int k = 0; k < 4 && groove.empty(); ++k)
+        if (blockShown(d, "m25.ge" + std::to_string(k) + ".mc0") == kYellowLeft) groove = "m25.ge" + std::to_string(k);
+    ASSERT_FALSE(groove.empty()) << "no groove shows the yellow block" << d.where();
+    act(d, groove);
+    act(d, "10 300");
+    d.step("line 3: the assembly split");
+    const std::string slot = barSlot(d, kYellowLeft);
+    d.click(slot);
+    d.click(slot);
+    d.frames(15);
+    act(d, "ck.fj");
+    EXPECT_EQ(d.look()["message"], "还原成功。") << d.where();
+    act(d, "ck.back");
+    d.step("line 3: to the second floor's west corridor");
+    walkTo(d, 1, 1);
+    act(d, "fx.f3", 30);
+    through(d, "d5");
+    act(d, "fx.f3", 30);
+    hold(d, 8);
+    act(d, "mc.r.d55");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d55");
+    d.step("line 3: the block lock of classroom 2-3");
+    act(d, "mc.r.s_m51");
+    hold(d, kYellowLeft);
+    act(d, "m51.mc");
+    act(d, "10 300");
+    through(d, "d63");
+    act(d, "fx.f4", 30);
+    readChairs(d, layouts);
 }
 
 }  // namespace veskora::testing

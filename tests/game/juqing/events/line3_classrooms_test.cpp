@@ -2,6 +2,8 @@
 // companion's remark on the lift), classroom 1-4 beside the car on the first floor, classroom 2-4
 // with the chair board on the second, and on foot from the third floor down to classroom 1-2,
 // then by the trap in classroom 2-1's floor into classroom 1-1 and back up by the big map's walk,
+// and by the block lock of the west corridor, with a block split out of the art room's grooves,
+// into classroom 2-3,
 // reading each classroom's chair layout on the way.
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ bool visited(const nlohmann::json& state, int room) {
 
 class Line3Classrooms : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1) {
+TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1AndByTheBlockLockClassroom2And3) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's classrooms");
     newMainGame(d);
@@ -64,14 +66,19 @@ TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassr
     EXPECT_EQ(up["place"]["room"], 29) << d.where();
     EXPECT_EQ(up["place"]["cam"], 5) << "the walk comes up by the passage the trap opened" << d.where();
     EXPECT_EQ(up["doors"]["230"], 1) << d.where();
+    line3ToClassroom25(d, layouts);
+    const nlohmann::json last = d.look();
+    EXPECT_EQ(last["place"]["room"], 25) << d.where();
+    EXPECT_EQ(last["doors"]["63"], 1) << "the block lock opened the classroom's door" << d.where();
+    EXPECT_EQ(last["puzzles"][51]["zt"], 1) << d.where();
     std::set<int> shown;
-    for (int room : {7, 26, 11, 30, 29, 10}) {
-        EXPECT_TRUE(visited(up, room)) << room << d.where();
+    for (int room : {7, 26, 11, 30, 29, 10, 25}) {
+        EXPECT_TRUE(visited(last, room)) << room << d.where();
         ASSERT_TRUE(layouts.count(room)) << room << d.where();
         EXPECT_LT(layouts[room], 12) << room << d.where();
         shown.insert(layouts[room]);
     }
-    EXPECT_EQ(shown.size(), 6u) << "each classroom shows its own layout" << d.where();
+    EXPECT_EQ(shown.size(), 7u) << "each classroom shows its own layout" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
