@@ -3,13 +3,14 @@
 // with the chair board on the second, and on foot from the third floor down to classroom 1-2,
 // then by the trap in classroom 2-1's floor into classroom 1-1 and back up by the big map's walk,
 // and by the block lock of the west corridor, with a block split out of the art room's grooves,
-// into classroom 2-3,
+// into classroom 2-3, then the colour grooves of the art room for the water key, the paperclip
+// behind it and character 4's pick into classroom 1-3, the last of the eight,
 // reading each classroom's chair layout on the way.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "support/line3_late_roads.h"
+#include "support/line3_blocks_roads.h"
 
 namespace veskora::testing {
 namespace {
@@ -22,7 +23,7 @@ bool visited(const nlohmann::json& state, int room) {
 
 class Line3Classrooms : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1AndByTheBlockLockClassroom2And3) {
+TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1AndByTheBlockLockClassroom2And3AndByThePickedLockClassroom1And3) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's classrooms");
     newMainGame(d);
@@ -71,14 +72,23 @@ TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassr
     EXPECT_EQ(last["place"]["room"], 25) << d.where();
     EXPECT_EQ(last["doors"]["63"], 1) << "the block lock opened the classroom's door" << d.where();
     EXPECT_EQ(last["puzzles"][51]["zt"], 1) << d.where();
+    line3ToTheBlocks(d);
+    line3ColourGrooves(d);
+    EXPECT_EQ(d.look()["puzzles"][25]["zt"], 1) << d.where();
+    line3ToThePaperclip(d);
+    line3ToClassroom6(d, layouts);
+    const nlohmann::json last6 = d.look();
+    EXPECT_EQ(last6["place"]["room"], 6) << d.where();
+    EXPECT_EQ(last6["doors"]["63"], 1) << "the block lock's door stays open without its block" << d.where();
+    EXPECT_EQ(last6["party"][4], 1) << d.where();
     std::set<int> shown;
-    for (int room : {7, 26, 11, 30, 29, 10, 25}) {
-        EXPECT_TRUE(visited(last, room)) << room << d.where();
+    for (int room : {7, 26, 11, 30, 29, 10, 25, 6}) {
+        EXPECT_TRUE(visited(last6, room)) << room << d.where();
         ASSERT_TRUE(layouts.count(room)) << room << d.where();
         EXPECT_LT(layouts[room], 12) << room << d.where();
         shown.insert(layouts[room]);
     }
-    EXPECT_EQ(shown.size(), 7u) << "each classroom shows its own layout" << d.where();
+    EXPECT_EQ(shown.size(), 8u) << "each classroom shows its own layout" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
