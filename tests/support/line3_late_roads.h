@@ -7,14 +7,19 @@
 namespace veskora::testing {
 
 namespace line3 {
-// The chair layouts the classrooms show, by room: the targets of the chair board in room 26.
-using ChairLayouts = std::map<int, int>;
+// The chair layouts the classrooms show, by room, each as its 30 seats in order, '1' where a
+// chair stands: the targets of the chair board in room 26.
+using ChairLayouts = std::map<int, std::string>;
 
-// The layout the classroom's `chair` clip in view shows (its frame n + 1 shows layout n).
+// The layout the classroom's `chair` clip in view draws: its seats, taken or empty.
 inline void readChairs(Driver& d, ChairLayouts& layouts) {
-    const int frame = d.frameOf("mc.r.chair");
-    ASSERT_GE(frame, 1) << "no chair layout in this view" << d.where();
-    layouts[d.look()["place"]["room"].get<int>()] = frame - 1;
+    std::string seats;
+    for (const std::string& line : d.tree("mc.r.chair")) {
+        if (line.find("name=seat") == std::string::npos) continue;
+        seats += line.find("symbol=ChairSeatTaken") != std::string::npos ? '1' : '0';
+    }
+    ASSERT_EQ(seats.size(), 30u) << "no chair layout in this view" << d.where();
+    layouts[d.look()["place"]["room"].get<int>()] = seats;
 }
 
 // The bar cell that shows item `id`, turning the bar to its page first. The bar shows ten

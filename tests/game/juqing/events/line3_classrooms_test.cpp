@@ -4,13 +4,14 @@
 // then by the trap in classroom 2-1's floor into classroom 1-1 and back up by the big map's walk,
 // and by the block lock of the west corridor, with a block split out of the art room's grooves,
 // into classroom 2-3, then the colour grooves of the art room for the water key, the paperclip
-// behind it and character 4's pick into classroom 1-3, the last of the eight,
+// behind it and character 4's pick into classroom 1-3, the last of the eight; the chair board
+// put right by the chairs seen opens the platform, where event 16 plays,
 // reading each classroom's chair layout on the way.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "support/line3_blocks_roads.h"
+#include "support/line3_platform_roads.h"
 
 namespace veskora::testing {
 namespace {
@@ -23,7 +24,7 @@ bool visited(const nlohmann::json& state, int room) {
 
 class Line3Classrooms : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1AndByTheBlockLockClassroom2And3AndByThePickedLockClassroom1And3) {
+TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1AndByTheBlockLockClassroom2And3AndByThePickedLockClassroom1And3WhoseChairsPutTheBoardRightForThePlatform) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's classrooms");
     newMainGame(d);
@@ -81,14 +82,20 @@ TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassr
     EXPECT_EQ(last6["place"]["room"], 6) << d.where();
     EXPECT_EQ(last6["doors"]["63"], 1) << "the block lock's door stays open without its block" << d.where();
     EXPECT_EQ(last6["party"][4], 1) << d.where();
-    std::set<int> shown;
+    std::set<std::string> shown;
     for (int room : {7, 26, 11, 30, 29, 10, 25, 6}) {
         EXPECT_TRUE(visited(last6, room)) << room << d.where();
         ASSERT_TRUE(layouts.count(room)) << room << d.where();
-        EXPECT_LT(layouts[room], 12) << room << d.where();
         shown.insert(layouts[room]);
     }
     EXPECT_EQ(shown.size(), 8u) << "each classroom shows its own layout" << d.where();
+    line3ChairBoard(d, layouts);
+    const nlohmann::json platform = d.look();
+    EXPECT_EQ(platform["puzzles"][31]["zt"], 1) << d.where();
+    EXPECT_EQ(platform["place"]["room"], 27) << d.where();
+    EXPECT_EQ(platform["line"], (nlohmann::json{3, 8, 23, 16, 19})) << d.where();
+    EXPECT_EQ(platform["story"]["event"], -1) << d.where();
+    EXPECT_TRUE(line3::carried(d).count(6)) << "the basement map" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
