@@ -66,10 +66,18 @@ TEST_P(Line3Endings, TheDesperateRescueInTheControlRoomEndsInTheShadowThenTheCon
     d.step("event 24: the shadow");
     playEndingScene(d, "");
     expectBranchEnding(d, kShadowRow, kBranchBonus, 1);
-
-    d.step("the control room loaded again from the menu");
+    const int shadowScore = d.look()["score"]["score"];
+    d.step("the gallery's record of the ending");
     d.click("back");
     d.frames(10);
+    ASSERT_EQ(d.look()["title"], 2) << "the score screen leads to the gallery" << d.where();
+    d.click("endingList.m" + std::to_string(kShadowRow));
+    d.frames(2);
+    EXPECT_EQ(d.textOf("t_ending"), "黑影结局") << d.where();
+    EXPECT_EQ(d.textOf("t_player"), "小明") << d.where();
+    EXPECT_EQ(d.textOf("t_score"), std::to_string(shadowScore)) << d.where();
+
+    d.step("the control room loaded again from the menu");
     d.click("t_menu");
     d.frames(10);
     d.play("click t_loadGame\nclick SL.b2\nclick SL.tips.yes\n");
