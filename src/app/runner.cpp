@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -222,7 +223,7 @@ const std::array<Runner::Command, 14>& Runner::commands() {
         {"key", "key back|menu", "a host key", 1, 1, &Runner::key},
         {"type", "type TEXT", "types the rest of the line into the input field shown", 0, SIZE_MAX, &Runner::type},
         {"app", "app background|foreground", "the application loses / regains focus", 1, 1, &Runner::app},
-        {"print", "print PATH", "one line: the object's path, frame and label, visible, alpha, text", 1, 1,
+        {"print", "print PATH", "one line: the object's path, frame and label, visible, alpha, tint, text", 1, 1,
          &Runner::print},
         {"state", "state", "the game state snapshot, one line of JSON", 0, 0, &Runner::state},
         {"tree", "tree [PATH]", "the display list below PATH (default: the stage), one object a line", 0, 1,
@@ -408,6 +409,13 @@ void Runner::print(const Args& a) {
     if (auto* clip = dynamic_cast<rt::Clip*>(&obj))
         out_ << " frame=" << clip->currentFrame() << " label=" << quoted(clip->currentLabel());
     out_ << " visible=" << boolText(obj.visible) << " alpha=" << number(obj.alpha);
+    // A solid tint is how some clips show their state (a seat taken or free).
+    if (obj.tint && obj.tint->amount > 0) {
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "#%06x", unsigned(obj.tint->rgb & 0xFFFFFF));
+        out_ << " tint=" << rgb;
+        if (obj.tint->amount != 1) out_ << '*' << number(obj.tint->amount);
+    }
     if (auto* text = dynamic_cast<rt::TextField*>(&obj)) {
         // A digit drawn larger or in another colour is part of what the player reads.
         const auto& runs = text->runs();

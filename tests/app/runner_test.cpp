@@ -60,6 +60,7 @@ GameHooks testHooks(std::shared_ptr<Seen> seen, bool withInput = true) {
         top->name = "root";
         top->stop();
         rt.stage().addChild(top);
+        top->find("panel.btn")->tint = rt::Tint{0xCC0000, 1};
 
         for (const char* path : {"btn", "panel.btn"})
             for (EventType t : {EventType::MouseDown, EventType::MouseUp, EventType::MouseMove})
@@ -171,6 +172,11 @@ TEST_F(RunnerTest, PrintShowsFrameLabelVisibilityAlphaAndText) {
               "root.panel frame=1 label=\"rest\" visible=true alpha=1\n"
               "root.panel.msg visible=true alpha=1 text=\"一二三四五六七八九十\"\n"
               "root.btn frame=1 label=\"\" visible=true alpha=1\n");
+}
+
+TEST_F(RunnerTest, PrintShowsASolidTint) {
+    ASSERT_EQ(run("print panel.btn\n"), 0) << err;
+    EXPECT_EQ(out, "root.panel.btn frame=1 label=\"\" visible=true alpha=1 tint=#cc0000\n");
 }
 
 TEST_F(RunnerTest, TypeReplacesTheFieldTextKeepingHashes) {

@@ -1,0 +1,209 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/shell/score.h"
+#include "support/line3_blocks_roads.h"
+
+namespace veskora::testing {
+
+namespace line3 {
+// The board's twelve pictures stand in three rows of four; the first eight positions take the
+// layouts of the eight classrooms in the order of their classes, 1-1 to 1-4 on the first floor,
+// then 2-1 to 2-4 on the second.
+constexpr int kBoardColumns = 4, kBoardPictures = 12;
+constexpr int kClassOrder[] = {10, 11, 6, 7, 29, 30, 25, 26};
+
+// The seats picture `p` of the open board shows, '1' where the seat is tinted red (a chair).
+inline std::string boardPicture(Driver& d, int p) {
+    std::string seats;
+    for (int s = 0; s < 30; ++s) {
+        const std::string line = d.read("print m31.pic" + std::to_string(p) + ".seat" + std::to_string(s));
+        seats += line.find(" tint=#ff0000") != std::string::npos ? '1' : '0';
+    }
+    return seats;
+}
+
+// One move of the picture at `p` by the board's prompt: the picture picked (the question), a
+// second click (the choices), then the choice: 1 up, 2 down, 3 left, 4 right.
+inline void movePicture(Driver& d, std::vector<std::string>& board, int p, int choice) {
+    const std::string line = "s" + std::to_string(choice);
+    d.click("m31.pic" + std::to_string(p));
+    d.click(line);
+    d.click(line);
+    d.frames(2);
+    const int q = p + (choice == 1 ? -kBoardColumns : choice == 2 ? kBoardColumns : choice == 3 ? -1 : 1);
+    std::swap(board[size_t(p)], board[size_t(q)]);
+}
+}  // namespace line3
+
+// At the chair board of classroom 2-4 (26:2) on line 3, with all eight classrooms seen: each
+// position from the first takes its classroom's layout, the picture showing it moved there along
+// its row and then up its column, which passes no position already put right. The board opens
+// the secret door to the platform (27), where event 16 plays at the first click (the arrow trap,
+// character 2's apparition and the basement map).
+inline void line3ChairBoard(Driver& d, const line3::ChairLayouts& layouts) {
+    using namespace line3;
+    d.step("line 3: the chair board read");
+    walkTo(d, 2, 26);
+    act(d, "mc.r.s_m31");
+    std::vector<std::string> board;
+    for (int p = 0; p < kBoardPictures; ++p) board.push_back(boardPicture(d, p));
+    d.step("line 3: the chair board put right");
+    for (int k = 0; k < 8; ++k) {
+        const auto wanted = layouts.find(kClassOrder[k]);
+        ASSERT_NE(wanted, layouts.end()) << "classroom " << kClassOrder[k] << " not seen" << d.where();
+        int at = k;
+        while (at < kBoardPictures && board[size_t(at)] != wanted->second) ++at;
+        ASSERT_LT(at, kBoardPictures) << "no picture shows classroom " << kClassOrder[k] << "'s chairs" << d.where();
+        for (; at % kBoardColumns > k % kBoardColumns; --at) movePicture(d, board, at, 3);
+        for (; at % kBoardColumns < k % kBoardColumns; ++at) movePicture(d, board, at, 4);
+        for (; at > k; at -= kBoardColumns) movePicture(d, board, at, 1);
+    }
+    d.until("input", "1");
+    EXPECT_EQ(d.look()["doors"]["261"], 1) << d.where();
+    d.step("line 3: the secret door to the platform");
+    through(d, "d261");
+    d.step("line 3: event 16 on the platform");
+    act(d, "602 440");
+}
+
+namespace line3 {
+// The stepper prompt of a wheel socket: the question, the choices, then choice line `choice`
+// (1 "转动手轮", 2 "取出手轮").
+inline void turnSocket(Driver& d, const std::string& socket, int choice) {
+    d.click(socket);
+    d.click(socket);
+    act(d, "s" + std::to_string(choice), 30);
+    d.until("input", "1");
+}
+}  // namespace line3
+
+// From the platform (27:2) on line 3 down to the control room of the first basement (72): the
+// green wheel taken out of the platform's compartment; at the pool (17:7) it replaces the red
+// wheel in the pool's socket and drains the pool, which opens the pool's lower views; the red
+// wheel in the socket of door 201 (17:4) opens it and crosses into the front corridor (73); the
+// water key opens the control room's door there.
+inline void line3PlatformToTheControlRoom(Driver& d) {
+    using namespace line3;
+    constexpr int kGreenWheel = 75, kRedWheel = 56;
+    d.step("line 3: the green wheel out of the platform's compartment");
+    act(d, "fx.f1", 30);
+    turnSocket(d, "mc.r.m58.mc.sl", 2);
+    ASSERT_TRUE(carried(d).count(kGreenWheel)) << d.where();
+    d.step("line 3: the pool drained with the green wheel");
+    walkTo(d, 1, 17);
+    for (int turn = 0; turn < 2 && d.look()["place"]["cam"] != 1; ++turn) act(d, "fx.f1", 30);
+    act(d, "mc.r.h7", 30);
+    hold(d, kGreenWheel);
+    act(d, "mc.r.m28");
+    EXPECT_TRUE(carried(d).count(kRedWheel)) << "the red wheel given back" << d.where();
+    turnSocket(d, "mc.r.m28", 1);
+    EXPECT_EQ(d.look()["puzzles"][28]["zt"], 1) << "the pool drained" << d.where();
+    d.step("line 3: door 201 with the red wheel");
+    act(d, "fx.f1", 30);
+    act(d, "mc.r.h2", 30);
+    hold(d, kRedWheel);
+    act(d, "mc.r.m29");
+    turnSocket(d, "mc.r.m29", 1);
+    EXPECT_EQ(d.look()["place"]["room"], 73) << d.where();
+    d.step("line 3: the control room's door with the water key");
+    act(d, "fx.f1", 30);
+    hold(d, 61);
+    act(d, "mc.r.d146");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d146");
+}
+
+// After event 18's desperate rescue on line 3, character 1 alone in the back corridor of the
+// first basement (71:2), where the map's walk is refused: the switch beside the electric screen
+// turned off, up into the changing-room corridor (18), its bolted door to the pool (17:3), and by
+// the passage of the pool's view 6 and the e-reading room to the corridor corner (22:1).
+inline void line3AloneToTheCorridorCorner(Driver& d) {
+    using namespace line3;
+    d.step("line 3: alone, the electric screen switched off");
+    act(d, "fx.f1", 30);
+    act(d, "mc.r.m53.mc");
+    EXPECT_EQ(d.look()["message"], "电门关闭。") << d.where();
+    through(d, "d140");
+    d.step("line 3: alone, by the pool");
+    act(d, "fx.f4", 30);
+    act(d, "mc.r.d46");
+    through(d, "d46");
+    act(d, "fx.f1", 30);
+    act(d, "fx.f1", 30);
+    act(d, "mc.r.h6", 30);
+    through(d, "d237");
+    d.step("line 3: alone, to the corridor corner");
+    act(d, "fx.f4", 30);
+    through(d, "d90");
+}
+
+// After event 18's hesitation on line 3, with character 4 and the silver coin in the back
+// corridor of the first basement (71:2): down the stairs to the second basement's back corridor,
+// the water key on the door to the coin room (79), whose lock of two coins takes the copper and
+// the silver coin and opens the secret room (78).
+inline void line3ToTheSecretRoom(Driver& d) {
+    using namespace line3;
+    d.step("line 3: down to the coin room");
+    act(d, "fx.f1", 30);
+    through(d, "d141");
+    act(d, "fx.f4", 30);
+    hold(d, 61);
+    act(d, "mc.r.d149");
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    through(d, "d149");
+    d.step("line 3: the two coins");
+    act(d, "mc.r.s_m56");
+    hold(d, 71);
+    act(d, "m56.mc0");
+    hold(d, 72);
+    act(d, "m56.mc1");
+    EXPECT_EQ(d.look()["doors"]["153"], 1) << d.where();
+    through(d, "d153");
+}
+
+// A click that starts the ending's scene, played to its end by clicks; a shot of the screen is
+// taken when it names the ending reached (`shot` empty: none).
+inline void playEndingScene(Driver& d, const std::string& shot) {
+    d.click("602 440");
+    d.frames(2);
+    for (int k = 0; k < 400; ++k) {
+        const nlohmann::json now = d.look();
+        if (now["dialogue"].is_string() && now["dialogue"].get<std::string>().find("达成") != std::string::npos) break;
+        if (now["story"]["event"] == -1 && now["movie"].is_null()) break;
+        d.click("602 440");
+        d.send("wait 1500");
+    }
+    if (!shot.empty()) d.send("shot " + shot);
+    d.playStory();
+}
+
+// What a branch ending leaves: the credits, the ending counted in the profile (the `count`th
+// ending reached), the tips boxes off after the first, then past the credits the score screen
+// with this play's score and grade kept as the ending's best, with the player's name.
+inline void expectBranchEnding(Driver& d, size_t row, int bonus, int count) {
+    d.until("credits", "true");
+    const nlohmann::json credits = d.look();
+    ASSERT_EQ(credits["title"], 3) << "the credits follow a branch ending" << d.where();
+    EXPECT_EQ(credits["profile"]["endingGot"][row], 1) << d.where();
+    EXPECT_EQ(credits["profile"]["huimu"], count + 1) << d.where();
+    EXPECT_EQ(credits["profile"]["showTipsBox"], false) << "the first ending switched the tips boxes off";
+    d.step("the credits skipped");
+    d.until("waiting", "false");
+    d.click("t_skip");
+    d.frames(2);
+    const nlohmann::json score = d.look();
+    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
+    const nlohmann::json& profile = score["profile"];
+    const int moves = std::stoi(profile["autoMove"][row].get<std::string>());
+    const PlayScore expected = scorePlay(profile["time_s"][row].get<int>(), moves, bonus, false);
+    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
+    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
+    EXPECT_EQ(score["score"]["best"], true) << d.where();
+    EXPECT_EQ(profile["score"][row], expected.score) << d.where();
+    EXPECT_EQ(profile["level"][row], expected.grade) << d.where();
+    EXPECT_EQ(profile["player"][row], "小明") << d.where();
+}
+
+}  // namespace veskora::testing
