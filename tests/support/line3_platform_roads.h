@@ -179,31 +179,5 @@ inline void playEndingScene(Driver& d, const std::string& shot) {
     d.playStory();
 }
 
-// What a branch ending leaves: the credits, the ending counted in the profile (the `count`th
-// ending reached), the tips boxes off after the first, then past the credits the score screen
-// with this play's score and grade kept as the ending's best, with the player's name.
-inline void expectBranchEnding(Driver& d, size_t row, int bonus, int count) {
-    d.until("credits", "true");
-    const nlohmann::json credits = d.look();
-    ASSERT_EQ(credits["title"], 3) << "the credits follow a branch ending" << d.where();
-    EXPECT_EQ(credits["profile"]["endingGot"][row], 1) << d.where();
-    EXPECT_EQ(credits["profile"]["huimu"], count + 1) << d.where();
-    EXPECT_EQ(credits["profile"]["showTipsBox"], false) << "the first ending switched the tips boxes off";
-    d.step("the credits skipped");
-    d.until("waiting", "false");
-    d.click("t_skip");
-    d.frames(2);
-    const nlohmann::json score = d.look();
-    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
-    const nlohmann::json& profile = score["profile"];
-    const int moves = std::stoi(profile["autoMove"][row].get<std::string>());
-    const PlayScore expected = scorePlay(profile["time_s"][row].get<int>(), moves, bonus, false);
-    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
-    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
-    EXPECT_EQ(score["score"]["best"], true) << d.where();
-    EXPECT_EQ(profile["score"][row], expected.score) << d.where();
-    EXPECT_EQ(profile["level"][row], expected.grade) << d.where();
-    EXPECT_EQ(profile["player"][row], "小明") << d.where();
-}
 
 }  // namespace veskora::testing

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/shell/score.h"
 #include "support/scenario_driver.h"
 
 namespace veskora::testing {
@@ -116,6 +117,49 @@ inline void skipCredits(Driver& d) {
     d.until("credits", "true");
     d.until("waiting", "false");
     d.click("t_skip");
+    d.frames(2);
+}
+
+// A main-line or branch ending just reached, the profile's `endingsBefore` endings before it:
+// the credits with the ending recorded (a first ending switches the tips boxes off), skipped to
+// the score screen, whose score and grade follow the time and automatic moves of the run and,
+// as the profile's best, are stored with the player's name.
+inline void expectScoredEnding(Driver& d, size_t row, int bonus, int endingsBefore = 0) {
+    d.until("credits", "true");
+    const nlohmann::json credits = d.look();
+    ASSERT_EQ(credits["title"], 3) << "the credits follow a main-line or branch ending" << d.where();
+    EXPECT_EQ(credits["profile"]["endingGot"][row], 1) << d.where();
+    EXPECT_EQ(credits["profile"]["huimu"], endingsBefore + 2) << d.where();
+    EXPECT_EQ(credits["profile"]["showTipsBox"], false) << "the first ending switched the tips boxes off";
+    skipCredits(d);
+    const nlohmann::json score = d.look();
+    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
+    const nlohmann::json& profile = score["profile"];
+    const int moves = std::stoi(profile["autoMove"][row].get<std::string>());
+    const PlayScore expected = scorePlay(profile["time_s"][row].get<int>(), moves, bonus, false);
+    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
+    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
+    EXPECT_EQ(score["score"]["best"], true) << d.where();
+    EXPECT_EQ(profile["score"][row], expected.score) << d.where();
+    EXPECT_EQ(profile["level"][row], expected.grade) << d.where();
+    EXPECT_EQ(profile["player"][row], "小明") << d.where();
+}
+
+// From a score screen through the gallery back to the menu.
+inline void backToTheMenu(Driver& d) {
+    d.step("back to the menu");
+    d.click("back");
+    d.frames(10);
+    d.click("t_menu");
+    d.frames(10);
+    ASSERT_EQ(d.look()["title"], 0) << "the menu" << d.where();
+}
+
+// Slot `n` loaded from the menu.
+inline void loadFromTheMenu(Driver& d, int n) {
+    d.step("slot " + std::to_string(n) + " loaded from the menu");
+    d.play("click t_loadGame\nclick SL.b" + std::to_string(n) + "\nclick SL.tips.yes\n");
+    d.until("begin", "true");
     d.frames(2);
 }
 

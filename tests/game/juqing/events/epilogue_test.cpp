@@ -9,16 +9,6 @@
 namespace veskora::testing {
 namespace {
 
-// From a score screen back to the menu through the gallery.
-void backToTheMenu(Driver& d) {
-    d.step("back to the menu");
-    d.click("back");
-    d.frames(10);
-    d.click("t_menu");
-    d.frames(10);
-    ASSERT_EQ(d.look()["title"], 0) << "the menu" << d.where();
-}
-
 // The epilogue's button asked while it is locked: its notice, closed again, leaves the menu.
 void expectEpilogueLocked(Driver& d) {
     d.step("the epilogue's button, locked");

@@ -4,7 +4,6 @@
 // the drop trap behind door 45.
 #include <gtest/gtest.h>
 
-#include "game/shell/score.h"
 #include "support/line1_roads.h"
 
 namespace veskora::testing {
@@ -89,32 +88,10 @@ TEST_P(Line2Endings, FollowingCharacter8FromTheStoreEndsInTheCellarThenTheStoreL
     line2FollowedToTheTrapdoor(d);
     EXPECT_EQ(d.look()["puzzles"][45]["zt"], 1) << "the trapdoor found" << d.where();
     line2TrapdoorToTheCellar(d);
-    const nlohmann::json credits = d.look();
-    ASSERT_EQ(credits["title"], 3) << "the credits follow a branch ending" << d.where();
-    const nlohmann::json& profile = credits["profile"];
-    EXPECT_EQ(profile["endingGot"][kCellarRow], 1) << d.where();
-    EXPECT_EQ(profile["huimu"], 2) << d.where();
-    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
-    skipCredits(d);
-    const nlohmann::json score = d.look();
-    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
-    const int seconds = score["profile"]["time_s"][kCellarRow];
-    const PlayScore expected = scorePlay(seconds, 0, kCellarBonus, false);
-    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
-    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
-    EXPECT_EQ(score["score"]["best"], true) << d.where();
-    EXPECT_EQ(score["profile"]["score"][kCellarRow], expected.score);
-    EXPECT_EQ(score["profile"]["level"][kCellarRow], expected.grade);
-    EXPECT_EQ(score["profile"]["player"][kCellarRow], "小明");
+    expectScoredEnding(d, kCellarRow, kCellarBonus);
 
-    d.step("the store loaded again from the menu");
-    d.click("back");
-    d.frames(10);
-    d.click("t_menu");
-    d.frames(10);
-    d.play("click t_loadGame\nclick SL.b2\nclick SL.tips.yes\n");
-    d.until("begin", "true");
-    d.frames(2);
+    backToTheMenu(d);
+    loadFromTheMenu(d, 2);
     const nlohmann::json loaded = d.look();
     for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], store[part]) << part << d.where();
     d.step("event 12: declining, the floor plan");

@@ -3,7 +3,6 @@
 // and the Ophiuchus door to the terrace, where the ending plays; then the credits and the score.
 #include <gtest/gtest.h>
 
-#include "game/shell/score.h"
 #include "support/line4_c_roads.h"
 
 namespace veskora::testing {
@@ -25,23 +24,7 @@ TEST_P(MainEndingC, Line4LightsSign7WithoutTheTrapCrossesTheOphiuchusDoorAndEnds
     const nlohmann::json loaded = d.look();
     for (const char* part : {"line", "place", "party", "bar", "signs"}) EXPECT_EQ(loaded[part], locked[part]) << part << d.where();
     line4CFromThePictureLockToTheCredits(d, screenCode);
-    const nlohmann::json credits = d.look();
-    ASSERT_EQ(credits["title"], 3) << "the credits follow a main ending" << d.where();
-    const nlohmann::json& profile = credits["profile"];
-    EXPECT_EQ(profile["endingGot"][kEndingCRow], 1) << d.where();
-    EXPECT_EQ(profile["huimu"], 2) << d.where();
-    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
-    skipCredits(d);
-    const nlohmann::json score = d.look();
-    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
-    const int seconds = score["profile"]["time_s"][kEndingCRow];
-    const PlayScore expected = scorePlay(seconds, 0, kEndingCBonus, false);
-    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
-    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
-    EXPECT_EQ(score["score"]["best"], true) << d.where();
-    EXPECT_EQ(score["profile"]["score"][kEndingCRow], expected.score);
-    EXPECT_EQ(score["profile"]["level"][kEndingCRow], expected.grade);
-    EXPECT_EQ(score["profile"]["player"][kEndingCRow], "小明");
+    expectScoredEnding(d, kEndingCRow, kEndingCBonus);
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 

@@ -65,7 +65,7 @@ TEST_P(Line3Endings, TheDesperateRescueInTheControlRoomEndsInTheShadowThenTheCon
     EXPECT_EQ(d.look()["place"]["room"], 22) << d.where();
     d.step("event 24: the shadow");
     playEndingScene(d, "");
-    expectBranchEnding(d, kShadowRow, kBranchBonus, 1);
+    expectScoredEnding(d, kShadowRow, kBranchBonus);
     const int shadowScore = d.look()["score"]["score"];
     d.step("the gallery's record of the ending");
     d.click("back");
@@ -77,12 +77,9 @@ TEST_P(Line3Endings, TheDesperateRescueInTheControlRoomEndsInTheShadowThenTheCon
     EXPECT_EQ(d.textOf("t_player"), "小明") << d.where();
     EXPECT_EQ(d.textOf("t_score"), std::to_string(shadowScore)) << d.where();
 
-    d.step("the control room loaded again from the menu");
     d.click("t_menu");
     d.frames(10);
-    d.play("click t_loadGame\nclick SL.b2\nclick SL.tips.yes\n");
-    d.until("begin", "true");
-    d.frames(2);
+    loadFromTheMenu(d, 2);
     const nlohmann::json loaded = d.look();
     for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], control[part]) << part << d.where();
     d.step("event 18: the hesitation");
@@ -97,7 +94,7 @@ TEST_P(Line3Endings, TheDesperateRescueInTheControlRoomEndsInTheShadowThenTheCon
     d.step("event 19: the treasure chest");
     playEndingScene(d, "");
     EXPECT_EQ(d.look()["line"].back(), 26) << d.where();
-    expectBranchEnding(d, kTreasureRow, kBranchBonus, 2);
+    expectScoredEnding(d, kTreasureRow, kBranchBonus, 1);
     EXPECT_EQ(d.look()["profile"]["endingGot"][kShadowRow], 1) << "the first ending stays counted" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }

@@ -1,7 +1,6 @@
 // Line 5's true ending played from the menu by clicks only.
 #include <gtest/gtest.h>
 
-#include "game/shell/score.h"
 #include "support/line5_b_roads.h"
 
 namespace veskora::testing {
@@ -67,22 +66,7 @@ TEST_P(TrueEnding, TheGoldCoinOfTheCellarOpensTheWayToRoom79AndTheThreeCoinsTheL
     EXPECT_EQ(credits["line"], (nlohmann::json{5, 8, 9, 50, 52})) << d.where();
     EXPECT_EQ(credits["doors"]["151"], 1) << d.where();
     EXPECT_EQ(credits["profile"]["plot_done"][22][3], 1) << "the dawn behind the last door" << d.where();
-    const nlohmann::json& profile = credits["profile"];
-    EXPECT_EQ(profile["endingGot"][kRow], 1) << d.where();
-    EXPECT_EQ(profile["huimu"], 2) << d.where();
-    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
-
-    skipCredits(d);
-    const nlohmann::json score = d.look();
-    ASSERT_EQ(score["title"], 4) << "the score" << d.where();
-    const int seconds = score["profile"]["time_s"][kRow];
-    const PlayScore expected = scorePlay(seconds, 0, kBonus, false);
-    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
-    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
-    EXPECT_EQ(score["score"]["best"], true) << d.where();
-    EXPECT_EQ(score["profile"]["score"][kRow], expected.score) << d.where();
-    EXPECT_EQ(score["profile"]["level"][kRow], expected.grade) << d.where();
-    EXPECT_EQ(score["profile"]["player"][kRow], "小明") << d.where();
+    expectScoredEnding(d, kRow, kBonus);
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
