@@ -1,0 +1,49 @@
+// Line 4's fire road played from the menu by clicks only: past the zodiac trap by sign 11 into
+// room 21, the empty classroom's scenes, the picture piece and the wood key, the door control
+// panel's screen and the art room.
+#include <gtest/gtest.h>
+
+#include "support/line4_fire_roads.h"
+
+namespace veskora::testing {
+namespace {
+
+class FireRoad : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(FireRoad, TheEmptyClassroomsPictureAndTheArtRoomAppendNodes11And16WithTheTrapUnarmed) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "火焰结局");
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 4);
+    line4ToTheOuterWalk(d);
+    line4IntoTheOffice(d);
+    line4KeyRack(d);
+    line4ToTheSecondFloorBySign11(d);
+    line4FireToThePicture(d);
+    const nlohmann::json picture = d.look();
+    EXPECT_EQ(picture["line"], (nlohmann::json{4, 8, 10, 11})) << d.where();
+    EXPECT_EQ(picture["place"]["room"], 32) << d.where();
+    EXPECT_EQ(picture["puzzles"][13]["zt"], 4) << "the piece in the picture" << d.where();
+    EXPECT_EQ(picture["signs"]["9"], 1) << "door 80 lights sign 9" << d.where();
+    for (const char* trap : {"1", "2", "4", "7", "12", "13"}) EXPECT_EQ(picture["signs"][trap], 0) << trap << d.where();
+    EXPECT_GE(line4::cellOf(d, 8), 0) << "the heart key taken" << d.where();
+    EXPECT_EQ(picture["story"]["event"], -1) << d.where();
+    EXPECT_EQ(picture["input"], 1) << d.where();
+    saveAndLoad(d, 2);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "bar", "signs"}) EXPECT_EQ(loaded[part], picture[part]) << part << d.where();
+    line4FireToTheArtRoom(d);
+    const nlohmann::json art = d.look();
+    EXPECT_EQ(art["line"], (nlohmann::json{4, 8, 10, 11, 16})) << "event 15 in the art room" << d.where();
+    EXPECT_EQ(art["place"]["room"], 51) << d.where();
+    EXPECT_EQ(art["story"]["event"], -1) << d.where();
+    EXPECT_EQ(art["input"], 1) << d.where();
+    EXPECT_EQ(art["signs"]["7"], 0) << d.where();
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FireRoad, ::testing::Values(1u, 20270104u));
+
+}  // namespace
+}  // namespace veskora::testing
