@@ -40,6 +40,9 @@ TEST_P(FireRoad, TheEmptyClassroomsPictureAndTheArtRoomAppendNodes11And16WithThe
     EXPECT_EQ(art["story"]["event"], -1) << d.where();
     EXPECT_EQ(art["input"], 1) << d.where();
     EXPECT_EQ(art["signs"]["7"], 0) << d.where();
+    line4FireGoldKey(d);
+    EXPECT_EQ(d.look()["puzzles"][26]["zt"], 1) << "the bumps puzzle solved" << d.where();
+    EXPECT_EQ(d.look()["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
