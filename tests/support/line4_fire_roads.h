@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,35 @@ inline void split(Driver& d, int assembly) {
     EXPECT_EQ(d.look()["message"], "还原成功。") << d.where();
     d.click("ck.back");
     d.frames(5);
+}
+// Uses bar item `item` on `target`, its page turned to first.
+inline void use(Driver& d, int item, const std::string& target) {
+    d.click(cell(d, item));
+    line4::act(d, target);
+}
+// An arrow or door that the click closing a close-up may have taken: clicked again while the
+// place stays.
+inline void turn(Driver& d, const std::string& target) {
+    const nlohmann::json before = d.look()["place"];
+    line4::act(d, target);
+    if (d.look()["place"] == before) line4::act(d, target);
+}
+// The faucet running in the basins' view of a washroom: its number, 0 when none runs.
+inline int runningFaucet(Driver& d) {
+    for (int w = 2; w <= 9; ++w)
+        if (d.read("print mc.r.w" + std::to_string(w)).find(" visible=true") != std::string::npos) return w;
+    return 0;
+}
+// The direction disc's clues as a player gathers them: in each clue room the target its clue
+// shows, and the room whose clue carries the start mark.
+struct Clues {
+    std::map<int, int> target;
+    int start = -1;
+};
+inline void readClue(Driver& d, Clues& clues) {
+    const int room = d.look()["place"]["room"].get<int>();
+    clues.target[room] = d.frameOf("mc.r.t_m42") - 1;
+    if (d.read("print mc.r.t_m42.n").find(" visible=true") != std::string::npos) clues.start = room;
 }
 }  // namespace fire
 
@@ -136,6 +167,134 @@ inline void line4FireGoldKey(Driver& d) {
     d.frames(5);
     EXPECT_GE(line4::cellOf(d, kGoldKey), 0) << "the gold key taken" << d.where();
     act(d, "20 400");
+}
+
+// From the art room to the taps of the east corridor (55:1): the two washrooms of floor 3 opened
+// with the rack's keys (five of the six washrooms seen make the five taps usable); then each
+// tap opened alone shows its digit as the faucet that runs in the boys' toilet's basins (14:2),
+// the first digit standing on the panel; the code gives the water key 61.
+inline void line4FireWaterKey(Driver& d, fire::Clues& clues) {
+    using line4::act;
+    constexpr int kWaterKey = 61, kTaps = 5;
+    fire::readClue(d, clues);
+    d.step("fire: the washrooms of floor 3");
+    act(d, "mc.r.d127");
+    const std::pair<const char*, const char*> washrooms[] = {{"mc.r.d117", "mc.r.d118"}, {"mc.r.d119", "mc.r.d120"}};
+    for (const auto& [in, out] : washrooms) {
+        line4::unlockWithRackKey(d, in);
+        fire::turn(d, in);
+        act(d, out);
+    }
+    line4::walk(d, {"fx.f1", "mc.r.d164", "mc.r.d160"});
+    d.step("fire: the taps' digits");
+    const std::string tap = "mc.r.m8.mc.d";
+    std::string code = d.textOf("mc.r.s_m8.mc.t0");
+    for (int k = 1; k < kTaps; ++k) {
+        d.click("mc.r.s_m8");
+        d.frames(5);
+        if (k > 1) d.click(tap + std::to_string(k - 1));
+        d.click(tap + std::to_string(k));
+        EXPECT_EQ(d.look()["message"], "打开开关。") << "tap " << k << d.where();
+        act(d, "20 400");
+        fire::turn(d, "fx.f4");
+        fire::readClue(d, clues);
+        line4::go(d, "mc.r.d33");
+        act(d, "fx.f1");
+        const int digit = fire::runningFaucet(d);
+        EXPECT_GT(digit, 0) << "tap " << k << "'s faucet runs" << d.where();
+        code += char('0' + digit);
+        line4::walk(d, {"fx.f1", "mc.r.d34", "fx.f1"});
+    }
+    d.step("fire: the taps' code " + code);
+    d.click("mc.r.s_m8");
+    d.frames(5);
+    for (int k = 1; k < kTaps; ++k)
+        for (int n = 0; n < code[size_t(k)] - '0'; ++n) d.click("mc.r.m8.mc.t" + std::to_string(k));
+    d.click("mc.r.m8.mc.btn");
+    d.frames(5);
+    EXPECT_EQ(d.look()["message"], "密码正确。") << d.where();
+    d.send("wait 3000");
+    d.until("input", "1");
+    line4::take(d, "mc.r.s_m8.mc1", kWaterKey);
+}
+
+// From the taps (55:1) to the shower toilets of floor 2 (88:1), reading the direction disc's
+// clues on the way: the east outer walk (83:2) and through its bolted door the outer walk
+// (82:3); by the east corridor and the corner into the e-reading room (31:4) and through its
+// window (sign 6) into the pool, where character 4 is found drowned and her block is given
+// (17:2); the block into the socket of door 45 (17:3), whose crossing lights sign 12, into the
+// changing-room corridor (18:2); its passage up to the corridor of floor 2, the water key on
+// door 218 into the boys' changing room, the boys' showers, and the gold key on door 210.
+inline void line4FireToTheShowerToilets(Driver& d, fire::Clues& clues) {
+    using line4::act;
+    using line4::go;
+    constexpr int kBlock = 51, kWaterKey = 61, kGoldKey = 59;
+    d.step("fire: the outer walks' clues");
+    go(d, "mc.r.d194");
+    act(d, "fx.f1");
+    fire::readClue(d, clues);
+    act(d, "mc.r.h1");
+    fire::turn(d, "mc.r.d186");
+    fire::readClue(d, clues);
+    line4::walk(d, {"mc.r.d185", "mc.r.d193"});
+    d.step("fire: by the e-reading room's window to the pool");
+    line4::walk(d, {"mc.r.d159", "fx.f4", "mc.r.d161", "fx.f1", "mc.r.d89", "fx.f3"});
+    fire::readClue(d, clues);
+    line4::walk(d, {"mc.r.d238", "fx.f1"});
+    act(d, "602 440");
+    EXPECT_GE(line4::cellOf(d, kBlock), 0) << "the drowned character 4's block" << d.where();
+    fire::readClue(d, clues);
+    d.step("fire: the block into the socket of door 45");
+    line4::walk(d, {"fx.f1", "mc.r.h1"});
+    d.click("mc.r.s_m62");
+    d.frames(5);
+    d.click(fire::cell(d, kBlock));
+    d.click("mc.r.m62.mc");
+    d.frames(5);
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    act(d, "20 400");
+    fire::turn(d, "mc.r.d45");
+    fire::readClue(d, clues);
+    d.step("fire: up to the boys' changing room");
+    line4::walk(d, {"fx.f1", "mc.r.d52", "fx.f4"});
+    fire::use(d, kWaterKey, "mc.r.d218");
+    fire::turn(d, "mc.r.d218");
+    d.step("fire: the boys' showers and the gold key's door");
+    line4::walk(d, {"mc.r.d215", "fx.f1"});
+    fire::use(d, kGoldKey, "mc.r.d210");
+    fire::turn(d, "mc.r.d210");
+    fire::readClue(d, clues);
+}
+
+namespace fire {
+// The clue rooms in the compass order their clues name ("方位": north, north-east, … north-west),
+// the same in every game.
+constexpr int kCompass[] = {55, 51, 82, 17, 88, 18, 31, 83};
+}  // namespace fire
+
+// From the shower toilets' entrance (88:1) to the platform of floor 2: the direction disc of
+// 88:6, its dials clockwise from the top set to the clues' targets, the clue with the start mark
+// first and the others in compass order after it; its passage (214) to the platform (27:1),
+// where character 2 appears and the arrows fall (event 16), and the basement map is found (+19).
+inline void line4FireToThePlatform(Driver& d, const fire::Clues& clues) {
+    using line4::act;
+    constexpr int kDials = 8, kPositions = 9;
+    d.step("fire: the direction disc");
+    ASSERT_EQ(clues.target.size(), size_t(kDials)) << "a clue read in each of the eight rooms" << d.where();
+    const auto first = std::find(std::begin(fire::kCompass), std::end(fire::kCompass), clues.start);
+    ASSERT_NE(first, std::end(fire::kCompass)) << "the start mark seen" << d.where();
+    act(d, "fx.f1");
+    for (int k = 0; k < kDials; ++k) {
+        const int room = fire::kCompass[(size_t(first - std::begin(fire::kCompass)) + size_t(k)) % kDials];
+        const std::string dial = "mc.r.m42.mc.d" + std::to_string(k);
+        for (int turn = 0; turn < kPositions && d.frameOf(dial) != clues.target.at(room) + 1; ++turn) d.click(dial);
+    }
+    d.frames(5);
+    EXPECT_EQ(d.look()["message"], "答案正确。") << d.where();
+    EXPECT_EQ(d.look()["doors"]["214"], 1) << "the passage to the platform open" << d.where();
+    d.step("fire: the platform");
+    fire::turn(d, "mc.r.d214");
+    act(d, "602 440");
 }
 
 }  // namespace veskora::testing

@@ -1,6 +1,7 @@
 // Line 4's fire road played from the menu by clicks only: past the zodiac trap by sign 11 into
 // room 21, the empty classroom's scenes, the picture piece and the wood key, the door control
-// panel's screen and the art room.
+// panel's screen and the art room, its gold key, the taps' water key, the pool, the showers and
+// the direction disc to the platform.
 #include <gtest/gtest.h>
 
 #include "support/line4_fire_roads.h"
@@ -10,7 +11,7 @@ namespace {
 
 class FireRoad : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(FireRoad, TheEmptyClassroomsPictureAndTheArtRoomAppendNodes11And16WithTheTrapUnarmed) {
+TEST_P(FireRoad, ThePictureTheArtRoomAndThePlatformAppendNodes11_16And19WithTheTrapUnarmed) {
     TempDir dir;
     Driver d(dir, GetParam(), "火焰结局");
     newMainGame(d);
@@ -41,6 +42,18 @@ TEST_P(FireRoad, TheEmptyClassroomsPictureAndTheArtRoomAppendNodes11And16WithThe
     EXPECT_EQ(art["input"], 1) << d.where();
     EXPECT_EQ(art["signs"]["7"], 0) << d.where();
     line4FireGoldKey(d);
+    fire::Clues clues;
+    line4FireWaterKey(d, clues);
+    EXPECT_GE(line4::cellOf(d, 61), 0) << "the water key taken" << d.where();
+    line4FireToTheShowerToilets(d, clues);
+    EXPECT_EQ(d.look()["place"]["room"], 88) << d.where();
+    line4FireToThePlatform(d, clues);
+    const nlohmann::json platform = d.look();
+    EXPECT_EQ(platform["line"], (nlohmann::json{4, 8, 10, 11, 16, 19})) << "event 16 on the platform" << d.where();
+    EXPECT_EQ(platform["place"]["room"], 27) << d.where();
+    EXPECT_GE(line4::cellOf(d, 6), 0) << "the basement map found" << d.where();
+    EXPECT_EQ(platform["party"][6], 1) << d.where();
+    EXPECT_EQ(platform["input"], 1) << d.where();
     EXPECT_EQ(d.look()["puzzles"][26]["zt"], 1) << "the bumps puzzle solved" << d.where();
     EXPECT_EQ(d.look()["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
