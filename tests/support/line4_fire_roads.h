@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/drowning_roads.h"
 #include "support/line3_roads.h"
 #include "support/line4_roads.h"
 
@@ -221,14 +222,14 @@ inline void line4FireWaterKey(Driver& d, fire::Clues& clues) {
 // From the taps (55:1) to the shower toilets of floor 2 (88:1), reading the direction disc's
 // clues on the way: the east outer walk (83:2) and through its bolted door the outer walk
 // (82:3); by the east corridor and the corner into the e-reading room (31:4) and through its
-// window (sign 6) into the pool, where character 4 is found drowned and her block is given
+// window (sign 6) into the pool (the battery taken on the way, 31:2), where character 4 is found drowned and her block is given
 // (17:2); the block into the socket of door 45 (17:3), whose crossing lights sign 12, into the
 // changing-room corridor (18:2); its passage up to the corridor of floor 2, the water key on
 // door 218 into the boys' changing room, the boys' showers, and the gold key on door 210.
 inline void line4FireToTheShowerToilets(Driver& d, fire::Clues& clues) {
     using line4::act;
     using line4::go;
-    constexpr int kBlock = 51, kWaterKey = 61, kGoldKey = 59;
+    constexpr int kBlock = 51, kWaterKey = 61, kGoldKey = 59, kBattery = 9;
     d.step("fire: the outer walks' clues");
     go(d, "mc.r.d194");
     act(d, "fx.f1");
@@ -238,7 +239,9 @@ inline void line4FireToTheShowerToilets(Driver& d, fire::Clues& clues) {
     fire::readClue(d, clues);
     line4::walk(d, {"mc.r.d185", "mc.r.d193"});
     d.step("fire: by the e-reading room's window to the pool");
-    line4::walk(d, {"mc.r.d159", "fx.f4", "mc.r.d161", "fx.f1", "mc.r.d89", "fx.f3"});
+    line4::walk(d, {"mc.r.d159", "fx.f4", "mc.r.d161", "fx.f1", "mc.r.d89", "fx.f4"});
+    line4::take(d, "mc.r.mc1", kBattery);
+    line4::walk(d, {"fx.f3", "fx.f3"});
     fire::readClue(d, clues);
     line4::walk(d, {"mc.r.d238", "fx.f1"});
     act(d, "602 440");
@@ -295,6 +298,63 @@ inline void line4FireToThePlatform(Driver& d, const fire::Clues& clues) {
     d.step("fire: the platform");
     fire::turn(d, "mc.r.d214");
     act(d, "602 440");
+}
+
+// From the platform (27:1) back by the showers, the pool and the e-reading room to the east
+// corridor, up by the screen door to the art room and through its second door (the heart key)
+// into floor 3's corridor: the spade key from the seat panel (read from the small hall's chart
+// and seats), door 93 with it, the west corridor's bolted door into the chemistry lab, and the
+// lab's door to the lift car standing on floor 3 (47:2).
+inline void line4FireToTheCar(Driver& d) {
+    using line4::act;
+    constexpr int kWaterKey = 61, kHeartKey = 8, kSpadeKey = 42;
+    d.step("fire: back from the platform to the pool");
+    line4::walk(d, {"mc.r.d213", "fx.f1", "mc.r.d209", "fx.f1", "mc.r.d216"});
+    fire::use(d, kWaterKey, "mc.r.d217");
+    fire::turn(d, "mc.r.d217");
+    line4::walk(d, {"fx.f1", "mc.r.d51", "fx.f4"});
+    fire::turn(d, "mc.r.d46");
+    d.step("fire: by the window and the east corridor to the art room");
+    line4::walk(d, {"fx.f1", "fx.f1", "mc.r.h6", "mc.r.d237", "fx.f4", "mc.r.d90", "fx.f1", "mc.r.d162", "fx.f1",
+                    "mc.r.d163", "fx.f4", "mc.r.d128", "fx.f4"});
+    fire::use(d, kHeartKey, "mc.r.d125");
+    fire::turn(d, "mc.r.d125");
+    line1SpadeKey(d);
+    EXPECT_GE(line4::cellOf(d, kSpadeKey), 0) << "the spade key taken" << d.where();
+    d.step("fire: door 93 with the spade key, into the chemistry lab");
+    line4::walk(d, {"fx.f2", "fx.f1"});
+    fire::use(d, kSpadeKey, "mc.r.d93");
+    fire::turn(d, "mc.r.d93");
+    act(d, "fx.f1");
+    fire::turn(d, "mc.r.d103");
+    d.step("fire: the lab's door to the lift car");
+    act(d, "fx.f4");
+    fire::turn(d, "mc.r.d106");
+    line12::toView(d, "mc.r.h1", 2);
+}
+
+// From the car of floor 3 (47:2): the battery into its panel powers the lift halls' doors; the
+// ride down to floor -1, the hall's door to the front corridor's corner, the spade key on door
+// 203 into the front corridor and the water key on door 146 into the main control room (72:2),
+// where the fire breaks out (event 18): character 6 dies in it and the game ends in the fire.
+inline void line4FireToTheControlRoom(Driver& d) {
+    using line4::act;
+    constexpr int kBattery = 9, kSpadeKey = 42, kWaterKey = 61;
+    d.step("fire: the battery into the car's panel");
+    fire::use(d, kBattery, "mc.r.m2.mc");
+    EXPECT_EQ(d.look()["puzzles"][2]["zt"], 1) << "the lifts powered" << d.where();
+    d.step("fire: the ride to floor -1 and the front corridor");
+    fire::turn(d, "mc.r.d254");
+    act(d, "fx.f1");
+    fire::turn(d, "mc.r.d180");
+    act(d, "fx.f3");
+    fire::use(d, kSpadeKey, "mc.r.d203");
+    fire::turn(d, "mc.r.d203");
+    act(d, "fx.f1");
+    d.step("fire: the main control room");
+    fire::use(d, kWaterKey, "mc.r.d146");
+    d.click("mc.r.d146");
+    d.frames(30);
 }
 
 }  // namespace veskora::testing

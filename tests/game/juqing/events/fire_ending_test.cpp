@@ -1,17 +1,22 @@
 // Line 4's fire road played from the menu by clicks only: past the zodiac trap by sign 11 into
 // room 21, the empty classroom's scenes, the picture piece and the wood key, the door control
 // panel's screen and the art room, its gold key, the taps' water key, the pool, the showers and
-// the direction disc to the platform.
+// the direction disc to the platform; back to floor 3 for the spade key and the lift car, down
+// to the main control room, where the fire ends the game: the credits, then the score.
 #include <gtest/gtest.h>
 
+#include "game/shell/score.h"
 #include "support/line4_fire_roads.h"
 
 namespace veskora::testing {
 namespace {
 
+constexpr size_t kFireRow = 3;  // 火焰结局 in the endings table
+constexpr int kFireBonus = 12;
+
 class FireRoad : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(FireRoad, ThePictureTheArtRoomAndThePlatformAppendNodes11_16And19WithTheTrapUnarmed) {
+TEST_P(FireRoad, PastTheTrapThePictureTheArtRoomThePlatformAndTheControlRoomEndInTheFireThenTheCreditsAndTheScore) {
     TempDir dir;
     Driver d(dir, GetParam(), "火焰结局");
     newMainGame(d);
@@ -42,6 +47,8 @@ TEST_P(FireRoad, ThePictureTheArtRoomAndThePlatformAppendNodes11_16And19WithTheT
     EXPECT_EQ(art["input"], 1) << d.where();
     EXPECT_EQ(art["signs"]["7"], 0) << d.where();
     line4FireGoldKey(d);
+    EXPECT_EQ(d.look()["puzzles"][26]["zt"], 1) << "the bumps puzzle solved" << d.where();
+    EXPECT_EQ(d.look()["input"], 1) << d.where();
     fire::Clues clues;
     line4FireWaterKey(d, clues);
     EXPECT_GE(line4::cellOf(d, 61), 0) << "the water key taken" << d.where();
@@ -54,8 +61,38 @@ TEST_P(FireRoad, ThePictureTheArtRoomAndThePlatformAppendNodes11_16And19WithTheT
     EXPECT_GE(line4::cellOf(d, 6), 0) << "the basement map found" << d.where();
     EXPECT_EQ(platform["party"][6], 1) << d.where();
     EXPECT_EQ(platform["input"], 1) << d.where();
-    EXPECT_EQ(d.look()["puzzles"][26]["zt"], 1) << "the bumps puzzle solved" << d.where();
-    EXPECT_EQ(d.look()["input"], 1) << d.where();
+    line4FireToTheCar(d);
+    line4FireToTheControlRoom(d);
+    const nlohmann::json control = d.look();
+    EXPECT_EQ(control["place"]["room"], 72) << d.where();
+    EXPECT_EQ(control["story"]["event"], -1) << "the fire waits for the first click in the room" << d.where();
+
+    d.step("the fire in the main control room");
+    d.click("602 440");
+    d.frames(5);
+    EXPECT_EQ(d.look()["line"], (nlohmann::json{4, 8, 10, 11, 16, 19, 27})) << d.where();
+    d.playStory();
+    d.until("title", "3");
+    const nlohmann::json credits = d.look();
+    ASSERT_EQ(credits["title"], 3) << "the credits follow a branch ending" << d.where();
+    const nlohmann::json& profile = credits["profile"];
+    EXPECT_EQ(profile["endingGot"][kFireRow], 1) << d.where();
+    EXPECT_EQ(profile["huimu"], 2) << d.where();
+    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
+    d.step("the credits");
+    d.until("credits", "true");
+    d.until("waiting", "false");
+    d.click("t_skip");
+    d.frames(2);
+    const nlohmann::json score = d.look();
+    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
+    const PlayScore expected = scorePlay(score["profile"]["time_s"][kFireRow], 0, kFireBonus, false);
+    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
+    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
+    EXPECT_EQ(score["score"]["best"], true) << "a first result is the best" << d.where();
+    EXPECT_EQ(score["profile"]["score"][kFireRow], expected.score);
+    EXPECT_EQ(score["profile"]["level"][kFireRow], expected.grade);
+    EXPECT_EQ(score["profile"]["player"][kFireRow], "小明");
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
