@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -45,6 +44,15 @@ inline void split(Driver& d, int assembly) {
 inline void use(Driver& d, int item, const std::string& target) {
     d.click(cell(d, item));
     line4::act(d, target);
+}
+// A washroom's door locked by the rack's match: each small key carried tried on it until it
+// opens (which one the rack gave it differs from game to game).
+inline void unlockWashroom(Driver& d, int door) {
+    constexpr int kFirstKey = 33, kLastKey = 38;
+    const std::string side = std::to_string(door);
+    for (int key = kFirstKey; key <= kLastKey && d.look()["doors"][side] != 1; ++key)
+        if (line4::cellOf(d, key) >= 0) use(d, key, "mc.r.d" + side);
+    EXPECT_EQ(d.look()["doors"][side], 1) << "a carried key opens door " << door << d.where();
 }
 // An arrow or door that the click closing a close-up may have taken: clicked again while the
 // place stays.
@@ -99,8 +107,9 @@ inline void line4FireToThePicture(Driver& d) {
 // From the completed picture (32:6) to the art room: by the classroom's other door and the
 // corridor corner to the door control panel (31:5), whose screen 1 takes the digits drawn inside
 // the completed picture ("5093", the same in every game) and opens the screen door from the east
-// corridor up to floor 3; there the wood key opens the art room, whose clicks play its scene,
-// its rumble and then event 15, which appends node 16.
+// corridor up to floor 3; there the wood key opens the art room (crossing its door lights sign 6,
+// which opens the e-reading room's window to the pool), whose clicks play its scene, its rumble
+// and then event 15, which appends node 16.
 inline void line4FireToTheArtRoom(Driver& d) {
     using line4::act;
     constexpr int kWoodKey = 60;
@@ -170,7 +179,8 @@ inline void line4FireGoldKey(Driver& d) {
     act(d, "20 400");
 }
 
-// From the art room to the taps of the east corridor (55:1): the two washrooms of floor 3 opened
+// From the art room (its clue of the direction disc read) to the taps of the east corridor
+// (55:1): the two washrooms of floor 3 opened
 // with the rack's keys (five of the six washrooms seen make the five taps usable); then each
 // tap opened alone shows its digit as the faucet that runs in the boys' toilet's basins (14:2),
 // the first digit standing on the panel; the code gives the water key 61.
@@ -180,11 +190,10 @@ inline void line4FireWaterKey(Driver& d, fire::Clues& clues) {
     fire::readClue(d, clues);
     d.step("fire: the washrooms of floor 3");
     act(d, "mc.r.d127");
-    const std::pair<const char*, const char*> washrooms[] = {{"mc.r.d117", "mc.r.d118"}, {"mc.r.d119", "mc.r.d120"}};
-    for (const auto& [in, out] : washrooms) {
-        line4::unlockWithRackKey(d, in);
-        fire::turn(d, in);
-        act(d, out);
+    for (const int door : {117, 119}) {
+        fire::unlockWashroom(d, door);
+        fire::turn(d, "mc.r.d" + std::to_string(door));
+        act(d, "mc.r.d" + std::to_string(door + 1));
     }
     line4::walk(d, {"fx.f1", "mc.r.d164", "mc.r.d160"});
     d.step("fire: the taps' digits");
