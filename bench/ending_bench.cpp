@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/runtime.h"
+#include "support/line4_fire_roads.h"
 #include "support/roads.h"
 
 namespace {
@@ -19,7 +20,7 @@ GameHooks timedHooks() {
     return hooks;
 }
 
-// The longest road played by clicks: the tutorial from a first run's language screen to its
+// The tutorial's road played by clicks, from a first run's language screen to its
 // score screen, the library's shelves read from what they show.
 void BM_TutorialRoad(benchmark::State& state) {
     double gameMs = 0;
@@ -57,5 +58,41 @@ void BM_Line5FirstStretch(benchmark::State& state) {
     state.counters["game_s"] = gameMs / 1000;
 }
 BENCHMARK(BM_Line5FirstStretch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fire ending from the menu, line 4's long road: past the zodiac trap by sign 11, the art
+// room's keys, the taps, the showers and the direction disc to the platform, the lift down to
+// the main control room, the credits and the score screen.
+void BM_FireRoad(benchmark::State& state) {
+    double gameMs = 0;
+    for (auto _ : state) {
+        TempDir dir;
+        Driver d(dir, 20270104u, "火焰结局", timedHooks());
+        newMainGame(d);
+        openSockets(d);
+        chooseLine(d, 4);
+        line4ToTheOuterWalk(d);
+        line4IntoTheOffice(d);
+        line4KeyRack(d);
+        line4ToTheSecondFloorBySign11(d);
+        line4FireToThePicture(d);
+        line4FireToTheArtRoom(d);
+        line4FireGoldKey(d);
+        fire::Clues clues;
+        line4FireWaterKey(d, clues);
+        line4FireToTheShowerToilets(d, clues);
+        line4FireToThePlatform(d, clues);
+        line4FireToTheCar(d);
+        line4FireToTheControlRoom(d);
+        d.click("602 440");
+        d.playStory();
+        d.until("title", "3");
+        const nlohmann::json last = d.look();
+        if (last["profile"]["endingGot"][3] != 1) state.SkipWithError("the fire ending was not reached");
+        else gameMs = last["virtualMs"];
+        d.finish();
+    }
+    state.counters["game_s"] = gameMs / 1000;
+}
+BENCHMARK(BM_FireRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
