@@ -39,11 +39,9 @@ inline void take(Driver& d, const std::string& spot, int item) {
     for (int k = 0; k < 2 && cellOf(d, item) < 0; ++k) act(d, spot);
     EXPECT_GE(cellOf(d, item), 0) << "item " << item << " taken" << d.where();
 }
-// Uses bar item `item` on `target` (a door, a lock). The pause keeps two bar clicks in a row
-// from reading as a double click, which would show the item's description instead.
+// Uses bar item `item` on `target` (a door, a lock), its bar page turned to first.
 inline void use(Driver& d, int item, const std::string& target) {
-    d.send("wait 400");
-    d.click("wpl.mc" + std::to_string(cellOf(d, item)));
+    d.click(barSlot(d, item));
     act(d, target);
 }
 // The items the bar shows, in its cells' order.
@@ -194,9 +192,6 @@ inline void line4ToTheSecondFloor(Driver& d) {
 }
 
 namespace line4 {
-// The code of the card lock (puzzle 22), worked out from the two characters on the card's back
-// as its clue's "equation" means: the key of the top row that carries them, and under it the
-// three letters of the keyboard's columns, written as their character codes.
 // A door locked by the rack's match opened as a player does it: each small key carried tried on
 // it in turn until one turns (which one the rack gave it differs from game to game). A door
 // with an unlit sign asks at once whether to go through; the first answer, "打开", crosses it.
@@ -209,6 +204,9 @@ inline void unlockWithRackKey(Driver& d, int door) {
     }
     ADD_FAILURE() << "no key carried opens door " << door << d.where();
 }
+// The code of the card lock (puzzle 22), worked out from the two characters on the card's back
+// as its clue's "equation" means: the key of the top row that carries them, and under it the
+// three letters of the keyboard's columns, written as their character codes.
 inline std::string cardLockCode(const std::string& back) {
     const std::string digits = "1234567890", rows[3] = {"QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
     const size_t column = digits.find(back.empty() ? '?' : back[0]);
