@@ -1,5 +1,7 @@
 #pragma once
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/drowning_roads.h"
 
@@ -36,6 +38,151 @@ inline void line1QuakeToTheStore(Driver& d) {
     cross(d, "d1");
     d.step("line 1: into the sports store");
     cross(d, "d29");
+}
+
+namespace late {
+// A carried item opened in the inspect view (a pause first: two clicks close together open it).
+inline void inspect(Driver& d, int id) {
+    d.send("wait 600");
+    d.click(barSlot(d, id));
+    d.click(barSlot(d, id));
+    d.frames(15);
+}
+inline void closeInspect(Driver& d) {
+    d.click("ck.back");
+    d.frames(2);
+}
+// The wheels `t0`, `t1`, … of `lock`, each clicked on until it shows its digit of `code`.
+inline void dial(Driver& d, const std::string& lock, const std::string& code) {
+    for (size_t k = 0; k < code.size(); ++k) {
+        const std::string wheel = lock + ".t" + std::to_string(k);
+        for (int turn = 0; turn < 10 && d.textOf(wheel) != code.substr(k, 1); ++turn) {
+            d.click(wheel);
+            d.frames(1);
+        }
+        EXPECT_EQ(d.textOf(wheel), code.substr(k, 1)) << wheel << d.where();
+    }
+}
+// The geography note's four edges as grid lines: the west and east edges as columns (30° of
+// longitude each from 180°W), the north and south edges as rows (15° of latitude each from 90°N).
+inline std::vector<int> noteEdges(const std::string& note) {
+    std::vector<int> edges;
+    std::istringstream in(note);
+    const std::string degree = "°";
+    for (std::string part; in >> part;) {
+        const size_t at = part.find(degree);
+        if (at == std::string::npos) continue;
+        const int n = std::stoi(part);
+        const char side = part[at + degree.size()];
+        if (side == 'W' || side == 'E') edges.push_back(((side == 'W' ? -n : n) + 180) / 30);
+        else edges.push_back(((side == 'N' ? -n : n) + 90) / 15);
+    }
+    return edges;
+}
+// The tune as the loudspeaker writes it ("1-8：sol si …\n9-16：…"): its note names in order.
+inline std::vector<std::string> tuneNotes(const std::string& written) {
+    std::vector<std::string> notes;
+    std::istringstream in(written);
+    for (std::string word; in >> word;) {
+        const size_t colon = word.find("：");
+        notes.push_back(colon == std::string::npos ? word : word.substr(colon + std::string("：").size()));
+    }
+    return notes;
+}
+}  // namespace late
+
+// From the changing-room corridor after the drop trap (18:2) to the geography note: back into
+// the store for the tile, whose back (turned over in the inspect view) carries three digits, up
+// the passage of 18:1 into room 36, where the three wheels of the picture lock (36:3) take them
+// and open on the note. Returns the note's text, read in the inspect view.
+inline std::string line1TrapToTheGeographyNote(Driver& d) {
+    using namespace line12;
+    d.step("line 1: the tile in the store");
+    cross(d, "d46");
+    toView(d, "fx.f1", 1);
+    toView(d, "fx.f1", 2);
+    cross(d, "d31");
+    tap(d, "mc.r.mc1");
+    late::inspect(d, 14);
+    d.click("ck.mc");
+    d.frames(2);
+    const std::string tile = d.textOf("ck.mc.mc.t");
+    late::closeInspect(d);
+    d.step("line 1: through the pool to room 36");
+    cross(d, "d32");
+    toView(d, "fx.f1", 1);
+    toView(d, "mc.r.h1", 3);
+    cross(d, "d45");
+    toView(d, "fx.f1", 1);
+    cross(d, "d52");
+    toView(d, "mc.r.h1", 3);
+    d.step("line 1: the picture lock, code " + tile);
+    late::dial(d, "mc.r.m37_p2", tile);
+    tap(d, "mc.r.m37_p2.m37");
+    tap(d, "mc.r.m37_p2.mc1");
+    late::inspect(d, 41);
+    const std::string note = d.textOf("ck.mc.mc.t");
+    late::closeInspect(d);
+    return note;
+}
+
+// From room 36 with the note back down to the pool, where the block goes out of door 45's socket
+// again (the door stays open), through the store and room 2 to the first floor's corridor, whose
+// loudspeaker (1:1) has the tune written on it, up the passage to the car on the second floor,
+// its ride to the third, and through the chemistry lab and the west corridor into the central
+// corridor by the door the spade key opened. Returns the tune as written. Leaves the player at 41:1.
+inline std::string line1NoteToTheThirdFloor(Driver& d) {
+    using namespace line12;
+    d.step("line 1: back to the pool, block 51 from the socket");
+    toView(d, "fx.f1", 1);
+    cross(d, "d51");
+    toView(d, "fx.f4", 2);
+    cross(d, "d46");
+    tap(d, "mc.r.s_m62");
+    tap(d, "mc.r.m62.mc");
+    tap(d, "450 150");
+    d.step("line 1: through the store and room 2 to the corridor");
+    toView(d, "fx.f1", 1);
+    toView(d, "fx.f1", 2);
+    cross(d, "d31");
+    cross(d, "d30");
+    cross(d, "d2");
+    const std::string tune = d.textOf("mc.r.t_m36.tune");
+    d.step("line 1: up to the car of the second floor");
+    toView(d, "fx.f3", 2);
+    cross(d, "d5");
+    toView(d, "fx.f3", 3);
+    cross(d, "d55");
+    toView(d, "fx.f1", 2);
+    cross(d, "d67");
+    toView(d, "fx.f4", 2);
+    cross(d, "d70");
+    toView(d, "mc.r.h1", 2);
+    d.step("line 1: the ride to the third floor");
+    cross(d, "d259");
+    toView(d, "fx.f1", 1);
+    cross(d, "d105");
+    toView(d, "fx.f3", 1);
+    cross(d, "d104");
+    toView(d, "fx.f1", 1);
+    d.step("line 1: into the central corridor, where the piano is heard");
+    cross(d, "d94");
+    tap(d, "fx.f4");
+    toView(d, "fx.f4", 1);
+    return tune;
+}
+
+// At 41:1 the lock of door 113 opened with the rectangle the note gives, painted cell by cell
+// on its grid (twelve columns by twelve rows, row by row).
+inline void openGeographyLock(Driver& d, const std::string& note) {
+    d.step("the geography lock: " + note);
+    const std::vector<int> edges = late::noteEdges(note);
+    ASSERT_EQ(edges.size(), 4u) << note << d.where();
+    line12::tap(d, "mc.r.s_m24");
+    for (int row = edges[2]; row < edges[3]; ++row)
+        for (int col = edges[0]; col < edges[1]; ++col) d.click("mc.r.m24.mc.c" + std::to_string(row * 12 + col));
+    d.frames(2);
+    line12::tap(d, "mc.r.m24.mc.btn");
 }
 
 }  // namespace veskora::testing

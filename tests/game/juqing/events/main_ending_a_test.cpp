@@ -1,6 +1,8 @@
 // Line 1's road towards 主线结局A and 宝藏结局A, played from the menu by clicks only, as far as it
 // is built: from the earthquake the jigsaw piece's key into the sports store, the floor plan
-// taken instead of following character 8, and the drop trap behind door 45.
+// taken instead of following character 8, the drop trap behind door 45, the tile's digits into
+// the picture lock of room 36 for the geography note, and back up to the third floor, where the
+// note's rectangle opens the lock of door 113.
 #include <gtest/gtest.h>
 
 #include "support/line12_late_roads.h"
@@ -21,7 +23,7 @@ void toTheQuake(Driver& d) {
     line1PoolToTheQuake(d);
 }
 
-TEST_P(Line1Late, AfterTheQuakeKey60FromTheJigsawOpensTheWayToTheStoreWhereDecliningGivesThePlanThenDoor45AndTheTrap) {
+TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteWhoseRectangleOpensDoor113) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
     toTheQuake(d);
@@ -50,6 +52,24 @@ TEST_P(Line1Late, AfterTheQuakeKey60FromTheJigsawOpensTheWayToTheStoreWhereDecli
     EXPECT_EQ(trap["party"][7], 0) << "the drop trap took character 7" << d.where();
     for (int left : {4, 6}) EXPECT_EQ(trap["party"][left], 1) << "character " << left << d.where();
     EXPECT_EQ(trap["input"], 1) << d.where();
+
+    const std::string note = line1TrapToTheGeographyNote(d);
+    const nlohmann::json lock = d.look();
+    EXPECT_EQ(lock["puzzles"][57]["zt"], 1) << "the picture lock took the tile's digits" << d.where();
+    EXPECT_EQ(lock["items"][41]["get"], 1) << d.where();
+    EXPECT_NE(note.find("°"), std::string::npos) << "the note shows its coordinates: " << note << d.where();
+    const std::string tune = line1NoteToTheThirdFloor(d);
+    EXPECT_EQ(late::tuneNotes(tune).size(), 16u) << "the loudspeaker's tune: " << tune << d.where();
+    const nlohmann::json corridor = d.look();
+    for (auto [part, value] : {std::pair{"floor", 3}, {"room", 41}, {"cam", 1}}) EXPECT_EQ(corridor["place"][part], value) << part << d.where();
+    EXPECT_EQ(corridor["items"][51]["get"], 1) << "block 51 back from the socket" << d.where();
+    EXPECT_EQ(corridor["doors"]["45"], 1) << "the socket's door stays open" << d.where();
+    openGeographyLock(d, note);
+    const nlohmann::json open = d.look();
+    EXPECT_EQ(open["puzzles"][24]["zt"], 1) << d.where();
+    for (int side : {113, 114}) EXPECT_EQ(open["doors"][std::to_string(side)], 1) << side << d.where();
+    EXPECT_EQ(open["line"], (nlohmann::json{1, 6, 7, 9, 12, 13})) << d.where();
+    EXPECT_EQ(open["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
