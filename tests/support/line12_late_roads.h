@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/drowning_roads.h"
@@ -88,6 +90,44 @@ inline std::vector<std::string> tuneNotes(const std::string& written) {
         notes.push_back(colon == std::string::npos ? word : word.substr(colon + std::string("：").size()));
     }
     return notes;
+}
+// With the seat chart of room 44 open: the seats it marks among `first`..`last`, the darkest
+// mark first, as the code's digits stand in order.
+inline std::vector<int> markedSeats(Driver& d, int first, int last) {
+    std::vector<std::pair<double, int>> marks;
+    for (int seat = first; seat <= last; ++seat)
+        if (const double alpha = seats::alphaOf(d, "mc.r.m9.c" + std::to_string(seat)); alpha > 0) marks.push_back({alpha, seat});
+    std::sort(marks.rbegin(), marks.rend());
+    std::vector<int> order;
+    for (const auto& mark : marks) order.push_back(mark.second);
+    return order;
+}
+// The hall's saw-tooth of seat digits for a step of `tenths` / 10: the counter n from 1, seat
+// digit the whole part of 1 + (n - 1) × step, back to 1 (and n to 1) past 9. Seat 0 unused.
+inline std::vector<int> sawTooth(int tenths, int seats) {
+    std::vector<int> digits{0};
+    const double step = tenths / 10.0;
+    for (int seat = 1, n = 1; seat <= seats; ++seat, ++n) {
+        int digit = int(1 + (n - 1) * step);
+        if (digit > 9) digit = n = 1;
+        digits.push_back(digit);
+    }
+    return digits;
+}
+// The digits of `wanted` seats from the seats read (1 to 39): the steps whose saw-tooth matches
+// what was read, which must all agree on them.
+inline std::string workedOutCode(Driver& d, const std::vector<int>& read, const std::vector<int>& wanted) {
+    std::string code;
+    for (int tenths = 10; tenths <= 30; ++tenths) {
+        const std::vector<int> all = sawTooth(tenths, _9_Chair::kSeats);
+        if (!std::equal(read.begin() + 1, read.end(), all.begin() + 1)) continue;
+        std::string digits;
+        for (int seat : wanted) digits += char('0' + all[size_t(seat)]);
+        EXPECT_TRUE(code.empty() || code == digits) << "two steps fit the seats read" << d.where();
+        code = digits;
+    }
+    EXPECT_EQ(code.size(), wanted.size()) << "no step fits the seats read" << d.where();
+    return code;
 }
 }  // namespace late
 
@@ -183,6 +223,74 @@ inline void openGeographyLock(Driver& d, const std::string& note) {
         for (int col = edges[0]; col < edges[1]; ++col) d.click("mc.r.m24.mc.c" + std::to_string(row * 12 + col));
     d.frames(2);
     line12::tap(d, "mc.r.m24.mc.btn");
+}
+
+// From 41:1 with the geography lock open: the blocks for the music lock. In the small hall the
+// seat chart now marks five seats among 40 to 78, which have no digit to read; the digits of
+// seats 1 to 39, read close, give the saw-tooth's step, and from it the second code; block 49
+// lies in the hall's view 3. The panel (41:5) takes the code and opens its second compartment on
+// block 44. Then door 113 to room 49, block 54 in its view 2, and the bolted door 116 into the
+// east corner (42:1), where a first click brings the piano's sound closer (event 14).
+inline void line1BlocksToTheMusicLock(Driver& d) {
+    using namespace line5;
+    d.step("line 1: the seat chart's second code");
+    line12::toView(d, "fx.f1", 3);
+    line12::cross(d, "d95");
+    act(d, "mc.r.s_m9");
+    const std::vector<int> marked = late::markedSeats(d, _9_Chair::kReadable + 1, _9_Chair::kSeats);
+    ASSERT_EQ(marked.size(), size_t(_9_Chair::kCodeLength)) << d.where();
+    act(d, "450 150");
+    d.frames(10);
+    d.step("line 1: the seats 1 to 39 and block 49");
+    turn(d, "fx.f3");
+    std::vector<int> read{0};
+    for (int seat = 1; seat <= _9_Chair::kReadable; ++seat) read.push_back(seats::seatDigit(d, seat));
+    line12::tap(d, "mc.r.mc1");
+    const std::string code = late::workedOutCode(d, read, marked);
+    d.step("line 1: the panel's second code " + code);
+    turn(d, "fx.f4");
+    through(d, "d96");
+    turn(d, "mc.r.h1");
+    turn(d, "mc.r.h2");
+    for (int k = 1; k <= _9_Chair::kCodeLength; ++k) seats::setWheel(d, k, code[size_t(k - 1)] - '0');
+    act(d, "mc.r.m9.ok");
+    act(d, "mc.r.m9.mc2.mc1");
+    d.step("line 1: room 49 and block 54");
+    line12::toView(d, "fx.f2", 4);
+    line12::toView(d, "fx.f1", 3);
+    line12::toView(d, "fx.f4", 1);
+    line12::cross(d, "d113");
+    line12::toView(d, "fx.f4", 2);
+    line12::tap(d, "mc.r.mc1");
+    d.step("line 1: the east corner");
+    line12::cross(d, "d116");
+    line12::tap(d, "fx.f1");
+}
+
+// At the east corner (42:1): the music lock of door 123 with four blocks, one in each groove;
+// each groove shows its block's number, and the note button under it is set to the note at that
+// place of the tune. Then into the music room, where character 5 joins (event 14).
+inline void line1MusicLockToTheMusicRoom(Driver& d, const std::string& tune, const std::vector<int>& blocks) {
+    using namespace line12;
+    const std::vector<std::string> notes = late::tuneNotes(tune);
+    d.step("line 1: the music lock");
+    tap(d, "mc.r.s_m36");
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        const std::string groove = std::to_string(k);
+        hold(d, blocks[k]);
+        d.frames(2);
+        d.click("mc.r.m36.ge" + groove);
+        d.frames(2);
+        const size_t place = size_t(std::stoi(d.textOf("mc.r.m36.tt" + groove)));
+        ASSERT_TRUE(place >= 1 && place <= notes.size()) << "groove " << k << d.where();
+        for (int press = 0; press < 7 && d.textOf("mc.r.m36.t" + groove) != notes[place - 1]; ++press) {
+            d.click("mc.r.m36.btn" + groove);
+            d.frames(2);
+        }
+    }
+    d.step("line 1: the music room");
+    cross(d, "d123");
+    tap(d, "fx.f1");
 }
 
 }  // namespace veskora::testing

@@ -2,7 +2,8 @@
 // is built: from the earthquake the jigsaw piece's key into the sports store, the floor plan
 // taken instead of following character 8, the drop trap behind door 45, the tile's digits into
 // the picture lock of room 36 for the geography note, and back up to the third floor, where the
-// note's rectangle opens the lock of door 113.
+// note's rectangle opens the lock of door 113; the seat panel's second code worked out from the
+// hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room.
 #include <gtest/gtest.h>
 
 #include "support/line12_late_roads.h"
@@ -23,7 +24,7 @@ void toTheQuake(Driver& d) {
     line1PoolToTheQuake(d);
 }
 
-TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteWhoseRectangleOpensDoor113) {
+TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomWhereCharacter5Joins) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
     toTheQuake(d);
@@ -70,6 +71,20 @@ TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheT
     for (int side : {113, 114}) EXPECT_EQ(open["doors"][std::to_string(side)], 1) << side << d.where();
     EXPECT_EQ(open["line"], (nlohmann::json{1, 6, 7, 9, 12, 13})) << d.where();
     EXPECT_EQ(open["input"], 1) << d.where();
+
+    line1BlocksToTheMusicLock(d);
+    const nlohmann::json corner = d.look();
+    EXPECT_EQ(corner["place"]["room"], 42) << d.where();
+    EXPECT_EQ(corner["puzzles"][9]["zt"], 2) << "the panel's second code" << d.where();
+    for (int block : {44, 49, 51, 54}) EXPECT_EQ(corner["items"][block]["get"], 1) << "block " << block << d.where();
+    EXPECT_EQ(corner["message"], "新目标：神秘的琴声") << d.where();
+    line1MusicLockToTheMusicRoom(d, tune, {51, 49, 44, 54});
+    const nlohmann::json music = d.look();
+    EXPECT_EQ(music["puzzles"][36]["zt"], 1) << d.where();
+    EXPECT_EQ(music["place"]["room"], 50) << d.where();
+    EXPECT_EQ(music["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14})) << d.where();
+    EXPECT_EQ(music["party"][5], 1) << "character 5 joins in the music room" << d.where();
+    EXPECT_EQ(music["message"], "新目标：解开电视机关") << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
