@@ -13,16 +13,24 @@ namespace veskora::testing {
 // clicks only from where the one before it left the player.
 
 // From the second floor's corridor after the earthquake to the sports store (room 12), before
-// the first click there: the bolted door of the empty classroom with its sign, the jigsaw piece
-// set into one of its pictures (32:6), which opens on key 60, down the passage to the first
-// floor's corridor, key 60 into the room beside the store and its bolted door into the store.
-// Line 1 has no paperclip for character 4, so this is its way round classroom 1-2.
+// the first click there: help asked at a locked door while characters 6 and 7 are both there,
+// so that character 7 has her idea of the small windows (the menu then left), the bolted door
+// of the empty classroom with its sign, the heart key from the sockets' compartment (32:4), the
+// jigsaw piece set into one of the pictures (32:6), which opens on key 60, down the passage to
+// the first floor's corridor, key 60 into the room beside the store and its bolted door into
+// the store. Line 1 has no paperclip for character 4, so this is its way round classroom 1-2.
 inline void line1QuakeToTheStore(Driver& d) {
     using namespace line12;
+    d.step("line 1: the idea of the small windows");
+    askHelp(d, "d75", {4});
     d.step("line 1: back into the empty classroom");
     crossSigned(d, "d80");
-    d.step("line 1: the jigsaw piece into picture 2");
+    d.step("line 1: the heart key at the sockets");
     toView(d, "fx.f3", 1);
+    toView(d, "mc.r.h5", 4);
+    tap(d, "mc.r.m13.mc1");
+    d.step("line 1: the jigsaw piece into picture 2");
+    toView(d, "fx.f1", 1);
     toView(d, "mc.r.h2", 6);
     hold(d, 28);
     tap(d, "mc.r.m13_2.pazzle");
@@ -43,11 +51,28 @@ inline void line1QuakeToTheStore(Driver& d) {
 }
 
 namespace late {
+// The bar cell that shows item `id`, its page turned to first (ten cells a page).
+inline std::string slot(Driver& d, int id) {
+    const nlohmann::json bar = d.look()["bar"];
+    for (size_t k = 0; k < bar.size(); ++k) {
+        if (bar[k] != id) continue;
+        const int page = int(k / 10) + 1;
+        if (d.look()["page"] != page) {
+            d.click("wpl.p" + std::to_string(page));
+            d.frames(2);
+        }
+        return "wpl.mc" + std::to_string(k % 10);
+    }
+    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
+    return "wpl.mc0";
+}
+inline void hold(Driver& d, int id) { d.click(slot(d, id)); }
 // A carried item opened in the inspect view (a pause first: two clicks close together open it).
 inline void inspect(Driver& d, int id) {
     d.send("wait 600");
-    d.click(barSlot(d, id));
-    d.click(barSlot(d, id));
+    const std::string cell = slot(d, id);
+    d.click(cell);
+    d.click(cell);
     d.frames(15);
 }
 inline void closeInspect(Driver& d) {
@@ -277,7 +302,7 @@ inline void line1MusicLockToTheMusicRoom(Driver& d, const std::string& tune, con
     tap(d, "mc.r.s_m36");
     for (size_t k = 0; k < blocks.size(); ++k) {
         const std::string groove = std::to_string(k);
-        hold(d, blocks[k]);
+        late::hold(d, blocks[k]);
         d.frames(2);
         d.click("mc.r.m36.ge" + groove);
         d.frames(2);

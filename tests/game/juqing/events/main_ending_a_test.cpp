@@ -31,7 +31,8 @@ TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheT
     line1QuakeToTheStore(d);
     const nlohmann::json store = d.look();
     EXPECT_EQ(store["place"]["room"], 12) << d.where();
-    EXPECT_EQ(store["items"][60]["get"], 1) << "key 60 from the completed picture" << d.where();
+    for (int key : {8, 60}) EXPECT_EQ(store["items"][key]["get"], 1) << "key " << key << d.where();
+    EXPECT_EQ(store["profile"]["plot_done"][0][3], 1) << "character 7's idea of the small windows" << d.where();
     EXPECT_EQ(store["doors"]["1"], 1) << d.where();
     EXPECT_EQ(store["line"], (nlohmann::json{1, 6, 7, 9})) << d.where();
     saveAndLoad(d, 3);
