@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -408,6 +409,12 @@ void Runner::print(const Args& a) {
     if (auto* clip = dynamic_cast<rt::Clip*>(&obj))
         out_ << " frame=" << clip->currentFrame() << " label=" << quoted(clip->currentLabel());
     out_ << " visible=" << boolText(obj.visible) << " alpha=" << number(obj.alpha);
+    // A clip coloured over is drawn in that colour: part of what the player sees.
+    if (obj.tint && obj.tint->amount > 0) {
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "%06x", unsigned(obj.tint->rgb & 0xFFFFFFu));
+        out_ << " tint=" << rgb << " tintAmount=" << number(obj.tint->amount);
+    }
     if (auto* text = dynamic_cast<rt::TextField*>(&obj)) {
         // A digit drawn larger or in another colour is part of what the player reads.
         const auto& runs = text->runs();

@@ -59,6 +59,7 @@ GameHooks testHooks(std::shared_ptr<Seen> seen, bool withInput = true) {
         auto top = lib.create<rt::Clip>("Root");
         top->name = "root";
         top->stop();
+        top->find("panel.btn")->tint = rt::Tint{0xCC3300, 1};
         rt.stage().addChild(top);
 
         for (const char* path : {"btn", "panel.btn"})
@@ -165,12 +166,13 @@ TEST_F(RunnerTest, HostExitDuringWaitStopsTheClock) {
     EXPECT_TRUE(seen->events.empty());
 }
 
-TEST_F(RunnerTest, PrintShowsFrameLabelVisibilityAlphaAndText) {
-    ASSERT_EQ(run("print panel\ntype 一二三四五六七八九十十一 # kept\nprint msg\nprint root.btn\n"), 0) << err;
+TEST_F(RunnerTest, PrintShowsFrameLabelVisibilityAlphaTintAndText) {
+    ASSERT_EQ(run("print panel\ntype 一二三四五六七八九十十一 # kept\nprint msg\nprint root.btn\nprint panel.btn\n"), 0) << err;
     EXPECT_EQ(out,
               "root.panel frame=1 label=\"rest\" visible=true alpha=1\n"
               "root.panel.msg visible=true alpha=1 text=\"一二三四五六七八九十\"\n"
-              "root.btn frame=1 label=\"\" visible=true alpha=1\n");
+              "root.btn frame=1 label=\"\" visible=true alpha=1\n"
+              "root.panel.btn frame=1 label=\"\" visible=true alpha=1 tint=cc3300 tintAmount=1\n");
 }
 
 TEST_F(RunnerTest, TypeReplacesTheFieldTextKeepingHashes) {

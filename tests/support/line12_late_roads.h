@@ -1,10 +1,12 @@
 #pragma once
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/miti/chair_board.h"
 #include "support/drowning_roads.h"
 
 namespace veskora::testing {
@@ -59,7 +61,7 @@ inline std::string slot(Driver& d, int id) {
         const int page = int(k / 10) + 1;
         if (d.look()["page"] != page) {
             d.click("wpl.p" + std::to_string(page));
-            d.frames(2);
+            d.send("wait 600");  // two clicks on the bar close together open the inspect view
         }
         return "wpl.mc" + std::to_string(k % 10);
     }
@@ -316,6 +318,151 @@ inline void line1MusicLockToTheMusicRoom(Driver& d, const std::string& tune, con
     d.step("line 1: the music room");
     cross(d, "d123");
     tap(d, "fx.f1");
+}
+
+namespace late {
+// The chair layout a classroom's drawing shows (its frame less one), as the road reads it.
+inline int chairsShown(Driver& d) { return d.frameOf("mc.r.chair") - 1; }
+// The layout a board picture shows: the seats tinted red are its chairs.
+inline int pictureLayout(Driver& d, int p) {
+    std::vector<int> chairs;
+    for (int seat = 0; seat < _31_Chair::kSeats; ++seat) {
+        const std::string line = d.read("print mc.r.m31.pic" + std::to_string(p) + ".seat" + std::to_string(seat));
+        if (line.find(" tint=ff0000") != std::string::npos) chairs.push_back(seat);
+    }
+    const auto at = std::find(_31_Chair::ch.begin(), _31_Chair::ch.end(), chairs);
+    return at == _31_Chair::ch.end() ? -1 : int(at - _31_Chair::ch.begin());
+}
+// A character's help at a locked door, and through it when the help opened it.
+inline void helpedThrough(Driver& d, const std::string& door, int companion) {
+    const int room = d.look()["place"]["room"];
+    line12::askHelp(d, door, {companion});
+    if (d.look()["place"]["room"] == room) line12::cross(d, door);
+}
+}  // namespace late
+
+// From the music room down to every classroom of the first two floors, each entered and its
+// chair layout read: back to the car by the third floor's corridors, the ride to the first floor,
+// classroom 1-4 (room 7) on the way to the pool's classroom, character 6 climbing in through
+// the small window of classroom 1-3 (room 6), the heart key into classroom 1-2 (room 11), the
+// Morse locks of classroom 1-1 (room 10), 2-1 (room 29) and 2-2 (room 30) keyed in by character 5,
+// character 6 climbing again into classroom 2-3 (room 25), and classroom 2-4 (room 26), where the
+// board stands. Returns each classroom's layout by room.
+inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
+    using namespace line12;
+    std::map<int, int> chairs;
+    d.step("line 1: from the music room back to the car");
+    cross(d, "d124");
+    cross(d, "d115");
+    toView(d, "fx.f3", 1);
+    cross(d, "d114");
+    toView(d, "fx.f1", 3);
+    cross(d, "d93");
+    toView(d, "fx.f1", 2);
+    cross(d, "d103");
+    toView(d, "fx.f4", 2);
+    cross(d, "d106");
+    toView(d, "mc.r.h1", 2);
+    d.step("line 1: classroom 1-4");
+    cross(d, "d258");
+    tap(d, "fx.f1");
+    cross(d, "d19");
+    chairs[7] = late::chairsShown(d);
+    tap(d, "fx.f3");
+    cross(d, "d18");
+    d.step("line 1: character 6 climbs into classroom 1-3");
+    late::helpedThrough(d, "d15", 2);
+    toView(d, "fx.f3", 1);
+    chairs[6] = late::chairsShown(d);
+    toView(d, "fx.f4", 2);
+    cross(d, "d16");
+    d.step("line 1: through the pool and the store to the corridor");
+    cross(d, "d39");
+    toView(d, "fx.f1", 2);
+    cross(d, "d31");
+    cross(d, "d30");
+    cross(d, "d2");
+    d.step("line 1: the heart key into classroom 1-2");
+    late::hold(d, 8);
+    tap(d, "mc.r.d25");
+    cross(d, "d25");
+    toView(d, "fx.f4", 2);
+    chairs[11] = late::chairsShown(d);
+    toView(d, "fx.f3", 1);
+    cross(d, "d26");
+    d.step("line 1: character 5's Morse code for classroom 1-1");
+    toView(d, "fx.f1", 3);
+    late::helpedThrough(d, "d21", 3);
+    chairs[10] = late::chairsShown(d);
+    cross(d, "d22");
+    toView(d, "fx.f4", 2);
+    d.step("line 1: the Morse code of classroom 2-1");
+    cross(d, "d5");
+    toView(d, "fx.f3", 3);
+    late::helpedThrough(d, "d71", 3);
+    toView(d, "fx.f4", 2);
+    chairs[29] = late::chairsShown(d);
+    toView(d, "fx.f3", 1);
+    cross(d, "d72");
+    d.step("line 1: the Morse code of classroom 2-2");
+    toView(d, "fx.f1", 1);
+    cross(d, "d53");
+    late::helpedThrough(d, "d77", 3);
+    toView(d, "fx.f3", 1);
+    chairs[30] = late::chairsShown(d);
+    toView(d, "fx.f4", 2);
+    cross(d, "d78");
+    cross(d, "d54");
+    d.step("line 1: character 6 climbs into classroom 2-3");
+    toView(d, "fx.f3", 3);
+    cross(d, "d55");
+    late::helpedThrough(d, "d63", 2);
+    toView(d, "fx.f4", 2);
+    chairs[25] = late::chairsShown(d);
+    toView(d, "fx.f3", 1);
+    cross(d, "d64");
+    d.step("line 1: classroom 2-4");
+    toView(d, "fx.f1", 2);
+    cross(d, "d67");
+    chairs[26] = late::chairsShown(d);
+    return chairs;
+}
+
+// At the board of classroom 2-4 (26:2): the pictures of its first two rows put in the order of
+// the classrooms (first floor 1 to 4, then second floor 1 to 4), each carried to its place by
+// single steps ("向上移", "向左移", "向右移") that leave the places already set alone; the
+// secret door to the platform opens.
+inline void openChairBoard(Driver& d, const std::map<int, int>& chairs) {
+    using namespace line12;
+    d.step("line 1: the chair board");
+    toView(d, "fx.f4", 2);
+    tap(d, "mc.r.s_m31");
+    std::vector<int> board;
+    for (int p = 0; p < _31_Chair::kPictures; ++p) board.push_back(late::pictureLayout(d, p));
+    const int columns = _31_Chair::kColumns;
+    auto move = [&](int p, int choice, int to) {
+        d.click("mc.r.m31.pic" + std::to_string(p));
+        d.frames(2);
+        const std::string line = "s" + std::to_string(choice);
+        d.click(line);  // the choices come up
+        d.frames(2);
+        d.click(line);
+        d.frames(2);
+        std::swap(board[size_t(p)], board[size_t(to)]);
+    };
+    for (int k = 0; k < _31_Chair::kClassrooms; ++k) {
+        const int wanted = chairs.at(_31_Chair::room[size_t(k)]);
+        int p = int(std::find(board.begin(), board.end(), wanted) - board.begin());
+        ASSERT_LT(p, _31_Chair::kPictures) << "no picture shows layout " << wanted << d.where();
+        while (p != k) {
+            int to = p - 1, choice = 3;  // left
+            if (p / columns > k / columns && p % columns < k % columns) to = p + 1, choice = 4;
+            else if (p / columns > k / columns && p % columns == k % columns) to = p - columns, choice = 1;
+            move(p, choice, to);
+            p = to;
+        }
+    }
+    d.until("input", "1");
 }
 
 }  // namespace veskora::testing

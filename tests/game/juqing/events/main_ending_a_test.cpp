@@ -3,8 +3,13 @@
 // taken instead of following character 8, the drop trap behind door 45, the tile's digits into
 // the picture lock of room 36 for the geography note, and back up to the third floor, where the
 // note's rectangle opens the lock of door 113; the seat panel's second code worked out from the
-// hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room.
+// hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room; every
+// classroom entered (with companions' help) and its chairs read for the board of classroom 2-4,
+// whose secret door leads to the platform, where the arrows take character 5 (event 16).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include "support/line12_late_roads.h"
 
@@ -24,7 +29,7 @@ void toTheQuake(Driver& d) {
     line1PoolToTheQuake(d);
 }
 
-TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomWhereCharacter5Joins) {
+TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomTheClassroomsChairsOpenTheBoardsDoorToThePlatform) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
     toTheQuake(d);
@@ -86,6 +91,24 @@ TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheT
     EXPECT_EQ(music["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14})) << d.where();
     EXPECT_EQ(music["party"][5], 1) << "character 5 joins in the music room" << d.where();
     EXPECT_EQ(music["message"], "新目标：解开电视机关") << d.where();
+
+    const std::map<int, int> chairs = line1MusicRoomToTheClassrooms(d);
+    const nlohmann::json classrooms = d.look();
+    EXPECT_EQ(chairs.size(), size_t(_31_Chair::kClassrooms)) << d.where();
+    const nlohmann::json visited = classrooms["map"]["visited"];
+    for (int room : _31_Chair::room) EXPECT_NE(std::find(visited.begin(), visited.end(), room), visited.end()) << room << d.where();
+    EXPECT_EQ(classrooms["line"].back(), 14) << "no coin scene on the way" << d.where();
+    openChairBoard(d, chairs);
+    EXPECT_EQ(d.look()["doors"]["261"], 1) << "the secret door to the platform" << d.where();
+    d.step("event 16 on the platform");
+    line12::cross(d, "d261");
+    line12::tap(d, "fx.f1");
+    const nlohmann::json platform = d.look();
+    EXPECT_EQ(platform["place"]["room"], 27) << d.where();
+    EXPECT_EQ(platform["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 17})) << d.where();
+    EXPECT_EQ(platform["items"][6]["get"], 1) << "the basement map" << d.where();
+    EXPECT_EQ(platform["party"][5], 0) << "the arrows took character 5" << d.where();
+    EXPECT_EQ(platform["input"], 1) << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
