@@ -465,4 +465,55 @@ inline void openChairBoard(Driver& d, const std::map<int, int>& chairs) {
     d.until("input", "1");
 }
 
+// From the platform after the arrows (27:1) down into the basement: back through classroom 2-4
+// and the west corridor to the corner, whose bolted door opens on the battery's room (31:2),
+// down the passage to the first floor, through room 2, the store and the pool to the lift hall
+// of the first floor, where the battery in the panel (9:2) powers the lift-hall doors; the ride
+// to floor -1, its hall's corridor door, and the spade key's door into the front corridor. Leaves
+// the player at 73:2, before the door to the control room.
+inline void line1PlatformToTheBasement(Driver& d) {
+    using namespace line12;
+    d.step("line 1: from the platform to the corner");
+    toView(d, "fx.f1", 2);
+    cross(d, "d262");
+    toView(d, "fx.f3", 1);
+    cross(d, "d68");
+    toView(d, "fx.f1", 1);
+    cross(d, "d56");
+    toView(d, "fx.f1", 1);
+    cross(d, "d53");
+    d.step("line 1: the battery");
+    cross(d, "d89");
+    toView(d, "fx.f4", 2);
+    tap(d, "mc.r.mc1");
+    d.step("line 1: down to the first floor's lift hall");
+    toView(d, "fx.f3", 1);
+    cross(d, "d90");
+    cross(d, "d54");
+    toView(d, "fx.f3", 2);
+    cross(d, "d6");
+    toView(d, "fx.f4", 1);
+    cross(d, "d1");
+    cross(d, "d29");
+    cross(d, "d32");
+    toView(d, "fx.f1", 1);
+    cross(d, "d40");
+    cross(d, "d17");
+    tap(d, "fx.f4");
+    cross(d, "d20");
+    toView(d, "mc.r.h1", 2);
+    d.step("line 1: the battery into the lift panel");
+    late::hold(d, 9);
+    tap(d, "mc.r.m2.mc");
+    d.step("line 1: the ride to floor -1 and the spade key's door");
+    cross(d, "d250");
+    toView(d, "fx.f1", 1);
+    cross(d, "d180");
+    toView(d, "fx.f3", 2);
+    late::hold(d, 42);
+    tap(d, "mc.r.d203");
+    cross(d, "d203");
+    toView(d, "fx.f1", 2);
+}
+
 }  // namespace veskora::testing

@@ -5,7 +5,9 @@
 // note's rectangle opens the lock of door 113; the seat panel's second code worked out from the
 // hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room; every
 // classroom entered (with companions' help) and its chairs read for the board of classroom 2-4,
-// whose secret door leads to the platform, where the arrows take character 5 (event 16).
+// whose secret door leads to the platform, where the arrows take character 5 (event 16); the
+// battery for the lifts, and down to floor -1 before the control room's door, which wants the
+// water key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ void toTheQuake(Driver& d) {
     line1PoolToTheQuake(d);
 }
 
-TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomTheClassroomsChairsOpenTheBoardsDoorToThePlatform) {
+TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomTheClassroomsChairsOpenTheBoardsDoorToThePlatformAndTheBatteryTakesTheLiftDown) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
     toTheQuake(d);
@@ -109,6 +111,16 @@ TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheT
     EXPECT_EQ(platform["items"][6]["get"], 1) << "the basement map" << d.where();
     EXPECT_EQ(platform["party"][5], 0) << "the arrows took character 5" << d.where();
     EXPECT_EQ(platform["input"], 1) << d.where();
+
+    line1PlatformToTheBasement(d);
+    const nlohmann::json basement = d.look();
+    EXPECT_EQ(basement["puzzles"][2]["zt"], 1) << "the battery powers the lift halls" << d.where();
+    EXPECT_EQ(basement["doors"]["180"], 1) << d.where();
+    EXPECT_EQ(basement["place"], (nlohmann::json{{"cam", 2}, {"floor", -1}, {"room", 73}, {"s_cam", 1}})) << d.where();
+    EXPECT_EQ(basement["line"].back(), 17) << d.where();
+    d.step("the control room's door");
+    line12::tap(d, "mc.r.d146");
+    EXPECT_EQ(d.look()["message"], "锁住了，需要“水之钥”。") << "the road goes on with the water key" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
 
