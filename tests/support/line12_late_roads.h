@@ -333,6 +333,16 @@ inline int pictureLayout(Driver& d, int p) {
     const auto at = std::find(_31_Chair::ch.begin(), _31_Chair::ch.end(), chairs);
     return at == _31_Chair::ch.end() ? -1 : int(at - _31_Chair::ch.begin());
 }
+// A hand-wheel socket with a wheel in it asks what to do: the first click asks, the second brings
+// the choices, and `line` answers ("转动手轮" 1, "取出手轮" 2).
+inline void wheelPrompt(Driver& d, const std::string& socket, int line) {
+    for (int click = 0; click < 2; ++click) {
+        d.click(socket);
+        d.frames(2);
+    }
+    d.click("s" + std::to_string(line));
+    d.frames(5);
+}
 // A character's help at a locked door, and through it when the help opened it.
 inline void helpedThrough(Driver& d, const std::string& door, int companion) {
     const int room = d.look()["place"]["room"];
@@ -344,7 +354,8 @@ inline void helpedThrough(Driver& d, const std::string& door, int companion) {
 // From the music room down to every classroom of the first two floors, each entered and its
 // chair layout read: back to the car by the third floor's corridors, the ride to the first floor,
 // classroom 1-4 (room 7) on the way to the pool's classroom, character 6 climbing in through
-// the small window of classroom 1-3 (room 6), the heart key into classroom 1-2 (room 11), the
+// the small window of classroom 1-3 (room 6), the red hand wheel taken out of the pool's socket
+// (17:7), the heart key into classroom 1-2 (room 11), the
 // Morse locks of classroom 1-1 (room 10), 2-1 (room 29) and 2-2 (room 30) keyed in by character 5,
 // character 6 climbing again into classroom 2-3 (room 25), and classroom 2-4 (room 26), where the
 // board stands. Returns each classroom's layout by room.
@@ -376,8 +387,12 @@ inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
     chairs[6] = late::chairsShown(d);
     toView(d, "fx.f4", 2);
     cross(d, "d16");
-    d.step("line 1: through the pool and the store to the corridor");
+    d.step("line 1: the red hand wheel out of the pool's socket");
     cross(d, "d39");
+    toView(d, "mc.r.h7", 7);
+    late::wheelPrompt(d, "mc.r.m28", 2);
+    toView(d, "fx.f1", 1);
+    d.step("line 1: through the store to the corridor");
     toView(d, "fx.f1", 2);
     cross(d, "d31");
     cross(d, "d30");
@@ -465,12 +480,22 @@ inline void openChairBoard(Driver& d, const std::map<int, int>& chairs) {
     d.until("input", "1");
 }
 
-// From the platform after the arrows (27:1) down into the basement: back through classroom 2-4
-// and the west corridor to the corner, whose bolted door opens on the battery's room (31:2),
-// down the passage to the first floor, through room 2, the store and the pool to the lift hall
-// of the first floor, where the battery in the panel (9:2) powers the lift-hall doors; the ride
-// to floor -1, its hall's corridor door, and the spade key's door into the front corridor. Leaves
-// the player at 73:2, before the door to the control room.
+// On the platform after the arrows (27:1): the red hand wheel into the compartment's socket (the
+// green one comes back out), turned, and the fire key (item 62) from the open compartment.
+inline void line1FireKeyOnThePlatform(Driver& d) {
+    d.step("line 1: the platform's compartment");
+    late::hold(d, 56);
+    line12::tap(d, "mc.r.m58.mc.sl");
+    late::wheelPrompt(d, "mc.r.m58.mc.sl", 1);
+    line12::tap(d, "mc.r.m58.mc1");
+}
+
+// From the platform down into the basement: back through classroom 2-4 and the west corridor to
+// the corner, whose bolted door opens on the battery's room (31:2), down the passage to the first
+// floor, through room 2, the store and the pool to the lift hall of the first floor, where the
+// battery in the panel (9:2) powers the lift-hall doors; the ride to floor -2, its hall's door to
+// the car park, the fire key's door to the room beyond and the passage into the basement's side
+// room (71:1), where character 7 is found (event 17).
 inline void line1PlatformToTheBasement(Driver& d) {
     using namespace line12;
     d.step("line 1: from the platform to the corner");
@@ -505,15 +530,33 @@ inline void line1PlatformToTheBasement(Driver& d) {
     d.step("line 1: the battery into the lift panel");
     late::hold(d, 9);
     tap(d, "mc.r.m2.mc");
-    d.step("line 1: the ride to floor -1 and the spade key's door");
-    cross(d, "d250");
+    d.step("line 1: the ride to floor -2 and the car park");
+    cross(d, "d244");
     toView(d, "fx.f1", 1);
-    cross(d, "d180");
+    cross(d, "d182");
+}
+
+// From the car park of floor -2 (86:1): the fire key's door into room 76, the passage up into the
+// side room 71, where character 7 is found again (event 17), and the fire key's second door into
+// the control room (72:1), where the fire breaks out (event 18) and character 4 hands over the
+// silver coin. Leaves the player back in 71:2.
+inline void line1CarParkToTheFire(Driver& d) {
+    using namespace line12;
+    d.step("line 1: the fire key's door from the car park");
     toView(d, "fx.f3", 2);
-    late::hold(d, 42);
-    tap(d, "mc.r.d203");
-    cross(d, "d203");
+    late::hold(d, 62);
+    tap(d, "mc.r.d205");
+    cross(d, "d205");
+    d.step("line 1: character 7 in the side room");
+    toView(d, "fx.f1", 1);
+    cross(d, "d142");
+    tap(d, "fx.f4");
+    d.step("line 1: the control room and the fire");
     toView(d, "fx.f1", 2);
+    late::hold(d, 62);
+    tap(d, "mc.r.d147");
+    cross(d, "d147");
+    tap(d, "fx.f3");
 }
 
 }  // namespace veskora::testing

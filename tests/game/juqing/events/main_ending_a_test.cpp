@@ -6,8 +6,9 @@
 // hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room; every
 // classroom entered (with companions' help) and its chairs read for the board of classroom 2-4,
 // whose secret door leads to the platform, where the arrows take character 5 (event 16); the
-// battery for the lifts, and down to floor -1 before the control room's door, which wants the
-// water key.
+// fire key from the platform's compartment with the pool's red hand wheel, the battery for the
+// lifts, the car park of floor -2, character 7 found again (event 17) and the fire in the control
+// room (event 18), after which the door on to the coin sockets wants the water key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void toTheQuake(Driver& d) {
     line1PoolToTheQuake(d);
 }
 
-TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomTheClassroomsChairsOpenTheBoardsDoorToThePlatformAndTheBatteryTakesTheLiftDown) {
+TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomTheClassroomsChairsOpenTheBoardsDoorToThePlatformTheBatteryAndTheFireKeyLeadToCharacter7AndTheFire) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
     toTheQuake(d);
@@ -112,14 +113,24 @@ TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheT
     EXPECT_EQ(platform["party"][5], 0) << "the arrows took character 5" << d.where();
     EXPECT_EQ(platform["input"], 1) << d.where();
 
+    line1FireKeyOnThePlatform(d);
+    EXPECT_EQ(d.look()["items"][62]["get"], 1) << "the fire key from the platform's compartment" << d.where();
     line1PlatformToTheBasement(d);
-    const nlohmann::json basement = d.look();
-    EXPECT_EQ(basement["puzzles"][2]["zt"], 1) << "the battery powers the lift halls" << d.where();
-    EXPECT_EQ(basement["doors"]["180"], 1) << d.where();
-    EXPECT_EQ(basement["place"], (nlohmann::json{{"cam", 2}, {"floor", -1}, {"room", 73}, {"s_cam", 1}})) << d.where();
-    EXPECT_EQ(basement["line"].back(), 17) << d.where();
-    d.step("the control room's door");
-    line12::tap(d, "mc.r.d146");
+    const nlohmann::json carPark = d.look();
+    EXPECT_EQ(carPark["puzzles"][2]["zt"], 1) << "the battery powers the lift halls" << d.where();
+    EXPECT_EQ(carPark["place"]["room"], 86) << d.where();
+    line1CarParkToTheFire(d);
+    const nlohmann::json fire = d.look();
+    EXPECT_EQ(fire["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 17, 18, 20})) << d.where();
+    EXPECT_EQ(fire["items"][72]["get"], 1) << "the silver coin" << d.where();
+    for (int companion : {5, 6, 7}) EXPECT_EQ(fire["party"][companion], 0) << companion << d.where();
+    EXPECT_EQ(fire["party"][4], 1) << d.where();
+    EXPECT_EQ(fire["input"], 1) << d.where();
+    d.step("the door from room 76 to the coin sockets' corridor");
+    line12::toView(d, "fx.f1", 1);
+    line12::cross(d, "d141");
+    line12::toView(d, "fx.f4", 2);
+    line12::tap(d, "mc.r.d149");
     EXPECT_EQ(d.look()["message"], "锁住了，需要“水之钥”。") << "the road goes on with the water key" << d.where();
     EXPECT_EQ(d.finish(), 0) << d.err();
 }
