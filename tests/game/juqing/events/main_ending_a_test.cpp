@@ -32,7 +32,7 @@ void toTheQuake(Driver& d) {
     line1PoolToTheQuake(d);
 }
 
-TEST_P(Line1Late, AfterTheQuakeKey60LeadsToTheStoreDecliningGivesThePlanThenTheTrapTheTilesCodeGivesTheNoteForDoor113FourBlocksOpenTheMusicRoomTheClassroomsChairsOpenTheBoardsDoorToThePlatformTheBatteryAndTheFireKeyLeadToCharacter7AndTheFire) {
+TEST_P(Line1Late, FromTheQuakeThroughTheStoreTheMusicRoomAndThePlatformToTheFireInTheControlRoom) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
     toTheQuake(d);
