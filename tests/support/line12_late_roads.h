@@ -359,9 +359,8 @@ inline void helpedThrough(Driver& d, const std::string& door, int companion) {
 // Morse locks of classroom 1-1 (room 10), 2-1 (room 29) and 2-2 (room 30) keyed in by character 5,
 // character 6 climbing again into classroom 2-3 (room 25), and classroom 2-4 (room 26), where the
 // board stands. Returns each classroom's layout by room.
-inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
+inline void line1MusicRoomToTheCorridor(Driver& d, std::map<int, int>& chairs) {
     using namespace line12;
-    std::map<int, int> chairs;
     d.step("line 1: from the music room back to the car");
     cross(d, "d124");
     cross(d, "d115");
@@ -397,6 +396,10 @@ inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
     cross(d, "d31");
     cross(d, "d30");
     cross(d, "d2");
+}
+
+inline void line1IntoClassroom12(Driver& d, std::map<int, int>& chairs) {
+    using namespace line12;
     d.step("line 1: the heart key into classroom 1-2");
     late::hold(d, 8);
     tap(d, "mc.r.d25");
@@ -405,6 +408,12 @@ inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
     chairs[11] = late::chairsShown(d);
     toView(d, "fx.f3", 1);
     cross(d, "d26");
+}
+
+// From the first floor's corridor (1:1): the Morse classrooms and classroom 2-3 by character 6's
+// second climb (the coin scene may follow it, when a classroom was left alone).
+inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
+    using namespace line12;
     d.step("line 1: character 5's Morse code for classroom 1-1");
     toView(d, "fx.f1", 3);
     late::helpedThrough(d, "d21", 3);
@@ -432,6 +441,14 @@ inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
     toView(d, "fx.f3", 3);
     cross(d, "d55");
     late::helpedThrough(d, "d63", 2);
+}
+
+inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
+    using namespace line12;
+    std::map<int, int> chairs;
+    line1MusicRoomToTheCorridor(d, chairs);
+    line1IntoClassroom12(d, chairs);
+    line1MorseClassrooms(d, chairs);
     toView(d, "fx.f4", 2);
     chairs[25] = late::chairsShown(d);
     toView(d, "fx.f3", 1);
@@ -490,23 +507,12 @@ inline void line1FireKeyOnThePlatform(Driver& d) {
     line12::tap(d, "mc.r.m58.mc1");
 }
 
-// From the platform down into the basement: back through classroom 2-4 and the west corridor to
-// the corner, whose bolted door opens on the battery's room (31:2), down the passage to the first
-// floor, through room 2, the store and the pool to the lift hall of the first floor, where the
-// battery in the panel (9:2) powers the lift-hall doors; the ride to floor -2, its hall's door to
-// the car park, the fire key's door to the room beyond and the passage into the basement's side
-// room (71:1), where character 7 is found (event 17).
-inline void line1PlatformToTheBasement(Driver& d) {
+// From the corner of the second floor's corridor (22:1): its bolted door on the battery's room
+// (31:2), down the passage to the first floor, through room 2, the store and the pool to the lift
+// hall of the first floor, where the battery in the panel (9:2) powers the lift-hall doors, and
+// the ride to floor -2 (81:1).
+inline void line1CornerToFloorMinus2(Driver& d) {
     using namespace line12;
-    d.step("line 1: from the platform to the corner");
-    toView(d, "fx.f1", 2);
-    cross(d, "d262");
-    toView(d, "fx.f3", 1);
-    cross(d, "d68");
-    toView(d, "fx.f1", 1);
-    cross(d, "d56");
-    toView(d, "fx.f1", 1);
-    cross(d, "d53");
     d.step("line 1: the battery");
     cross(d, "d89");
     toView(d, "fx.f4", 2);
@@ -530,10 +536,28 @@ inline void line1PlatformToTheBasement(Driver& d) {
     d.step("line 1: the battery into the lift panel");
     late::hold(d, 9);
     tap(d, "mc.r.m2.mc");
-    d.step("line 1: the ride to floor -2 and the car park");
+    d.step("line 1: the ride to floor -2");
     cross(d, "d244");
     toView(d, "fx.f1", 1);
-    cross(d, "d182");
+}
+
+// From the platform down into the basement: back through classroom 2-4 and the west corridor to
+// the corner, on to floor -2 with the battery (line1CornerToFloorMinus2), and its hall's door to
+// the car park (86:1).
+inline void line1PlatformToTheBasement(Driver& d) {
+    using namespace line12;
+    d.step("line 1: from the platform to the corner");
+    toView(d, "fx.f1", 2);
+    cross(d, "d262");
+    toView(d, "fx.f3", 1);
+    cross(d, "d68");
+    toView(d, "fx.f1", 1);
+    cross(d, "d56");
+    toView(d, "fx.f1", 1);
+    cross(d, "d53");
+    line1CornerToFloorMinus2(d);
+    d.step("line 1: the car park");
+    line12::cross(d, "d182");
 }
 
 // From the car park of floor -2 (86:1): the fire key's door into room 76, the passage up into the
@@ -557,6 +581,40 @@ inline void line1CarParkToTheFire(Driver& d) {
     tap(d, "mc.r.d147");
     cross(d, "d147");
     tap(d, "fx.f3");
+}
+
+// From classroom 2-3 (25:1) after the coin scene, with the gold coin: back to the corner, on to
+// floor -2 with the battery, the gold coin into the lock of door 273 (81:1) and taken back out
+// again (the door stays open), the security room's bolted door into the corridor of the coin
+// sockets (79), the copper and the gold coin into the two slots of door 153, and into the secret
+// room (78:1), before the first click there.
+inline void line1CoinSceneToTheSecretRoom(Driver& d) {
+    using namespace line12;
+    d.step("line 1: from classroom 2-3 to the corner");
+    cross(d, "d64");
+    cross(d, "d56");
+    toView(d, "fx.f1", 1);
+    cross(d, "d53");
+    line1CornerToFloorMinus2(d);
+    d.step("line 1: the gold coin's lock");
+    tap(d, "mc.r.s_m55");
+    late::hold(d, 73);
+    tap(d, "mc.r.m55.mc0");
+    tap(d, "mc.r.s_m55");
+    tap(d, "mc.r.m55.mc0");
+    tap(d, "20 300");  // beside the close-up: it closes
+    cross(d, "d273");
+    d.step("line 1: the security room's bolted door");
+    tap(d, "mc.r.d220");
+    cross(d, "d220");
+    toView(d, "fx.f4", 1);
+    d.step("line 1: two coins for the secret room");
+    tap(d, "mc.r.s_m56");
+    for (auto [coin, slot] : {std::pair{71, "mc0"}, {73, "mc1"}}) {
+        late::hold(d, coin);
+        tap(d, std::string("mc.r.m56.") + slot);
+    }
+    cross(d, "d153");
 }
 
 }  // namespace veskora::testing

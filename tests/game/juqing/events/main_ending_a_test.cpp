@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/shell/score.h"
 #include "support/line12_late_roads.h"
 
 namespace veskora::testing {
@@ -136,6 +137,88 @@ TEST_P(Line1Late, FromTheQuakeThroughTheStoreTheMusicRoomAndThePlatformToTheFire
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Line1Late, ::testing::Values(1u, 20270104u));
+
+// From the menu along the same road as far as the music room, where character 5 has joined.
+void toTheMusicRoom(Driver& d) {
+    toTheQuake(d);
+    line1QuakeToTheStore(d);
+    d.step("event 12: declining");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory({2});
+    line2DeclinedToTheTrap(d);
+    const std::string note = line1TrapToTheGeographyNote(d);
+    const std::string tune = line1NoteToTheThirdFloor(d);
+    openGeographyLock(d, note);
+    line1BlocksToTheMusicLock(d);
+    line1MusicLockToTheMusicRoom(d, tune, {51, 49, 44, 54});
+}
+
+constexpr size_t kTreasureRow = 5;  // 宝藏结局A in the endings table
+constexpr int kTreasureBonus = 12;
+
+// The credits rolled until the skip shows and the waiting screen over them has gone, then
+// skipped: the score screen.
+void skipCredits(Driver& d) {
+    d.step("the credits");
+    d.until("credits", "true");
+    d.until("waiting", "false");
+    d.click("t_skip");
+    d.frames(2);
+}
+
+class TreasureA : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(TreasureA, WithCharacter5ClassroomOneTwoLeftAloneBringsTheCoinSceneWhoseGoldCoinOpensTheWayToTheSecretRoomsTrap) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "宝藏结局A");
+    toTheMusicRoom(d);
+    std::map<int, int> chairs;
+    line1MusicRoomToTheCorridor(d, chairs);
+    line1MorseClassrooms(d, chairs);
+    d.step("the coin scene");
+    line12::tap(d, "602 440");
+    const nlohmann::json coin = d.look();
+    EXPECT_EQ(coin["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 30})) << d.where();
+    EXPECT_EQ(coin["items"][73]["get"], 1) << "the gold coin" << d.where();
+    const nlohmann::json visited = coin["map"]["visited"];
+    EXPECT_EQ(std::find(visited.begin(), visited.end(), 11), visited.end()) << "classroom 1-2 left alone" << d.where();
+    EXPECT_EQ(coin["party"][5], 1) << d.where();
+    saveAndLoad(d, 3);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], coin[part]) << part << d.where();
+
+    line1CoinSceneToTheSecretRoom(d);
+    const nlohmann::json secret = d.look();
+    ASSERT_EQ(secret["place"]["room"], 78) << d.where();
+    EXPECT_EQ(secret["puzzles"][56]["re_arr"], (nlohmann::json{71, 73})) << "the two coins in their slots" << d.where();
+    d.step("event 19: the chest");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory();
+    d.until("title", "3");
+    const nlohmann::json credits = d.look();
+    ASSERT_EQ(credits["title"], 3) << "the credits follow a branch ending" << d.where();
+    EXPECT_EQ(credits["line"].back(), 30) << d.where();
+    const nlohmann::json& profile = credits["profile"];
+    EXPECT_EQ(profile["endingGot"][kTreasureRow], 1) << d.where();
+    EXPECT_EQ(profile["huimu"], 2) << d.where();
+    EXPECT_EQ(profile["showTipsBox"], false) << "a profile's first ending switches the tips boxes off";
+    skipCredits(d);
+    const nlohmann::json score = d.look();
+    ASSERT_EQ(score["title"], 4) << "the score screen after the credits" << d.where();
+    const int seconds = score["profile"]["time_s"][kTreasureRow];
+    const PlayScore expected = scorePlay(seconds, 0, kTreasureBonus, false);
+    EXPECT_EQ(score["score"]["score"], expected.score) << d.where();
+    EXPECT_EQ(score["score"]["grade"], expected.grade) << d.where();
+    EXPECT_EQ(score["score"]["best"], true) << d.where();
+    EXPECT_EQ(score["profile"]["score"][kTreasureRow], expected.score);
+    EXPECT_EQ(score["profile"]["level"][kTreasureRow], expected.grade);
+    EXPECT_EQ(score["profile"]["player"][kTreasureRow], "小明");
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TreasureA, ::testing::Values(1u, 20270104u));
 
 }  // namespace
 }  // namespace veskora::testing
