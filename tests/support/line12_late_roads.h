@@ -351,14 +351,11 @@ inline void helpedThrough(Driver& d, const std::string& door, int companion) {
 }
 }  // namespace late
 
-// From the music room down to every classroom of the first two floors, each entered and its
-// chair layout read: back to the car by the third floor's corridors, the ride to the first floor,
-// classroom 1-4 (room 7) on the way to the pool's classroom, character 6 climbing in through
-// the small window of classroom 1-3 (room 6), the red hand wheel taken out of the pool's socket
-// (17:7), the heart key into classroom 1-2 (room 11), the
-// Morse locks of classroom 1-1 (room 10), 2-1 (room 29) and 2-2 (room 30) keyed in by character 5,
-// character 6 climbing again into classroom 2-3 (room 25), and classroom 2-4 (room 26), where the
-// board stands. Returns each classroom's layout by room.
+// From the music room down to the first floor's corridor (1:1), the layouts of the classrooms
+// passed written into `chairs` by room: back to the car by the third floor's corridors, the ride
+// to the first floor, classroom 1-4 (room 7) on the way to the pool's classroom, character 6
+// climbing in through the small window of classroom 1-3 (room 6), the red hand wheel taken out of
+// the pool's socket (17:7), and through the store and room 2.
 inline void line1MusicRoomToTheCorridor(Driver& d, std::map<int, int>& chairs) {
     using namespace line12;
     d.step("line 1: from the music room back to the car");
@@ -398,6 +395,7 @@ inline void line1MusicRoomToTheCorridor(Driver& d, std::map<int, int>& chairs) {
     cross(d, "d2");
 }
 
+// From the first floor's corridor (1:1): the heart key into classroom 1-2 (room 11) and back.
 inline void line1IntoClassroom12(Driver& d, std::map<int, int>& chairs) {
     using namespace line12;
     d.step("line 1: the heart key into classroom 1-2");
@@ -410,8 +408,10 @@ inline void line1IntoClassroom12(Driver& d, std::map<int, int>& chairs) {
     cross(d, "d26");
 }
 
-// From the first floor's corridor (1:1): the Morse classrooms and classroom 2-3 by character 6's
-// second climb (the coin scene may follow it, when a classroom was left alone).
+// From the first floor's corridor (1:1): character 5's Morse code for classrooms 1-1 (room 10),
+// 2-1 (room 29) and 2-2 (room 30), and character 6's second climb into classroom 2-3 (25:1). With
+// character 5 there and a classroom of the first floor left alone, the next click brings the coin
+// scene.
 inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
     using namespace line12;
     d.step("line 1: character 5's Morse code for classroom 1-1");
@@ -443,6 +443,9 @@ inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
     late::helpedThrough(d, "d63", 2);
 }
 
+// From the music room to every classroom of the first two floors, each entered and its chair
+// layout read, ending in classroom 2-4 (room 26), where the board stands. Returns each
+// classroom's layout by room.
 inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
     using namespace line12;
     std::map<int, int> chairs;

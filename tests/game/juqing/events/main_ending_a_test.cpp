@@ -1,14 +1,17 @@
-// Line 1's road towards 主线结局A and 宝藏结局A, played from the menu by clicks only, as far as it
-// is built: from the earthquake the jigsaw piece's key into the sports store, the floor plan
-// taken instead of following character 8, the drop trap behind door 45, the tile's digits into
-// the picture lock of room 36 for the geography note, and back up to the third floor, where the
-// note's rectangle opens the lock of door 113; the seat panel's second code worked out from the
-// hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room; every
-// classroom entered (with companions' help) and its chairs read for the board of classroom 2-4,
-// whose secret door leads to the platform, where the arrows take character 5 (event 16); the
-// fire key from the platform's compartment with the pool's red hand wheel, the battery for the
-// lifts, the car park of floor -2, character 7 found again (event 17) and the fire in the control
-// room (event 18), after which the door on to the coin sockets wants the water key.
+// Line 1's roads to 主线结局A and 宝藏结局A, played from the menu by clicks only. 宝藏结局A is
+// played to its end: with character 5 in the party and classroom 1-2 left alone, the coin scene
+// gives the gold coin, which opens the lock of floor -2 and with the copper coin the secret
+// room, whose chest ends the game. The road to 主线结局A is played as far as it is built: from
+// the earthquake the jigsaw piece's key into the sports store, the floor plan taken instead of
+// following character 8, the drop trap behind door 45, the tile's digits into the picture lock
+// of room 36 for the geography note, whose rectangle opens the lock of door 113; the seat panel's
+// second code worked out from the hall's saw-tooth for a fourth block, the music lock, and
+// character 5 in the music room; every classroom entered (with companions' help) and its chairs
+// read for the board of classroom 2-4, whose secret door leads to the platform, where the arrows
+// take character 5 (event 16); the fire key from the platform's compartment with the pool's red
+// hand wheel, the battery for the lifts, the car park of floor -2, character 7 found again (event
+// 17) and the fire in the control room (event 18), after which the door on to the coin sockets
+// wants the water key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
