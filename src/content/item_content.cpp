@@ -47,9 +47,10 @@ Box stateBox(const ItemRow& row, int state, const std::string& extra = {}) {
 }
 
 void textField(rt::SymbolDef& def, int from, int to, const char* name, double x, double y, double w, double h,
-               double size) {
+               double size, const std::string& text = {}) {
     rt::TextSpec format = content::textFormat(w, h, size);
     format.color = 0xF0F0F0;
+    format.text = text;
     def.place(from, to, content::textAt(name, x, y, format));
 }
 
@@ -155,7 +156,9 @@ void buildState(rt::Library& lib, const ItemRow& row) {
     switch (row.id) {
         case 14:  // the tile's back holds the lock's three digits
             s.frame(1).drawing = {stateBox(row, 1, "正面")};
-            s.frame(2).drawing = {box(0, 0, kPic, kPic, 0xFF7A8A9A, "瓷砖背面\n748", kLabel)};
+            s.frame(2).drawing = {box(0, 0, kPic, kPic, 0xFF7A8A9A, "瓷砖背面", 8)};
+            s.frame(2).drawing[0].rect.h = 16;
+            textField(s, 2, 2, "t", 4, 20, 44, 24, 12, "748");
             break;
         case 39:  // the card's back: two characters from the card lock
             s.frame(1).drawing = {stateBox(row, 1, "正面")};
