@@ -264,4 +264,19 @@ inline void line3ToTheHeartKey(Driver& d) {
     through(d, "d125");
 }
 
+// From the menu on line 3 to the chemistry lab (46:1), with the heart and spade keys.
+inline void line3FromTheMenuToTheLab(Driver& d) {
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 3);
+    line3ToTheWall(d);
+    line3ToThePool(d);
+    line3ToTheCurse(d);
+    line3ToTheWoodKey(d);
+    line3ToTheArtRoom(d);
+    line3ToTheHeartKey(d);
+    line1SpadeKey(d);
+    line1IntoTheLab(d);
+}
+
 }  // namespace veskora::testing

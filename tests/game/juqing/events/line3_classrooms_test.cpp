@@ -27,17 +27,7 @@ class Line3Classrooms : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassroom2And4ThenOnFootClassroom1And2AndByTheTrapClassroom1And1AndByTheBlockLockClassroom2And3AndByThePickedLockClassroom1And3WhoseChairsPutTheBoardRightForThePlatform) {
     TempDir dir;
     Driver d(dir, GetParam(), "line 3's classrooms");
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 3);
-    line3ToTheWall(d);
-    line3ToThePool(d);
-    line3ToTheCurse(d);
-    line3ToTheWoodKey(d);
-    line3ToTheArtRoom(d);
-    line3ToTheHeartKey(d);
-    line1SpadeKey(d);
-    line1IntoTheLab(d);
+    line3FromTheMenuToTheLab(d);
     line3LabToTheCar(d);
     const nlohmann::json car = d.look();
     EXPECT_EQ(car["place"]["room"], 47) << d.where();

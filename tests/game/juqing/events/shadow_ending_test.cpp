@@ -16,17 +16,7 @@ constexpr int kSilverCoin = 72;
 
 // From the menu to the control room by line 3's stretches.
 void line3ToTheControlRoom(Driver& d) {
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 3);
-    line3ToTheWall(d);
-    line3ToThePool(d);
-    line3ToTheCurse(d);
-    line3ToTheWoodKey(d);
-    line3ToTheArtRoom(d);
-    line3ToTheHeartKey(d);
-    line1SpadeKey(d);
-    line1IntoTheLab(d);
+    line3FromTheMenuToTheLab(d);
     line3::ChairLayouts layouts;
     line3LabToTheCar(d);
     line3CarToClassroom7(d, layouts);
