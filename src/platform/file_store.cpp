@@ -120,13 +120,14 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
     return -1;  // errno: EEXIST
 }
 
-// Replaces `target` with `text` atomically, with the given mode (none: a new file's default);
-// an error message, or empty on success.
-std::string replaceDurably(const fs::path& target, const std::string& text, std::optional<mode_t> mode) {
+// Replaces `target` with `text` atomically, with the given mode (none: a new file's default),
+// synced to disk when `durable`; an error message, or empty on success.
+std::string replaceAtomically(const fs::path& target, const std::string& text, std::optional<mode_t> mode,
+                              bool durable) {
     fs::path temporary;
     int fd = createTemporary(target, temporary);
     if (fd < 0) return systemError();
-    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, text) && (!durable || ::fsync(fd) == 0);
     std::string error = ok ? "" : systemError();
     if (::close(fd) != 0 && error.empty()) error = systemError();
     if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) error = systemError();
@@ -134,7 +135,7 @@ std::string replaceDurably(const fs::path& target, const std::string& text, std:
         ::unlink(temporary.c_str());
         return error;
     }
-    syncDirectory(target.parent_path());
+    if (durable) syncDirectory(target.parent_path());
     return "";
 }
 
@@ -146,7 +147,8 @@ fs::path dataDirectory(const std::optional<std::string>& cliDir) {
     return fs::path(environment("HOME").value_or(".")) / ".local" / "share" / "veskora";
 }
 
-FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {
+FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err, Writes writes)
+    : dir_(std::move(dir)), err_(err), writes_(writes) {
     // Past a file-size limit a write fails with its reason (EFBIG) instead of ending the game.
     ::signal(SIGXFSZ, SIG_IGN);
     claimDirectory();
@@ -279,7 +281,7 @@ bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
     std::string text = "{\"format\":" + std::to_string(kFormat) + ",\"data\":";
     appendJson(text, data);
     text += "}\n";
-    if (std::string error = replaceDurably(target, text, mode); !error.empty()) {
+    if (std::string error = replaceAtomically(target, text, mode, writes_ == Writes::Durable); !error.empty()) {
         reportSaveFailure(name, error);
         return false;
     }
