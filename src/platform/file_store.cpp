@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -121,13 +122,12 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
 }
 
 // Replaces `target` with `text` atomically, with the given mode (none: a new file's default),
-// synced to disk when `durable`; an error message, or empty on success.
-std::string replaceAtomically(const fs::path& target, const std::string& text, std::optional<mode_t> mode,
-                              bool durable) {
+// on the disk before it returns; an error message, or empty on success.
+std::string replaceDurably(const fs::path& target, const std::string& text, std::optional<mode_t> mode) {
     fs::path temporary;
     int fd = createTemporary(target, temporary);
     if (fd < 0) return systemError();
-    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, text) && (!durable || ::fsync(fd) == 0);
+    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, text) && ::fsync(fd) == 0;
     std::string error = ok ? "" : systemError();
     if (::close(fd) != 0 && error.empty()) error = systemError();
     if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) error = systemError();
@@ -135,8 +135,17 @@ std::string replaceAtomically(const fs::path& target, const std::string& text, s
         ::unlink(temporary.c_str());
         return error;
     }
-    if (durable) syncDirectory(target.parent_path());
+    syncDirectory(target.parent_path());
     return "";
+}
+
+// Writes `target` over in place, keeping its mode: for a directory that goes with the run, where
+// no later run reads what a crash in the middle of a write would leave.
+std::string overwrite(const fs::path& target, const std::string& text) {
+    Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    if (out.fd < 0 || !writeAll(out.fd, text)) return systemError();
+    const int fd = std::exchange(out.fd, -1);
+    return ::close(fd) == 0 ? "" : systemError();
 }
 
 }  // namespace
@@ -281,7 +290,8 @@ bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
     std::string text = "{\"format\":" + std::to_string(kFormat) + ",\"data\":";
     appendJson(text, data);
     text += "}\n";
-    if (std::string error = replaceAtomically(target, text, mode, writes_ == Writes::Durable); !error.empty()) {
+    if (std::string error = writes_ == Writes::Durable ? replaceDurably(target, text, mode) : overwrite(target, text);
+        !error.empty()) {
         reportSaveFailure(name, error);
         return false;
     }

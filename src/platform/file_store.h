@@ -26,10 +26,10 @@ std::filesystem::path dataDirectory(const std::optional<std::string>& cliDir);
 // write. A write past a file-size limit fails.
 class FileStoreBackend : public rt::StoreBackend {
 public:
-    // Durable saves reach the disk before they count as written (fsync of the file and of the
-    // directory that names it). Unsynced is for a directory removed when the run ends, such as
-    // the headless runner's own scratch one: its saves are still atomic, but nothing of them
-    // has to outlive a power cut, so they are left to the page cache.
+    // Durable saves reach the disk before they count as written (a temporary file, fsync of it,
+    // rename, fsync of the directory that names it). Unsynced is for a directory removed when the
+    // run ends, such as the headless runner's own scratch one, which no later run reads: its
+    // saves write the file over in place and leave it to the page cache.
     enum class Writes { Durable, Unsynced };
 
     static constexpr int kFormat = 1;
