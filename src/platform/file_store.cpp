@@ -140,10 +140,12 @@ std::string replaceDurably(const fs::path& target, const std::string& text, std:
 }
 
 // Writes `target` over in place, keeping its mode: for a directory that goes with the run, where
-// no later run reads what a crash in the middle of a write would leave.
+// no later run reads what a crash in the middle of a write would leave. Cut to length after the
+// write, not emptied before it: the file system flushes a file emptied and written again when
+// it is closed.
 std::string overwrite(const fs::path& target, const std::string& text) {
-    Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-    if (out.fd < 0 || !writeAll(out.fd, text)) return systemError();
+    Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    if (out.fd < 0 || !writeAll(out.fd, text) || ::ftruncate(out.fd, off_t(text.size())) != 0) return systemError();
     const int fd = std::exchange(out.fd, -1);
     return ::close(fd) == 0 ? "" : systemError();
 }

@@ -181,8 +181,8 @@ TEST_F(FileStoreTest, SaveCreatesTheDirectoryAndLeavesNoTemporary) {
         fs::remove_all(root);
         dir = root / "a" / "b";
         FileStoreBackend backend(dir, err, writes);
-        ASSERT_TRUE(backend.save("s", recordWith("k", 1)));
-        ASSERT_TRUE(backend.save("s", recordWith("k", 2)));
+        ASSERT_TRUE(backend.save("s", recordWith("k", "a longer record than the next")));
+        ASSERT_TRUE(backend.save("s", recordWith("k", 2)));  // nothing of the longer one stays
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
         EXPECT_EQ(names, (std::set<std::string>{"s.json", FileStoreBackend::kLockFile}));
