@@ -1,5 +1,7 @@
 #include "game/common/screen.h"
 
+#include <utility>
+
 #include "runtime/clip.h"
 #include "runtime/text.h"
 
@@ -22,6 +24,10 @@ rt::DisplayObject* KeptPart::get() {
     screen_ = Screen::MC.get();
     childLists_ = rt::childListChanges();
     return part_;
+}
+
+KeptParts::KeptParts(std::vector<std::string> paths) : paths_(std::move(paths)) {
+    for (const std::string& path : paths_) parts_.emplace_back(path.c_str());
 }
 
 rt::Clip* Screen::viewLayer() {

@@ -197,8 +197,13 @@ void Wpl::showItem(int p) {
         if (auto state = shown->child<rt::Clip>("mc")) state->gotoAndStop(it->zt);
         runSpecial(*it);
     }
+    static KeptParts buttons([] {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= t_page; ++k) paths.push_back(barPart("p", k));
+        return paths;
+    }());
     for (int k = 1; k <= t_page; ++k) {
-        rt::Clip* button = Screen::clip(barPart("p", k));
+        auto* button = dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
         if (!button) continue;
         if (k == page)
             button->tint = rt::Tint{0x333333, 1};
@@ -286,8 +291,13 @@ void Wpl::changePage(const rt::Event& e) { changePage(e.stageX, e.stageY); }
 
 void Wpl::changePage(double x, double y) {
     if (!taking()) return;
+    static KeptParts buttons([] {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= t_page; ++k) paths.push_back(barPart("p", k));
+        return paths;
+    }());
     for (int k = 1; k <= t_page; ++k) {
-        rt::Clip* button = Screen::clip(barPart("p", k));
+        auto* button = dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
         if (!button || !button->hitTestPoint(x, y, true)) continue;
         if (!itemTips) sub_now_item();
         if (k == page) return;
