@@ -53,6 +53,7 @@ struct Played {
     Played(benchmark::State& state, const std::string& script) {
         opts.headless = true;
         opts.dataDir = benchDirectory().string();
+        opts.dataDirDisposable = true;  // removed with the fixture, as the runner's own scratch directory
         session = std::make_unique<Session>(opts, hooks, std::make_shared<rt::RecordingAudio>(),
                                             *parseCivilDate(kHeadlessDefaultDate), out, err);
         if (!play(script)) state.SkipWithError(("the fixture's script failed: " + err.str()).c_str());

@@ -11,6 +11,7 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<std::string> script;   // headless commands; standard input when none or "-"
     std::optional<std::string> dataDir;  // where stores live
+    bool dataDirDisposable = false;      // removed when the run ends: its saves are not synced to disk
     uint64_t seed = 1;
     std::optional<int64_t> dateMs;  // the clock at start, ms since 1970 read as naive local time
     bool android = false;

@@ -450,6 +450,7 @@ public:
         }
         if (path_.empty()) throw std::runtime_error("cannot make a temporary data directory");
         opts.dataDir = path_.string();
+        opts.dataDirDisposable = true;
     }
     ~ScratchDataDir() {
         std::error_code ec;

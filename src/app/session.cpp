@@ -8,7 +8,9 @@ Session::Session(const LaunchOptions& opts, const GameHooks& hooks, std::shared_
                  int64_t defaultDateMs, std::ostream& out, std::ostream& err)
     : renderer_(std::make_shared<render::Renderer>()) {
     rt::Services services;
-    services.stores = std::make_shared<platform::FileStoreBackend>(platform::dataDirectory(opts.dataDir), err);
+    services.stores = std::make_shared<platform::FileStoreBackend>(
+        platform::dataDirectory(opts.dataDir), err,
+        opts.dataDirDisposable ? platform::FileStoreBackend::Writes::Unsynced : platform::FileStoreBackend::Writes::Durable);
     services.audio = std::move(audio);
     services.graphics = renderer_;
     services.seed = opts.seed;

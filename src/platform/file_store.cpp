@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -120,8 +121,8 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
     return -1;  // errno: EEXIST
 }
 
-// Replaces `target` with `text` atomically, with the given mode (none: a new file's default);
-// an error message, or empty on success.
+// Replaces `target` with `text` atomically, with the given mode (none: a new file's default),
+// on the disk before it returns; an error message, or empty on success.
 std::string replaceDurably(const fs::path& target, const std::string& text, std::optional<mode_t> mode) {
     fs::path temporary;
     int fd = createTemporary(target, temporary);
@@ -138,6 +139,17 @@ std::string replaceDurably(const fs::path& target, const std::string& text, std:
     return "";
 }
 
+// Writes `target` over in place, keeping its mode: for a directory that goes with the run, where
+// no later run reads what a crash in the middle of a write would leave. Cut to length after the
+// write, not emptied before it: the file system flushes a file emptied and written again when
+// it is closed.
+std::string overwrite(const fs::path& target, const std::string& text) {
+    Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    if (out.fd < 0 || !writeAll(out.fd, text) || ::ftruncate(out.fd, off_t(text.size())) != 0) return systemError();
+    const int fd = std::exchange(out.fd, -1);
+    return ::close(fd) == 0 ? "" : systemError();
+}
+
 }  // namespace
 
 fs::path dataDirectory(const std::optional<std::string>& cliDir) {
@@ -146,7 +158,8 @@ fs::path dataDirectory(const std::optional<std::string>& cliDir) {
     return fs::path(environment("HOME").value_or(".")) / ".local" / "share" / "veskora";
 }
 
-FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {
+FileStoreBackend::FileStoreBackend(fs::path dir, std::ostream& err, Writes writes)
+    : dir_(std::move(dir)), err_(err), writes_(writes) {
     // Past a file-size limit a write fails with its reason (EFBIG) instead of ending the game.
     ::signal(SIGXFSZ, SIG_IGN);
     claimDirectory();
@@ -279,7 +292,8 @@ bool FileStoreBackend::save(const std::string& name, const rt::Value& data) {
     std::string text = "{\"format\":" + std::to_string(kFormat) + ",\"data\":";
     appendJson(text, data);
     text += "}\n";
-    if (std::string error = replaceDurably(target, text, mode); !error.empty()) {
+    if (std::string error = writes_ == Writes::Durable ? replaceDurably(target, text, mode) : overwrite(target, text);
+        !error.empty()) {
         reportSaveFailure(name, error);
         return false;
     }

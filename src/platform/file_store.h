@@ -26,12 +26,19 @@ std::filesystem::path dataDirectory(const std::optional<std::string>& cliDir);
 // write. A write past a file-size limit fails.
 class FileStoreBackend : public rt::StoreBackend {
 public:
+    // Durable saves reach the disk before they count as written (a temporary file, fsync of it,
+    // rename, fsync of the directory that names it). Unsynced is for a directory removed when the
+    // run ends, such as the headless runner's own scratch one, which no later run reads: its
+    // saves write the file over in place and leave it to the page cache.
+    enum class Writes { Durable, Unsynced };
+
     static constexpr int kFormat = 1;
     static constexpr size_t kMaxFileBytes = size_t(64) << 20;  // no store comes near it
     static constexpr const char* kLockFile = "veskora.lock";
     static constexpr int kMaxSetAside = 100;  // .bad, .bad.1 … .bad.99 of one store
 
-    explicit FileStoreBackend(std::filesystem::path dir, std::ostream& err = std::cerr);
+    explicit FileStoreBackend(std::filesystem::path dir, std::ostream& err = std::cerr,
+                              Writes writes = Writes::Durable);
     ~FileStoreBackend() override;
     FileStoreBackend(const FileStoreBackend&) = delete;
     FileStoreBackend& operator=(const FileStoreBackend&) = delete;
@@ -46,6 +53,7 @@ public:
 
     std::filesystem::path fileOf(const std::string& name) const;
     bool readOnly() const { return readOnly_; }  // another instance holds the directory, or it cannot be written
+    Writes writes() const { return writes_; }
 
 private:
     void claimDirectory();
@@ -57,6 +65,7 @@ private:
 
     std::filesystem::path dir_;
     std::ostream& err_;
+    Writes writes_;
     int lockFd_ = -1;
     bool readOnly_ = false;
     bool unwritable_ = false;  // the directory itself cannot be written

@@ -11,7 +11,9 @@ namespace {
 
 // Bounds of `obj` and its descendants, `m` mapping obj's local space to the wanted space.
 Rect boundsWith(const DisplayObject& obj, const Matrix& m) {
-    std::vector<Rect> shapes;
+    // One list for the whole walk: an object's shapes are used up before its children are visited.
+    thread_local std::vector<Rect> shapes;
+    shapes.clear();
     obj.ownShapes(shapes);
     Rect r;
     for (const Rect& s : shapes) r = r.united(m.apply(s));

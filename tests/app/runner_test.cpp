@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "content/builders.h"
+#include "platform/file_store.h"
 #include "runtime/clip.h"
 #include "runtime/store.h"
 #include "runtime/text.h"
@@ -360,6 +362,28 @@ TEST_F(RunnerTest, WithoutADataDirTheRunUsesAScratchDirectoryAndRemovesIt) {
     ASSERT_FALSE(during.empty());
     EXPECT_FALSE(fs::exists(during));
     EXPECT_EQ(before(), existing);
+}
+
+// A directory the run makes and removes holds nothing that must outlive a power cut; one the
+// caller names (the player's, a test's) gets every save onto the disk.
+TEST_F(RunnerTest, OnlyTheScratchDirectorysSavesAreNotSyncedToDisk) {
+    using Writes = platform::FileStoreBackend::Writes;
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "--data-dir" : "scratch");
+        if (!named) opts.dataDir.reset();
+        std::optional<Writes> writes;
+        seen = std::make_shared<Seen>();
+        GameHooks hooks = testHooks(seen);
+        hooks.snapshot = [&] {
+            auto* files = dynamic_cast<platform::FileStoreBackend*>(&rt::Runtime::current().storeBackend());
+            if (files) writes = files->writes();
+            return nlohmann::json::object();
+        };
+        std::istringstream in("state\n");
+        std::ostringstream o, e;
+        ASSERT_EQ(runHeadless(opts, hooks, in, o, e), 0) << e.str();
+        EXPECT_EQ(writes, named ? Writes::Durable : Writes::Unsynced);
+    }
 }
 
 TEST_F(RunnerTest, TypingWithNoInputFieldIsAnError) {

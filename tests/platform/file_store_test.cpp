@@ -174,12 +174,20 @@ TEST_F(FileStoreTest, MissingFileLoadsNothingQuietly) {
     EXPECT_EQ(err.str(), "");
 }
 
+// Synced to disk or not, a save makes its directory, replaces the file whole and leaves nothing else.
 TEST_F(FileStoreTest, SaveCreatesTheDirectoryAndLeavesNoTemporary) {
-    dir = root / "a" / "b";
-    ASSERT_TRUE(FileStoreBackend(dir, err).save("s", recordWith("k", 1)));
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
-    EXPECT_EQ(names, (std::set<std::string>{"s.json", FileStoreBackend::kLockFile}));
+    for (auto writes : {FileStoreBackend::Writes::Durable, FileStoreBackend::Writes::Unsynced}) {
+        SCOPED_TRACE(writes == FileStoreBackend::Writes::Durable ? "durable" : "unsynced");
+        fs::remove_all(root);
+        dir = root / "a" / "b";
+        FileStoreBackend backend(dir, err, writes);
+        ASSERT_TRUE(backend.save("s", recordWith("k", "a longer record than the next")));
+        ASSERT_TRUE(backend.save("s", recordWith("k", 2)));  // nothing of the longer one stays
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+        EXPECT_EQ(names, (std::set<std::string>{"s.json", FileStoreBackend::kLockFile}));
+        EXPECT_EQ(*backend.load("s"), recordWith("k", 2));
+    }
 }
 
 TEST_F(FileStoreTest, DamagedFileIsMovedAsideAndReportedOnce) {

@@ -1,5 +1,7 @@
 #include "game/common/screen.h"
 
+#include <utility>
+
 #include "runtime/clip.h"
 #include "runtime/text.h"
 
@@ -24,9 +26,24 @@ rt::DisplayObject* KeptPart::get() {
     return part_;
 }
 
+KeptParts::KeptParts(std::vector<std::string> paths) : paths_(std::move(paths)) {
+    for (const std::string& path : paths_) parts_.emplace_back(path.c_str());
+}
+
 rt::Clip* Screen::viewLayer() {
+    // Asked about a hundred times a click: the cast is done again only when the part or any
+    // child list changed.
     static KeptPart layer(ui::kViewLayer);
-    return dynamic_cast<rt::Clip*>(layer.get());
+    static const rt::DisplayObject* cast = nullptr;
+    static uint64_t castAt = 0;
+    static rt::Clip* clip = nullptr;
+    rt::DisplayObject* part = layer.get();
+    if (part != cast || castAt != rt::childListChanges()) {
+        cast = part;
+        castAt = rt::childListChanges();
+        clip = dynamic_cast<rt::Clip*>(part);
+    }
+    return clip;
 }
 
 rt::TextField* Screen::text(const std::string& path) { return dynamic_cast<rt::TextField*>(child(path).get()); }

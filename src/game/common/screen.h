@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace veskora {
 namespace rt {
@@ -61,6 +62,20 @@ private:
     uint64_t childLists_ = 0;
     std::weak_ptr<rt::DisplayObject> found_;
     rt::DisplayObject* part_ = nullptr;
+};
+
+// Kept parts for paths made at run time, such as numbered ones; the paths live as long as the parts.
+class KeptParts {
+public:
+    explicit KeptParts(std::vector<std::string> paths);
+    KeptParts(const KeptParts&) = delete;
+    KeptParts& operator=(const KeptParts&) = delete;
+    size_t size() const { return parts_.size(); }
+    rt::DisplayObject* get(size_t i) { return parts_[i].get(); }
+
+private:
+    const std::vector<std::string> paths_;
+    std::vector<KeptPart> parts_;
 };
 
 // The content of the screen shown (`MC` of Main): the in-game screen in play. Parts are

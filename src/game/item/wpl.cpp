@@ -1,5 +1,6 @@
 #include "game/item/wpl.h"
 
+#include <array>
 #include <bitset>
 #include <utility>
 
@@ -41,7 +42,30 @@ const bool registered = GameState::add(
 
 std::string barPart(const char* prefix, int n) { return std::string(ui::kBar) + "." + clipName(prefix, n); }
 
-rt::Clip* cell(int c) { return Screen::clip(barPart("mc", c)); }
+// The bar's cells mc0..mc9 (the first of each name; null where none is a clip), read in one
+// pass and kept while no child list changes: every item asks for them on every click.
+const std::array<rt::Clip*, Wpl::gz_total>& barCells() {
+    static KeptPart bar(ui::kBar);
+    static const rt::DisplayObject* readBar = nullptr;
+    static uint64_t readAt = 0;
+    static std::array<rt::Clip*, Wpl::gz_total> cells{};
+    const rt::DisplayObject* shownBar = bar.get();
+    if (shownBar == readBar && readAt == rt::childListChanges()) return cells;
+    readBar = shownBar;
+    readAt = rt::childListChanges();
+    cells.fill(nullptr);
+    std::bitset<Wpl::gz_total> seen;
+    if (const rt::Container* children = shownBar ? shownBar->asContainer() : nullptr)
+        for (const rt::Ptr& child : children->children()) {
+            const int c = numberIn(child->name, "mc");
+            if (c < 0 || c >= Wpl::gz_total || seen[size_t(c)]) continue;
+            seen[size_t(c)] = true;
+            cells[size_t(c)] = dynamic_cast<rt::Clip*>(child.get());
+        }
+    return cells;
+}
+
+rt::Clip* cell(int c) { return barCells()[size_t(c)]; }
 
 bool taking() {
     const double in = inputState();
@@ -98,25 +122,9 @@ rt::Clip* Wpl::inspectState() {
 }
 
 rt::Clip* Wpl::cellState(int id) {
-    // Every item asks on every click: one pass over the bar, the first cell of each name counting.
-    static KeptPart bar(ui::kBar);
-    const rt::DisplayObject* shownBar = bar.get();
-    const rt::Container* cells = shownBar ? shownBar->asContainer() : nullptr;
-    if (!cells) return nullptr;
-    std::bitset<gz_total> seen;
-    int first = gz_total;
-    rt::Clip* shown = nullptr;
-    for (const rt::Ptr& child : cells->children()) {
-        const int c = numberIn(child->name, "mc");
-        if (c < 0 || c >= gz_total || seen[size_t(c)]) continue;
-        seen[size_t(c)] = true;
-        auto* cell = dynamic_cast<rt::Clip*>(child.get());
-        if (cell && cell->currentFrame() == id + 2 && c < first) {
-            first = c;
-            shown = cell;
-        }
-    }
-    return shown ? shown->child<rt::Clip>("mc").get() : nullptr;
+    for (rt::Clip* cell : barCells())
+        if (cell && cell->currentFrame() == id + 2) return cell->child<rt::Clip>("mc").get();
+    return nullptr;
 }
 
 void Wpl::sub_now_item(bool say) {
@@ -189,8 +197,13 @@ void Wpl::showItem(int p) {
         if (auto state = shown->child<rt::Clip>("mc")) state->gotoAndStop(it->zt);
         runSpecial(*it);
     }
+    static KeptParts buttons([] {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= t_page; ++k) paths.push_back(barPart("p", k));
+        return paths;
+    }());
     for (int k = 1; k <= t_page; ++k) {
-        rt::Clip* button = Screen::clip(barPart("p", k));
+        auto* button = dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
         if (!button) continue;
         if (k == page)
             button->tint = rt::Tint{0x333333, 1};
@@ -278,8 +291,13 @@ void Wpl::changePage(const rt::Event& e) { changePage(e.stageX, e.stageY); }
 
 void Wpl::changePage(double x, double y) {
     if (!taking()) return;
+    static KeptParts buttons([] {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= t_page; ++k) paths.push_back(barPart("p", k));
+        return paths;
+    }());
     for (int k = 1; k <= t_page; ++k) {
-        rt::Clip* button = Screen::clip(barPart("p", k));
+        auto* button = dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
         if (!button || !button->hitTestPoint(x, y, true)) continue;
         if (!itemTips) sub_now_item();
         if (k == page) return;

@@ -1,5 +1,6 @@
 #include "game/miti/miti.h"
 
+#include <cstring>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -106,7 +107,18 @@ const MitiRow* Miti::row() const { return mitiRow(index); }
 
 std::string Miti::named(const char* prefix) const { return prefix + std::to_string(index); }
 
-rt::DisplayObject* Miti::viewClip(const char* prefix) const { return childOf(viewLayer(), named(prefix)); }
+rt::DisplayObject* Miti::viewClip(const char* prefix) const {
+    static constexpr const char* kPrefixes[] = {"m", "s_m", "t_m", "b_t_m"};
+    rt::Clip* layer = viewLayer();
+    for (size_t k = 0; k < keptClips_.size(); ++k) {
+        if (std::strcmp(prefix, kPrefixes[k]) != 0) continue;
+        KeptClip& kept = keptClips_[k];
+        if (!layer || kept.layer != layer || kept.childLists != rt::childListChanges())
+            kept = {layer, rt::childListChanges(), childOf(layer, named(prefix))};
+        return kept.clip;
+    }
+    return childOf(layer, named(prefix));
+}
 
 rt::DisplayObject* Miti::drawnClip(const ViewDraw& drawing, const char* prefix) const {
     return childOf(viewLayerOf(drawing.screen), named(prefix));

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 
 namespace veskora {
 namespace rt {
+class Clip;
 class DisplayObject;
 }
 
@@ -103,6 +106,16 @@ protected:
     int takeChoice(const Click& click);
     // The first choice line with text under the click, 1..4, or 0.
     static int choiceAt(const Click& click, bool shape);
+
+private:
+    // What viewClip found for one prefix, kept while the view layer is the same and no child
+    // list changed: every puzzle asks for its clips on every click.
+    struct KeptClip {
+        const rt::Clip* layer = nullptr;
+        uint64_t childLists = 0;
+        rt::DisplayObject* clip = nullptr;
+    };
+    mutable std::array<KeptClip, 4> keptClips_;  // by the prefixes of `named`
 };
 
 }  // namespace veskora

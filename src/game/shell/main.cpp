@@ -108,10 +108,17 @@ const bool registered =
 
 bool holding() { return Wpl::now_item != -1; }
 
-// The message line and the four choice lines.
+std::vector<std::string> messageLinePaths() {
+    std::vector<std::string> paths{ui::kMessage};
+    for (int k = 1; k <= ui::kChoices; ++k) paths.push_back(ui::choice(k));
+    return paths;
+}
+
+// The message line and the four choice lines; almost every click clears them.
 void clearMessageLines() {
-    Screen::setText(ui::kMessage, "");
-    for (int k = 1; k <= ui::kChoices; ++k) Screen::setText(ui::choice(k), "");
+    static KeptParts lines(messageLinePaths());
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (auto* field = dynamic_cast<rt::TextField*>(lines.get(i))) field->setText("");
 }
 
 bool hasText(const std::string& path) {
@@ -409,8 +416,13 @@ void Main::screenButtons(const Click& click) {
 // A click on a shown portrait closes the card open, whosever it is, or opens this one's.
 void Main::partyPortraits(const Click& click) {
     if (album || holding()) return;
-    for (int k = 1; k <= Plot::ranks_total; ++k) {
-        rt::Clip* place = Screen::clip(std::string(ui::kRanks) + ".mc" + std::to_string(k));
+    static KeptParts places([] {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= Plot::ranks_total; ++k) paths.push_back(std::string(ui::kRanks) + ".mc" + std::to_string(k));
+        return paths;
+    }());
+    for (size_t k = 0; k < places.size(); ++k) {
+        auto* place = dynamic_cast<rt::Clip*>(places.get(k));
         if (!place || place->currentFrame() == 1 || !place->hitTestPoint(click.x, click.y, true)) continue;
         if (card_ && card_->shown()) {
             card_->close();

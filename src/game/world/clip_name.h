@@ -1,8 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <charconv>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/display.h"
 
@@ -27,12 +29,17 @@ inline int numberIn(std::string_view name, std::string_view prefix) {
 }
 
 // The children of `holder` named clipName(prefix, n) for n in [from, below), the first of each
-// name, in the order of n: one pass over the children instead of a lookup for every n.
-inline std::map<int, rt::DisplayObject*> numberedChildren(const rt::Container& holder, const char* prefix, int from,
-                                                          int below) {
-    std::map<int, rt::DisplayObject*> found;
+// name, in the order of n: one pass over the children instead of a lookup for every n. A sorted
+// list, since the map's clicks ask for it every time and a tree's nodes cost more than the pass.
+using NumberedChildren = std::vector<std::pair<int, rt::DisplayObject*>>;
+inline NumberedChildren numberedChildren(const rt::Container& holder, const char* prefix, int from, int below) {
+    NumberedChildren found;
     for (const rt::Ptr& c : holder.children())
-        if (const int n = numberIn(c->name, prefix); n >= from && n < below) found.emplace(n, c.get());
+        if (const int n = numberIn(c->name, prefix); n >= from && n < below) found.emplace_back(n, c.get());
+    auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(found.begin(), found.end(), byNumber);
+    auto sameNumber = [](const auto& a, const auto& b) { return a.first == b.first; };
+    found.erase(std::unique(found.begin(), found.end(), sameNumber), found.end());  // keeps the first of each
     return found;
 }
 

@@ -510,12 +510,14 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
     }
     auto outline = plan->child(mp::kOutline);
     for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
-        if (!marker->hitTestPoint(click.x, click.y, true)) continue;
+        // A marker that would show nothing is not hit-tested: most rooms are unknown for long.
+        const bool outlined = outline && outline->alpha == 1;
+        if (!(room[size_t(r)] || outlined) || !marker->hitTestPoint(click.x, click.y, true)) continue;
         if (room[size_t(r)]) {
             setText(map, mp::kRoomText, Room::tt[size_t(r)]);
             if (scene) scene->alpha = 1;
             if (preview) rooms.turn(false, preview, r, r == Room::room ? Room::cam : 1);
-        } else if (outline && outline->alpha == 1) {
+        } else {
             setText(map, mp::kRoomText, "未知区域");
         }
     }
@@ -655,7 +657,7 @@ void Map::f_move(const Click& click) {
     rt::Clip* plan = planOf(map);
     if (!plan || hits(map, mp::kSkin, click, true)) return;
     for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
-        if (!marker->hitTestPoint(click.x, click.y, true) || r == Room::room || !room[size_t(r)]) continue;
+        if (r == Room::room || !room[size_t(r)] || !marker->hitTestPoint(click.x, click.y, true)) continue;
         end = r;
         if (face) face->alpha = 0.6;
         if (autoMove == 0 && !Line::got({100}) && Services::moveTips) Services::moveTips();

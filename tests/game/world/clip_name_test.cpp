@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "game/world/clip_name.h"
@@ -23,7 +24,8 @@ TEST(NumberedChildren, FindTheFirstOfEachNameInTheOrderOfItsNumber) {
         EXPECT_EQ(child, holder.child(clipName("d", n)).get()) << n;
     }
     EXPECT_EQ(numbers, (std::vector<int>{3, 12, 299}));
-    for (int n = 1; n < 300; ++n) EXPECT_EQ(found.contains(n), holder.child(clipName("d", n)) != nullptr) << n;
+    auto holds = [&](int n) { return std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.first == n; }); };
+    for (int n = 1; n < 300; ++n) EXPECT_EQ(holds(n), holder.child(clipName("d", n)) != nullptr) << n;
     EXPECT_EQ(numberedChildren(holder, "dm", 0, 300).size(), 1u);
 }
 
