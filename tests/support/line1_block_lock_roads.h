@@ -136,4 +136,88 @@ inline void line1BlockLock(Driver& d, const std::vector<int>& assemblies, const 
     d.frames(5);
 }
 
+// From the menu to line 1's earthquake in the second floor's corridor.
+inline void line1FromTheMenuToTheQuake(Driver& d) {
+    newMainGame(d);
+    openSockets(d);
+    chooseLine(d, 1);
+    line1SpadeKey(d);
+    line1ToTheCar(d);
+    line1CarToThePool(d);
+    line1PoolToTheQuake(d);
+}
+
+// From the menu along line 1 to the geography lock opened at 41:1: the store, the floor plan
+// taken at event 12, the drop trap, the note and the tune. Returns the tune as written.
+inline std::string line1FromTheMenuToTheGeographyLock(Driver& d) {
+    line1FromTheMenuToTheQuake(d);
+    line1QuakeToTheStore(d);
+    d.step("event 12: declining");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory({2});
+    line2DeclinedToTheTrap(d);
+    const std::string note = line1TrapToTheGeographyNote(d);
+    const std::string tune = line1NoteToTheThirdFloor(d);
+    openGeographyLock(d, note);
+    return tune;
+}
+
+// From the music room (50) after the music lock: the blocks' numbers read at 42:1, every
+// classroom and the chair board, the platform (event 16), the fire key, the basement and the fire
+// in the control room (events 17 and 18). Returns the numbers by block.
+inline std::map<int, int> line1MusicRoomToTheFire(Driver& d) {
+    line12::cross(d, "d124");
+    const std::map<int, int> numbers = line1BlockNumbers(d);
+    line12::cross(d, "d123");
+    openChairBoard(d, line1MusicRoomToTheClassrooms(d));
+    d.step("event 16 on the platform");
+    line12::cross(d, "d261");
+    line12::tap(d, "fx.f1");
+    line1FireKeyOnThePlatform(d);
+    line1PlatformToTheBasement(d);
+    line1CarParkToTheFire(d);
+    return numbers;
+}
+
+// From the side room 71 after the fire: by the stairs to 76:2, the blocks built into assemblies
+// and the block lock of door 149 opened, into the corridor of the coin sockets (79:1).
+inline void line1FireToTheCoinSockets(Driver& d, const std::map<int, int>& numbers) {
+    d.step("to the block lock beside door 149");
+    line12::toView(d, "fx.f1", 1);
+    line12::cross(d, "d141");
+    line12::toView(d, "fx.f4", 2);
+    const std::vector<int> assemblies = line1BuildAssemblies(d);
+    ASSERT_EQ(assemblies.size(), 3u) << d.where();
+    line1BlockLock(d, assemblies, numbers);
+    EXPECT_EQ(d.look()["message"], "门锁解除。") << d.where();
+    line12::cross(d, "d149");
+}
+
+// In the secret room (78:1) with the copper and the silver coin in the door's slots: a click
+// plays event 19, which leads back out by door 154, and the next click event 21, which ends the
+// game.
+inline void line1SecretRoomToTheEnd(Driver& d) {
+    d.step("event 19 in the secret room");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory();
+    d.step("event 21: the next click ends the game");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory();
+}
+
+// 主线结局A on line 1 from the menu, to the credits.
+inline void line1MainEndingA(Driver& d) {
+    const std::string tune = line1FromTheMenuToTheGeographyLock(d);
+    line1ArtRoomBlocks(d);
+    line1BlocksToTheMusicLock(d);
+    const std::vector<int> singles = fire::blocks(d);
+    line1MusicLockToTheMusicRoom(d, tune, {singles.begin(), singles.begin() + 4});
+    line1FireToTheCoinSockets(d, line1MusicRoomToTheFire(d));
+    line1TwoCoinsIntoTheSecretRoom(d, 72);
+    line1SecretRoomToTheEnd(d);
+}
+
 }  // namespace veskora::testing

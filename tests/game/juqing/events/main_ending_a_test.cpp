@@ -29,21 +29,10 @@ namespace {
 
 class Line1Late : public ::testing::TestWithParam<uint64_t> {};
 
-// From the menu to line 1's earthquake in the second floor's corridor.
-void toTheQuake(Driver& d) {
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 1);
-    line1SpadeKey(d);
-    line1ToTheCar(d);
-    line1CarToThePool(d);
-    line1PoolToTheQuake(d);
-}
-
 TEST_P(Line1Late, FromTheQuakeThroughTheStoreTheMusicRoomAndThePlatformToTheFireInTheControlRoom) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
-    toTheQuake(d);
+    line1FromTheMenuToTheQuake(d);
     line1QuakeToTheStore(d);
     const nlohmann::json store = d.look();
     EXPECT_EQ(store["place"]["room"], 12) << d.where();
@@ -147,16 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Line1Late, ::testing::Values(1u, 20270104u));
 
 // From the menu along the same road as far as the music room, where character 5 has joined.
 void toTheMusicRoom(Driver& d) {
-    toTheQuake(d);
-    line1QuakeToTheStore(d);
-    d.step("event 12: declining");
-    d.click("602 440");
-    d.frames(2);
-    d.playStory({2});
-    line2DeclinedToTheTrap(d);
-    const std::string note = line1TrapToTheGeographyNote(d);
-    const std::string tune = line1NoteToTheThirdFloor(d);
-    openGeographyLock(d, note);
+    const std::string tune = line1FromTheMenuToTheGeographyLock(d);
     line1BlocksToTheMusicLock(d);
     line1MusicLockToTheMusicRoom(d, tune, {51, 49, 44, 54});
 }
@@ -169,16 +149,7 @@ class MainEndingA : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(MainEndingA, TheArtRoomsAssembliesOpenTheBlockLockAndTheCopperAndSilverCoinsTheSecretRoomAfterTheFire) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
-    toTheQuake(d);
-    line1QuakeToTheStore(d);
-    d.step("event 12: declining");
-    d.click("602 440");
-    d.frames(2);
-    d.playStory({2});
-    line2DeclinedToTheTrap(d);
-    const std::string note = line1TrapToTheGeographyNote(d);
-    const std::string tune = line1NoteToTheThirdFloor(d);
-    openGeographyLock(d, note);
+    const std::string tune = line1FromTheMenuToTheGeographyLock(d);
     line1ArtRoomBlocks(d);
     const std::vector<int> singles = fire::blocks(d);
     EXPECT_EQ(singles.size(), 10u) << "the three assemblies' blocks and block 51" << d.where();
@@ -192,38 +163,21 @@ TEST_P(MainEndingA, TheArtRoomsAssembliesOpenTheBlockLockAndTheCopperAndSilverCo
     const nlohmann::json loaded = d.look();
     for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], music[part]) << part << d.where();
 
-    line12::cross(d, "d124");
-    const std::map<int, int> numbers = line1BlockNumbers(d);
+    const std::map<int, int> numbers = line1MusicRoomToTheFire(d);
     std::set<int> distinct;
     for (const auto& [block, number] : numbers) {
         EXPECT_TRUE(number >= 1 && number <= 16) << "block " << block << " shows " << number << d.where();
         distinct.insert(number);
     }
     EXPECT_EQ(distinct.size(), singles.size()) << "every block read, each number its own" << d.where();
-    line12::cross(d, "d123");
-    openChairBoard(d, line1MusicRoomToTheClassrooms(d));
-    d.step("event 16 on the platform");
-    line12::cross(d, "d261");
-    line12::tap(d, "fx.f1");
-    line1FireKeyOnThePlatform(d);
-    line1PlatformToTheBasement(d);
-    line1CarParkToTheFire(d);
     const nlohmann::json fire = d.look();
     EXPECT_EQ(fire["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 17, 18, 20})) << d.where();
     EXPECT_EQ(fire["items"][72]["get"], 1) << "the silver coin" << d.where();
 
-    d.step("to the block lock beside door 149");
-    line12::toView(d, "fx.f1", 1);
-    line12::cross(d, "d141");
-    line12::toView(d, "fx.f4", 2);
-    const std::vector<int> assemblies = line1BuildAssemblies(d);
-    ASSERT_EQ(assemblies.size(), 3u) << d.where();
-    line1BlockLock(d, assemblies, numbers);
+    line1FireToTheCoinSockets(d, numbers);
     const nlohmann::json unlocked = d.look();
-    EXPECT_EQ(unlocked["message"], "门锁解除。") << d.where();
     EXPECT_EQ(unlocked["puzzles"][41]["zt"], 1) << d.where();
     for (int side : {149, 150}) EXPECT_EQ(unlocked["doors"][std::to_string(side)], 1) << side << d.where();
-    line12::cross(d, "d149");
     EXPECT_EQ(d.look()["place"]["room"], 79) << d.where();
     line1TwoCoinsIntoTheSecretRoom(d, 72);
     const nlohmann::json secret = d.look();
