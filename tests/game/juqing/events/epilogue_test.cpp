@@ -80,6 +80,12 @@ TEST_P(EpilogueRoad, StaysLockedAfterMainEndingsCAndBAndPlaysAfterAToTheMenuWith
     const nlohmann::json park = d.look();
     EXPECT_EQ(park["story"]["event"], 40) << d.where();
     EXPECT_EQ(park["place"]["room"], 103) << "the epilogue opens in the park" << d.where();
+    EXPECT_NE(d.read("print wpl").find(" alpha=0"), std::string::npos) << "the bar hidden" << d.where();
+    for (int k = 0; k < 60 && d.look()["place"]["room"] != 104; ++k) {
+        d.click("602 440");
+        d.send("wait 1500");
+    }
+    EXPECT_EQ(d.look()["place"]["room"], 104) << "on from the park to the test ground" << d.where();
     EXPECT_TRUE(d.playStory()) << d.where();
     d.until("title", "0");
     const nlohmann::json after = d.look();
