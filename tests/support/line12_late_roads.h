@@ -570,6 +570,19 @@ inline void line1CarParkToTheFire(Driver& d) {
     tap(d, "fx.f3");
 }
 
+// At the coin sockets of the secret room's door (79:1): the copper coin and `second` into its two
+// slots, and through door 153 into the secret room (78:1), before the first click there.
+inline void line1TwoCoinsIntoTheSecretRoom(Driver& d, int second) {
+    using namespace line12;
+    d.step("line 1: two coins for the secret room");
+    tap(d, "mc.r.s_m56");
+    for (auto [coin, slot] : {std::pair{71, "mc0"}, {second, "mc1"}}) {
+        line12::hold(d, coin);
+        tap(d, std::string("mc.r.m56.") + slot);
+    }
+    cross(d, "d153");
+}
+
 // From classroom 2-3 (25:1) after the coin scene, with the gold coin: back to the corner, on to
 // floor -2 with the battery, the gold coin into the lock of door 273 (81:1) and taken back out
 // again (the door stays open), the security room's bolted door into the corridor of the coin
@@ -595,13 +608,7 @@ inline void line1CoinSceneToTheSecretRoom(Driver& d) {
     tap(d, "mc.r.d220");
     cross(d, "d220");
     toView(d, "fx.f4", 1);
-    d.step("line 1: two coins for the secret room");
-    tap(d, "mc.r.s_m56");
-    for (auto [coin, slot] : {std::pair{71, "mc0"}, {73, "mc1"}}) {
-        line12::hold(d, coin);
-        tap(d, std::string("mc.r.m56.") + slot);
-    }
-    cross(d, "d153");
+    line1TwoCoinsIntoTheSecretRoom(d, 73);
 }
 
 }  // namespace veskora::testing

@@ -1,44 +1,38 @@
 // Line 1's roads to 主线结局A and 宝藏结局A, played from the menu by clicks only. 宝藏结局A is
 // played to its end: with character 5 in the party and classroom 1-2 left alone, the coin scene
 // gives the gold coin, which opens the lock of floor -2 and with the copper coin the secret
-// room, whose chest ends the game. The road to 主线结局A is played as far as it is built: from
-// the earthquake the jigsaw piece's key into the sports store, the floor plan taken instead of
-// following character 8, the drop trap behind door 45, the tile's digits into the picture lock
-// of room 36 for the geography note, whose rectangle opens the lock of door 113; the seat panel's
-// second code worked out from the hall's saw-tooth for a fourth block, the music lock, and
-// character 5 in the music room; every classroom entered (with companions' help) and its chairs
-// read for the board of classroom 2-4, whose secret door leads to the platform, where the arrows
-// take character 5 (event 16); the fire key from the platform's compartment with the pool's red
-// hand wheel, the battery for the lifts, the car park of floor -2, character 7 found again (event
-// 17) and the fire in the control room (event 18), after which the door on to the coin sockets
-// wants the water key.
+// room, whose chest ends the game. The road to 主线结局A: from the earthquake the jigsaw
+// piece's key into the sports store, the floor plan taken instead of following character 8, the
+// drop trap behind door 45, the tile's digits into the picture lock of room 36 for the geography
+// note, whose rectangle opens the lock of door 113; the seat panel's second code worked out from
+// the hall's saw-tooth for a fourth block, the music lock, and character 5 in the music room;
+// every classroom entered (with companions' help) and its chairs read for the board of classroom
+// 2-4, whose secret door leads to the platform, where the arrows take character 5 (event 16); the
+// fire key from the platform's compartment with the pool's red hand wheel, the battery for the
+// lifts, the car park of floor -2, character 7 found again (event 17) and the fire in the control
+// room (event 18), after which the door on to the coin sockets wants the water key. Played on to
+// its end, the road first takes the art room's three assemblies (their blocks not yet found), and
+// after the music lock reads every block's number in its grooves: three assemblies of them open
+// the block lock of that door, and the copper and the silver coin the secret room, from which
+// the story ends the game (events 19 and 21).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
-#include "support/line12_late_roads.h"
+#include "support/line1_block_lock_roads.h"
 
 namespace veskora::testing {
 namespace {
 
 class Line1Late : public ::testing::TestWithParam<uint64_t> {};
 
-// From the menu to line 1's earthquake in the second floor's corridor.
-void toTheQuake(Driver& d) {
-    newMainGame(d);
-    openSockets(d);
-    chooseLine(d, 1);
-    line1SpadeKey(d);
-    line1ToTheCar(d);
-    line1CarToThePool(d);
-    line1PoolToTheQuake(d);
-}
-
 TEST_P(Line1Late, FromTheQuakeThroughTheStoreTheMusicRoomAndThePlatformToTheFireInTheControlRoom) {
     TempDir dir;
     Driver d(dir, GetParam(), "主线结局A");
-    toTheQuake(d);
+    line1FromTheMenuToTheQuake(d);
     line1QuakeToTheStore(d);
     const nlohmann::json store = d.look();
     EXPECT_EQ(store["place"]["room"], 12) << d.where();
@@ -142,19 +136,70 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Line1Late, ::testing::Values(1u, 20270104u));
 
 // From the menu along the same road as far as the music room, where character 5 has joined.
 void toTheMusicRoom(Driver& d) {
-    toTheQuake(d);
-    line1QuakeToTheStore(d);
-    d.step("event 12: declining");
-    d.click("602 440");
-    d.frames(2);
-    d.playStory({2});
-    line2DeclinedToTheTrap(d);
-    const std::string note = line1TrapToTheGeographyNote(d);
-    const std::string tune = line1NoteToTheThirdFloor(d);
-    openGeographyLock(d, note);
+    const std::string tune = line1FromTheMenuToTheGeographyLock(d);
     line1BlocksToTheMusicLock(d);
     line1MusicLockToTheMusicRoom(d, tune, {51, 49, 44, 54});
 }
+
+constexpr size_t kMainARow = 0;  // 主线结局A in the endings table
+constexpr int kMainABonus = 15;
+
+class MainEndingA : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(MainEndingA, TheArtRoomsAssembliesOpenTheBlockLockAndTheCopperAndSilverCoinsTheSecretRoomAfterTheFire) {
+    TempDir dir;
+    Driver d(dir, GetParam(), "主线结局A");
+    const std::string tune = line1FromTheMenuToTheGeographyLock(d);
+    line1ArtRoomBlocks(d);
+    const std::vector<int> singles = fire::blocks(d);
+    EXPECT_EQ(singles.size(), 10u) << "the three assemblies' blocks and block 51" << d.where();
+    EXPECT_EQ(d.look()["place"]["room"], 41) << d.where();
+    line1BlocksToTheMusicLock(d);
+    line1MusicLockToTheMusicRoom(d, tune, {singles.begin(), singles.begin() + 4});
+    const nlohmann::json music = d.look();
+    EXPECT_EQ(music["puzzles"][36]["zt"], 1) << d.where();
+    EXPECT_EQ(music["party"][5], 1) << "character 5 joins in the music room" << d.where();
+    saveAndLoad(d, 3);
+    const nlohmann::json loaded = d.look();
+    for (const char* part : {"line", "place", "party", "bar"}) EXPECT_EQ(loaded[part], music[part]) << part << d.where();
+
+    const std::map<int, int> numbers = line1MusicRoomToTheFire(d);
+    std::set<int> distinct;
+    for (const auto& [block, number] : numbers) {
+        EXPECT_TRUE(number >= 1 && number <= 16) << "block " << block << " shows " << number << d.where();
+        distinct.insert(number);
+    }
+    EXPECT_EQ(distinct.size(), singles.size()) << "every block read, each number its own" << d.where();
+    const nlohmann::json fire = d.look();
+    EXPECT_EQ(fire["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 17, 18, 20})) << d.where();
+    EXPECT_EQ(fire["items"][72]["get"], 1) << "the silver coin" << d.where();
+
+    line1FireToTheCoinSockets(d, numbers);
+    const nlohmann::json unlocked = d.look();
+    EXPECT_EQ(unlocked["puzzles"][41]["zt"], 1) << d.where();
+    for (int side : {149, 150}) EXPECT_EQ(unlocked["doors"][std::to_string(side)], 1) << side << d.where();
+    EXPECT_EQ(d.look()["place"]["room"], 79) << d.where();
+    line1TwoCoinsIntoTheSecretRoom(d, 72);
+    const nlohmann::json secret = d.look();
+    ASSERT_EQ(secret["place"]["room"], 78) << d.where();
+
+    d.step("event 19 in the secret room");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory();
+    const nlohmann::json after = d.look();
+    EXPECT_EQ(after["line"], (nlohmann::json{1, 6, 7, 9, 12, 13, 14, 17, 18, 20, 21})) << d.where();
+    EXPECT_EQ(after["place"]["room"], 79) << "the story leads back out by door 154" << d.where();
+    EXPECT_EQ(after["title"], 1) << "the game goes on until the next click" << d.where();
+    d.step("event 21: the next click ends the game");
+    d.click("602 440");
+    d.frames(2);
+    d.playStory();
+    expectScoredEnding(d, kMainARow, kMainABonus);
+    EXPECT_EQ(d.finish(), 0) << d.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MainEndingA, ::testing::Values(1u, 20270104u));
 
 constexpr size_t kTreasureRow = 5;  // 宝藏结局A in the endings table
 constexpr int kTreasureBonus = 12;
