@@ -201,13 +201,7 @@ inline std::string line1NoteToTheThirdFloor(Driver& d) {
     const std::string tune = d.textOf("mc.r.t_m36.tune");
     d.step("line 1: up to the car of the second floor");
     toView(d, "fx.f3", 2);
-    cross(d, "d5");
-    toView(d, "fx.f3", 3);
-    cross(d, "d55");
-    toView(d, "fx.f1", 2);
-    cross(d, "d67");
-    toView(d, "fx.f4", 2);
-    cross(d, "d70");
+    upToTheSecondFloorsCar(d);
     toView(d, "mc.r.h1", 2);
     d.step("line 1: the ride to the third floor");
     cross(d, "d259");

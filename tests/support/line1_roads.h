@@ -66,6 +66,18 @@ inline void crossSigned(Driver& d, const std::string& door) {
     d.until("input", "1");
 }
 
+// From the first floor's corridor (1:2) up the passage to the second floor, through the west
+// corridor and classroom 2-4 (door 70) to the lift's hall of the second floor (28:1).
+inline void upToTheSecondFloorsCar(Driver& d) {
+    cross(d, "d5");
+    toView(d, "fx.f3", 3);
+    cross(d, "d55");
+    toView(d, "fx.f1", 2);
+    cross(d, "d67");
+    toView(d, "fx.f4", 2);
+    cross(d, "d70");
+}
+
 // The five paintings of the sports store (12:3) put in order by their shown numbers, each
 // picture moved one place right ("向右移") past a smaller neighbour; the portrait opens.
 inline void orderPaintings(Driver& d) {
@@ -202,13 +214,7 @@ inline void line2FollowedToTheTrapdoor(Driver& d) {
     cross(d, "d26");
     toView(d, "fx.f3", 2);
     d.step("line 2 followed: up to the second floor and into the car");
-    cross(d, "d5");
-    toView(d, "fx.f3", 3);
-    cross(d, "d55");
-    toView(d, "fx.f1", 2);
-    cross(d, "d67");
-    toView(d, "fx.f4", 2);
-    cross(d, "d70");
+    upToTheSecondFloorsCar(d);
     d.step("line 2 followed: the trapdoor found");
     tap(d, "602 440");
 }
