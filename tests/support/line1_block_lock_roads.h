@@ -79,7 +79,7 @@ inline void line1ArtRoomBlocks(Driver& d) {
     tap(d, "10 300");
     d.step("line 1: the assemblies split");
     for (int id : line3::carried(d))
-        if (!before.count(id)) fire::split(d, id);
+        if (!before.count(id)) splitAssembly(d, id);
     cross(d, "d125");
 }
 

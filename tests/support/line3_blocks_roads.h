@@ -132,10 +132,7 @@ inline void line3ColourGrooves(Driver& d) {
     d.step("line 3: the assemblies taken out, split");
     for (int id : carried(d)) {
         if (before.count(id)) continue;
-        inspect(d, id);
-        act(d, "ck.fj");
-        EXPECT_EQ(d.look()["message"], "还原成功。") << d.where();
-        act(d, "ck.back");
+        splitAssembly(d, id);
     }
     const std::vector<Assembly> assemblies = assembliesFor(wanted);
     ASSERT_EQ(assemblies.size(), 4u) << "no assemblies fit the panels" << d.where();

@@ -22,30 +22,13 @@ inline void readChairs(Driver& d, ChairLayouts& layouts) {
     layouts[d.look()["place"]["room"].get<int>()] = seats;
 }
 
-// The bar cell that shows item `id`, turning the bar to its page first. The bar shows ten
-// cells a page; a click on a page button and then on a cell would count as a double click on the
-// bar (and inspect the item), so the road waits past that window after turning.
-inline std::string cellOf(Driver& d, int id) {
-    const nlohmann::json bar = d.look()["bar"];
-    for (size_t k = 0; k < bar.size(); ++k) {
-        if (bar[k] != id) continue;
-        const int page = int(k / 10) + 1;
-        if (d.look()["page"] != page) {
-            d.click("wpl.p" + std::to_string(page));
-            d.send("wait 1000");
-        }
-        return "wpl.mc" + std::to_string(k % 10);
-    }
-    ADD_FAILURE() << "item " << id << " is not in the bar" << d.where();
-    return "wpl.mc0";
-}
 inline void hold(Driver& d, int id) {
-    d.click(cellOf(d, id));
+    d.click(barSlot(d, id));
     d.frames(5);
 }
 // A double click on the item's cell opens the inspect view on it.
 inline void inspect(Driver& d, int id) {
-    const std::string cell = cellOf(d, id);
+    const std::string cell = barSlot(d, id);
     d.click(cell);
     d.click(cell);
     d.frames(15);
@@ -226,10 +209,7 @@ inline void line3ToClassroom25(Driver& d, line3::ChairLayouts& layouts) {
     act(d, groove);
     act(d, "10 300");
     d.step("line 3: the assembly split");
-    inspect(d, kYellowLeft);
-    act(d, "ck.fj");
-    EXPECT_EQ(d.look()["message"], "还原成功。") << d.where();
-    act(d, "ck.back");
+    splitAssembly(d, kYellowLeft);
     d.step("line 3: to the second floor's west corridor");
     walkTo(d, 1, 1);
     act(d, "fx.f3", 30);

@@ -19,18 +19,6 @@ inline std::vector<int> blocks(Driver& d) {
         if (item >= kFirstBlock && item <= kLastBlock) found.push_back(item);
     return found;
 }
-// An assembly split back into its blocks in the inspect view.
-inline void split(Driver& d, int assembly) {
-    const std::string at = barSlot(d, assembly);
-    d.click(at);
-    d.click(at);
-    d.frames(15);
-    d.click("ck.fj");
-    d.frames(5);
-    EXPECT_EQ(d.look()["message"], "还原成功。") << d.where();
-    d.click("ck.back");
-    d.frames(5);
-}
 // An arrow or door that the click closing a close-up may have taken: clicked again while the
 // place stays.
 inline void turn(Driver& d, const std::string& target) {
@@ -125,7 +113,7 @@ inline void line4FireGoldKey(Driver& d) {
     }
     act(d, "20 400");
     for (int item : fire::blocks(d))
-        if (std::find(before.begin(), before.end(), item) == before.end()) fire::split(d, item);
+        if (std::find(before.begin(), before.end(), item) == before.end()) splitAssembly(d, item);
     d.step("fire: the bumps puzzle");
     act(d, "fx.f3");
     d.click("mc.r.s_m26");

@@ -96,14 +96,7 @@ inline void line5TheMetalKey(Driver& d) {
     std::vector<int> blocks;
     for (int id : assemblies) {
         const nlohmann::json before = d.look()["bar"];
-        const std::string cell = barSlot(d, id);  // a double click inspects it
-        d.click(cell);
-        d.click(cell);
-        d.frames(15);
-        d.click("ck.fj");
-        d.frames(2);
-        d.click("ck.back");
-        d.frames(2);
+        splitAssembly(d, id);
         blocks.push_back(id);
         for (int part : newItems(before, d.look()["bar"])) blocks.push_back(part);
     }

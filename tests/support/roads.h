@@ -183,6 +183,20 @@ inline std::string barSlot(Driver& d, int id) {
     return "wpl.mc0";
 }
 
+// An assembly from the bar split back into its blocks in the inspect view (a double click on
+// its cell opens it).
+inline void splitAssembly(Driver& d, int assembly) {
+    const std::string at = barSlot(d, assembly);
+    d.click(at);
+    d.click(at);
+    d.frames(15);
+    d.click("ck.fj");
+    d.frames(5);
+    EXPECT_EQ(d.look()["message"], "还原成功。") << d.where();
+    d.click("ck.back");
+    d.frames(5);
+}
+
 // The poker lock's open close-up solved as a player reads it: every card shows a suit, and the
 // one card that never turns (the first or the last; a click tells which) shows the suit all
 // must show.
