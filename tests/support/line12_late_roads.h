@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/miti/chair_board.h"
+#include "support/chair_board_roads.h"
 #include "support/drowning_roads.h"
 
 namespace veskora::testing {
@@ -299,18 +299,6 @@ inline void line1MusicLockToTheMusicRoom(Driver& d, const std::string& tune, con
 }
 
 namespace late {
-// The chair layout a classroom's drawing shows (its frame less one), as the road reads it.
-inline int chairsShown(Driver& d) { return d.frameOf("mc.r.chair") - 1; }
-// The layout a board picture shows: the seats tinted red are its chairs.
-inline int pictureLayout(Driver& d, int p) {
-    std::vector<int> chairs;
-    for (int seat = 0; seat < _31_Chair::kSeats; ++seat) {
-        const std::string line = d.read("print mc.r.m31.pic" + std::to_string(p) + ".seat" + std::to_string(seat));
-        if (line.find(" tint=#ff0000") != std::string::npos) chairs.push_back(seat);
-    }
-    const auto at = std::find(_31_Chair::ch.begin(), _31_Chair::ch.end(), chairs);
-    return at == _31_Chair::ch.end() ? -1 : int(at - _31_Chair::ch.begin());
-}
 // A hand-wheel socket with a wheel in it asks what to do: the first click asks, the second brings
 // the choices, and `line` answers ("转动手轮" 1, "取出手轮" 2).
 inline void wheelPrompt(Driver& d, const std::string& socket, int line) {
@@ -334,7 +322,7 @@ inline void helpedThrough(Driver& d, const std::string& door, int companion) {
 // to the first floor, classroom 1-4 (room 7) on the way to the pool's classroom, character 6
 // climbing in through the small window of classroom 1-3 (room 6), the red hand wheel taken out of
 // the pool's socket (17:7), and through the store and room 2.
-inline void line1MusicRoomToTheCorridor(Driver& d, std::map<int, int>& chairs) {
+inline void line1MusicRoomToTheCorridor(Driver& d, ChairLayouts& chairs) {
     using namespace line12;
     d.step("line 1: from the music room back to the car");
     cross(d, "d124");
@@ -352,13 +340,13 @@ inline void line1MusicRoomToTheCorridor(Driver& d, std::map<int, int>& chairs) {
     cross(d, "d258");
     tap(d, "fx.f1");
     cross(d, "d19");
-    chairs[7] = late::chairsShown(d);
+    readChairs(d, chairs);
     tap(d, "fx.f3");
     cross(d, "d18");
     d.step("line 1: character 6 climbs into classroom 1-3");
     late::helpedThrough(d, "d15", 2);
     toView(d, "fx.f3", 1);
-    chairs[6] = late::chairsShown(d);
+    readChairs(d, chairs);
     toView(d, "fx.f4", 2);
     cross(d, "d16");
     d.step("line 1: the red hand wheel out of the pool's socket");
@@ -374,14 +362,14 @@ inline void line1MusicRoomToTheCorridor(Driver& d, std::map<int, int>& chairs) {
 }
 
 // From the first floor's corridor (1:1): the heart key into classroom 1-2 (room 11) and back.
-inline void line1IntoClassroom12(Driver& d, std::map<int, int>& chairs) {
+inline void line1IntoClassroom12(Driver& d, ChairLayouts& chairs) {
     using namespace line12;
     d.step("line 1: the heart key into classroom 1-2");
     line12::hold(d, 8);
     tap(d, "mc.r.d25");
     cross(d, "d25");
     toView(d, "fx.f4", 2);
-    chairs[11] = late::chairsShown(d);
+    readChairs(d, chairs);
     toView(d, "fx.f3", 1);
     cross(d, "d26");
 }
@@ -390,12 +378,12 @@ inline void line1IntoClassroom12(Driver& d, std::map<int, int>& chairs) {
 // 2-1 (room 29) and 2-2 (room 30), and character 6's second climb into classroom 2-3 (25:1). With
 // character 5 there and a classroom of the first floor left alone, the next click brings the coin
 // scene.
-inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
+inline void line1MorseClassrooms(Driver& d, ChairLayouts& chairs) {
     using namespace line12;
     d.step("line 1: character 5's Morse code for classroom 1-1");
     toView(d, "fx.f1", 3);
     late::helpedThrough(d, "d21", 3);
-    chairs[10] = late::chairsShown(d);
+    readChairs(d, chairs);
     cross(d, "d22");
     toView(d, "fx.f4", 2);
     d.step("line 1: the Morse code of classroom 2-1");
@@ -403,7 +391,7 @@ inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
     toView(d, "fx.f3", 3);
     late::helpedThrough(d, "d71", 3);
     toView(d, "fx.f4", 2);
-    chairs[29] = late::chairsShown(d);
+    readChairs(d, chairs);
     toView(d, "fx.f3", 1);
     cross(d, "d72");
     d.step("line 1: the Morse code of classroom 2-2");
@@ -411,7 +399,7 @@ inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
     cross(d, "d53");
     late::helpedThrough(d, "d77", 3);
     toView(d, "fx.f3", 1);
-    chairs[30] = late::chairsShown(d);
+    readChairs(d, chairs);
     toView(d, "fx.f4", 2);
     cross(d, "d78");
     cross(d, "d54");
@@ -424,58 +412,31 @@ inline void line1MorseClassrooms(Driver& d, std::map<int, int>& chairs) {
 // From the music room to every classroom of the first two floors, each entered and its chair
 // layout read, ending in classroom 2-4 (room 26), where the board stands. Returns each
 // classroom's layout by room.
-inline std::map<int, int> line1MusicRoomToTheClassrooms(Driver& d) {
+inline ChairLayouts line1MusicRoomToTheClassrooms(Driver& d) {
     using namespace line12;
-    std::map<int, int> chairs;
+    ChairLayouts chairs;
     line1MusicRoomToTheCorridor(d, chairs);
     line1IntoClassroom12(d, chairs);
     line1MorseClassrooms(d, chairs);
     toView(d, "fx.f4", 2);
-    chairs[25] = late::chairsShown(d);
+    readChairs(d, chairs);
     toView(d, "fx.f3", 1);
     cross(d, "d64");
     d.step("line 1: classroom 2-4");
     toView(d, "fx.f1", 2);
     cross(d, "d67");
-    chairs[26] = late::chairsShown(d);
+    readChairs(d, chairs);
     return chairs;
 }
 
-// At the board of classroom 2-4 (26:2): the pictures of its first two rows put in the order of
-// the classrooms (first floor 1 to 4, then second floor 1 to 4), each carried to its place by
-// single steps ("向上移", "向左移", "向右移") that leave the places already set alone; the
-// secret door to the platform opens.
-inline void openChairBoard(Driver& d, const std::map<int, int>& chairs) {
+// At the board of classroom 2-4 (26:2), put right by the classrooms' chairs; the secret door to
+// the platform opens.
+inline void openChairBoard(Driver& d, const ChairLayouts& chairs) {
     using namespace line12;
     d.step("line 1: the chair board");
     toView(d, "fx.f4", 2);
     tap(d, "mc.r.s_m31");
-    std::vector<int> board;
-    for (int p = 0; p < _31_Chair::kPictures; ++p) board.push_back(late::pictureLayout(d, p));
-    const int columns = _31_Chair::kColumns;
-    auto move = [&](int p, int choice, int to) {
-        d.click("mc.r.m31.pic" + std::to_string(p));
-        d.frames(2);
-        const std::string line = "s" + std::to_string(choice);
-        d.click(line);  // the choices come up
-        d.frames(2);
-        d.click(line);
-        d.frames(2);
-        std::swap(board[size_t(p)], board[size_t(to)]);
-    };
-    for (int k = 0; k < _31_Chair::kClassrooms; ++k) {
-        const int wanted = chairs.at(_31_Chair::room[size_t(k)]);
-        int p = int(std::find(board.begin(), board.end(), wanted) - board.begin());
-        ASSERT_LT(p, _31_Chair::kPictures) << "no picture shows layout " << wanted << d.where();
-        while (p != k) {
-            int to = p - 1, choice = 3;  // left
-            if (p / columns > k / columns && p % columns < k % columns) to = p + 1, choice = 4;
-            else if (p / columns > k / columns && p % columns == k % columns) to = p - columns, choice = 1;
-            move(p, choice, to);
-            p = to;
-        }
-    }
-    d.until("input", "1");
+    arrangeChairBoard(d, chairs);
 }
 
 // On the platform after the arrows (27:1): the red hand wheel into the compartment's socket (the

@@ -175,7 +175,7 @@ inline void line3ToThePaperclip(Driver& d) {
 // With the paperclip on line 3, to the last classroom the board waits for, 1-3 (6): by classroom
 // 1-4's bolted door to the first floor's west corridor, where character 4, asked at the locked
 // door 15, picks its lock with the paperclip. The chairs stand in view 1.
-inline void line3ToClassroom6(Driver& d, line3::ChairLayouts& layouts) {
+inline void line3ToClassroom6(Driver& d, ChairLayouts& layouts) {
     using namespace line3;
     d.step("line 3: by classroom 1-4 to the west corridor");
     walkTo(d, 1, 7);

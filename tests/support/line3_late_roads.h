@@ -2,26 +2,12 @@
 #include <map>
 #include <string>
 
+#include "support/chair_board_roads.h"
 #include "support/line3_roads.h"
 
 namespace veskora::testing {
 
 namespace line3 {
-// The chair layouts the classrooms show, by room, each as its 30 seats in order, '1' where a
-// chair stands: the targets of the chair board in room 26.
-using ChairLayouts = std::map<int, std::string>;
-
-// The layout the classroom's `chair` clip in view draws: its seats, taken or empty.
-inline void readChairs(Driver& d, ChairLayouts& layouts) {
-    std::string seats;
-    for (const std::string& line : d.tree("mc.r.chair")) {
-        if (line.find("name=seat") == std::string::npos) continue;
-        seats += line.find("symbol=ChairSeatTaken") != std::string::npos ? '1' : '0';
-    }
-    ASSERT_EQ(seats.size(), 30u) << "no chair layout in this view" << d.where();
-    layouts[d.look()["place"]["room"].get<int>()] = seats;
-}
-
 inline void hold(Driver& d, int id) {
     d.click(barSlot(d, id));
     d.frames(5);
@@ -72,7 +58,7 @@ inline void line3LabToTheCar(Driver& d) {
 
 // From the car's panel down to the first floor and into classroom 1-4 beside the car, whose chair
 // layout is read; back into the car.
-inline void line3CarToClassroom7(Driver& d, line3::ChairLayouts& layouts) {
+inline void line3CarToClassroom7(Driver& d, ChairLayouts& layouts) {
     using namespace line3;
     d.step("line 3: the ride to the first floor");
     through(d, "d258");
@@ -87,7 +73,7 @@ inline void line3CarToClassroom7(Driver& d, line3::ChairLayouts& layouts) {
 // From the car's panel up to the second floor, where the spade key opens door 69 into classroom
 // 2-4: the chair board stands in its view 2, the chairs and the statue that blocks the far door
 // in view 1. Leaves the player at the board.
-inline void line3CarToClassroom26(Driver& d, line3::ChairLayouts& layouts) {
+inline void line3CarToClassroom26(Driver& d, ChairLayouts& layouts) {
     using namespace line3;
     d.step("line 3: the ride to the second floor");
     through(d, "d255");
@@ -110,7 +96,7 @@ inline void line3CarToClassroom26(Driver& d, line3::ChairLayouts& layouts) {
 // east corridors, the heart key on the infirmary's door (its sign's question answered "打开"), the
 // infirmary to the central corridor and the heart key again on the classroom's door. The chairs
 // stand in its view 2.
-inline void line3Classroom26ToClassroom11(Driver& d, line3::ChairLayouts& layouts) {
+inline void line3Classroom26ToClassroom11(Driver& d, ChairLayouts& layouts) {
     using namespace line3;
     d.step("line 3: back by the car to the third floor");
     through(d, "d70");
@@ -156,7 +142,7 @@ inline void line3Classroom26ToClassroom11(Driver& d, line3::ChairLayouts& layout
 // view 1. That room's own doors are locked and its way up (the opened passage) stands in a view
 // no arrow reaches, so the player leaves it as a player would: by the big map's walk to 2-1,
 // which takes the passage up (29:5).
-inline void line3Classroom11ToTheTrap(Driver& d, line3::ChairLayouts& layouts) {
+inline void line3Classroom11ToTheTrap(Driver& d, ChairLayouts& layouts) {
     using namespace line3;
     d.step("line 3: from classroom 1-2 back to the east corridors");
     act(d, "fx.f3", 30);
@@ -195,7 +181,7 @@ inline void line3Classroom11ToTheTrap(Driver& d, line3::ChairLayouts& layouts) {
 // split in the inspect view, it gives the single block. Then down by the map's walk to the first
 // floor's central corridor, up its stairs to the second floor's, where the heart key opens the
 // west corridor. The chairs stand in view 2 of the classroom.
-inline void line3ToClassroom25(Driver& d, line3::ChairLayouts& layouts) {
+inline void line3ToClassroom25(Driver& d, ChairLayouts& layouts) {
     using namespace line3;
     constexpr int kYellowLeft = 45;
     d.step("line 3: the assembly with the yellow block in the art room's grooves");

@@ -33,7 +33,7 @@ TEST_P(Line3Classrooms, FromTheLabTheCarReachesClassroom1And4AndTheBoardOfClassr
     EXPECT_EQ(car["place"]["room"], 47) << d.where();
     EXPECT_EQ(car["place"]["cam"], 2) << d.where();
     EXPECT_EQ(car["lift"], 3) << d.where();
-    line3::ChairLayouts layouts;
+    ChairLayouts layouts;
     line3CarToClassroom7(d, layouts);
     EXPECT_EQ(d.look()["place"]["cam"], 2) << "back at the car's panel" << d.where();
     line3CarToClassroom26(d, layouts);

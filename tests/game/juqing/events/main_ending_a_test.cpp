@@ -92,7 +92,7 @@ TEST_P(Line1Late, FromTheQuakeThroughTheStoreTheMusicRoomAndThePlatformToTheFire
     EXPECT_EQ(music["party"][5], 1) << "character 5 joins in the music room" << d.where();
     EXPECT_EQ(music["message"], "新目标：解开电视机关") << d.where();
 
-    const std::map<int, int> chairs = line1MusicRoomToTheClassrooms(d);
+    const ChairLayouts chairs = line1MusicRoomToTheClassrooms(d);
     const nlohmann::json classrooms = d.look();
     EXPECT_EQ(chairs.size(), size_t(_31_Chair::kClassrooms)) << d.where();
     const nlohmann::json visited = classrooms["map"]["visited"];
@@ -210,7 +210,7 @@ TEST_P(TreasureA, WithCharacter5ClassroomOneTwoLeftAloneBringsTheCoinSceneWhoseG
     TempDir dir;
     Driver d(dir, GetParam(), "宝藏结局A");
     toTheMusicRoom(d);
-    std::map<int, int> chairs;
+    ChairLayouts chairs;
     line1MusicRoomToTheCorridor(d, chairs);
     line1MorseClassrooms(d, chairs);
     d.step("the coin scene");

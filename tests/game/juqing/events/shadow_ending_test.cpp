@@ -17,7 +17,7 @@ constexpr int kSilverCoin = 72;
 // From the menu to the control room by line 3's stretches.
 void line3ToTheControlRoom(Driver& d) {
     line3FromTheMenuToTheLab(d);
-    line3::ChairLayouts layouts;
+    ChairLayouts layouts;
     line3LabToTheCar(d);
     line3CarToClassroom7(d, layouts);
     line3CarToClassroom26(d, layouts);
