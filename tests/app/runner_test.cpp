@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -339,8 +340,30 @@ TEST_F(RunnerTest, OutputIsFlushedAfterEveryCommand) {
         EXPECT_NE(std::find(log.flushedAt.begin(), log.flushedAt.end(), at), log.flushedAt.end()) << at;
 }
 
+// The temporary directory pointed at a fresh one of its own while it lives, so that no run of
+// another test, in parallel, makes or removes a scratch directory where this test looks.
+class OwnTempDir {
+public:
+    explicit OwnTempDir(const fs::path& path) : path_(path) {
+        if (const char* was = std::getenv("TMPDIR")) was_ = was;
+        fs::create_directories(path_);
+        setenv("TMPDIR", path_.c_str(), 1);
+    }
+    ~OwnTempDir() {
+        if (was_) setenv("TMPDIR", was_->c_str(), 1);
+        else unsetenv("TMPDIR");
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+
+private:
+    fs::path path_;
+    std::optional<std::string> was_;
+};
+
 TEST_F(RunnerTest, WithoutADataDirTheRunUsesAScratchDirectoryAndRemovesIt) {
     opts.dataDir.reset();
+    const OwnTempDir tmp(dir.string() + "-tmp");
     auto before = [] {
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
