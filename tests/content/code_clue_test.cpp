@@ -31,7 +31,6 @@ struct CodeClue {
 
 void PrintTo(const CodeClue& c, std::ostream* os) { *os << c.lock << "_" << c.code << "_in_" << c.symbol << "_" << c.frame; }
 
-// Puzzle 50's "39175" comes with the stove's metal plate, built with the fourth puzzle group.
 const CodeClue kCodes[] = {
     {"screen0", "6428", "RoomView_74", "1", "", "", 1},
     {"screen1", "5093", "RoomView_32", "5", "m13_1", "2", 1},  // the completed eye picture
@@ -39,6 +38,7 @@ const CodeClue kCodes[] = {
     {"screen2", "8136", "RoomView_36", "3", "m37_p2", "2", 1},  // lock 57 opened, beside note 41
     {"lock48", "573", "RoomView_34", "2", "", "", 1},
     {"lock57", "748", "ItemPic", "16", "mc", "2", 3},  // the tile's back, in the inspect view
+    {"lock50", "39175", "ItemPic", "70", "mc", "2", 3},  // the paper under the melted plate, inspected
     {"lock60", "0531", "Jq_Pic", "发现密码", "", "", 1},
     {"box24", "617254938", "RoomView_87", "5", "", "", 1},
 };
