@@ -67,6 +67,16 @@ const std::array<rt::Clip*, Wpl::gz_total>& barCells() {
 
 rt::Clip* cell(int c) { return barCells()[size_t(c)]; }
 
+// The bar's page button k (1-based), kept like the cells.
+rt::Clip* pageButton(int k) {
+    static KeptParts buttons([] {
+        std::vector<std::string> paths;
+        for (int p = 1; p <= Wpl::t_page; ++p) paths.push_back(barPart("p", p));
+        return paths;
+    }());
+    return dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
+}
+
 bool taking() {
     const double in = inputState();
     return in == Input::Free || in == Input::Inspect || in == Input::CloseUp;
@@ -197,13 +207,8 @@ void Wpl::showItem(int p) {
         if (auto state = shown->child<rt::Clip>("mc")) state->gotoAndStop(it->zt);
         runSpecial(*it);
     }
-    static KeptParts buttons([] {
-        std::vector<std::string> paths;
-        for (int k = 1; k <= t_page; ++k) paths.push_back(barPart("p", k));
-        return paths;
-    }());
     for (int k = 1; k <= t_page; ++k) {
-        auto* button = dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
+        auto* button = pageButton(k);
         if (!button) continue;
         if (k == page)
             button->tint = rt::Tint{0x333333, 1};
@@ -291,13 +296,8 @@ void Wpl::changePage(const rt::Event& e) { changePage(e.stageX, e.stageY); }
 
 void Wpl::changePage(double x, double y) {
     if (!taking()) return;
-    static KeptParts buttons([] {
-        std::vector<std::string> paths;
-        for (int k = 1; k <= t_page; ++k) paths.push_back(barPart("p", k));
-        return paths;
-    }());
     for (int k = 1; k <= t_page; ++k) {
-        auto* button = dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
+        auto* button = pageButton(k);
         if (!button || !button->hitTestPoint(x, y, true)) continue;
         if (!itemTips) sub_now_item();
         if (k == page) return;

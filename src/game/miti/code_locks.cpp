@@ -372,7 +372,7 @@ void _35_DoorControlSystem::confirm(rt::DisplayObject* pad) {
 // A click on a screen still standing: it sparks and does not let the player by.
 void _35_DoorControlSystem::touchScreen(const Click& click) {
     const Door* doors = gameDoors();
-    const rt::Clip* view = Screen::clip(ui::kViewLayer);
+    const rt::Clip* view = Screen::viewLayer();
     if (!doors || !view) return;
     for (const auto& [id, screen] : numberedChildren(*view, "dm", 0, Door::kSides)) {
         if (doors->state(id) == kOpen || !hit(screen, click.x, click.y, true)) continue;

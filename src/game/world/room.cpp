@@ -228,7 +228,7 @@ void Room::roomTurn(const Click& click) {
     if (!doorTable) return;
     Door& doors = *doorTable;
     doors.door = -1;
-    rt::Clip* view = Screen::clip(ui::kViewLayer);
+    rt::Clip* view = Screen::viewLayer();
     if (!view || !inScene(click)) return;
     int id = Door::kSides;
     for (const auto& [n, clip] : numberedChildren(*view, "d", 1, Door::kSides))

@@ -25,7 +25,7 @@ int unlitSign(const Door& doors, int side) {
 }  // namespace
 
 int _5_XingZuoMen::trigger(const PlotContext& context) {
-    rt::Clip* view = Screen::clip(ui::kViewLayer);
+    rt::Clip* view = Screen::viewLayer();
     if (!context.door || !view) return 0;
     Door& doors = *context.door;
     for (const auto& [id, clip] : numberedChildren(*view, "d", 1, Door::kSides)) {
