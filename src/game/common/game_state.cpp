@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/state_json.h"
+
 namespace veskora {
 namespace {
 
@@ -108,13 +110,14 @@ nlohmann::json snapshotValue(const rt::Value& v) {
         case rt::Value::Type::Text: return v.asText();
         case rt::Value::Type::Bytes: return {{"bytes", v.size()}};
         case rt::Value::Type::Array: {
-            nlohmann::json out = nlohmann::json::array();
+            nlohmann::json out = snapshotArray(v.arr().size());
             for (const auto& entry : v.arr()) out.push_back(snapshotValue(entry));
             return out;
         }
         case rt::Value::Type::Record: {
             nlohmann::json out = nlohmann::json::object();
-            for (const auto& [key, entry] : v.rec()) out[key] = snapshotValue(entry);
+            auto& fields = out.get_ref<nlohmann::json::object_t&>();
+            for (const auto& [key, entry] : v.rec()) fields.insert_or_assign(key, snapshotValue(entry));
             return out;
         }
     }

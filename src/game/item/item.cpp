@@ -4,6 +4,7 @@
 
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_json.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -25,11 +26,11 @@ constexpr const char* kWorld = "一般";  // the one world of the game
 
 // The runner's `items`: per id what a player's actions change.
 void snapshot(nlohmann::json& state) {
-    nlohmann::json items = nlohmann::json::array();
+    nlohmann::json items = snapshotArray(GameObjects::_item ? GameObjects::_item->size() : 0);
     if (GameObjects::_item)
         for (const auto& it : *GameObjects::_item)
-            items.push_back({{"get", it->get}, {"zt", it->zt}, {"chance", it->chance}, {"p", snapshotValue(it->p)}});
-    state["items"] = items;
+            items.push_back(snapshotObject("chance", it->chance, "get", it->get, "p", snapshotValue(it->p), "zt", it->zt));
+    state["items"] = std::move(items);
 }
 
 // What the slot record keeps of every item, and the items' snapshot.

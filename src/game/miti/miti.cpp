@@ -8,6 +8,7 @@
 #include "game/common/autosave.h"
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_json.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -31,11 +32,12 @@ constexpr char kChoiceStep[] = "showSelect";
 
 void snapshot(nlohmann::json& state) {
     state["puzzle"] = {{"selected", Miti::now_miti}, {"memory", memory.value()}, {"open", Miti::openCloseUp()}};
-    nlohmann::json all = nlohmann::json::array();
+    nlohmann::json all = snapshotArray(GameObjects::_miti ? GameObjects::_miti->size() : 0);
     if (GameObjects::_miti)
         for (const auto& m : *GameObjects::_miti)
-            all.push_back({{"zt", snapshotNumber(m->zt)}, {"re", snapshotValue(m->re)}, {"re_arr", snapshotValue(m->re_arr)}});
-    state["puzzles"] = all;
+            all.push_back(snapshotObject("re", snapshotValue(m->re), "re_arr", snapshotValue(m->re_arr), "zt",
+                                         snapshotNumber(m->zt)));
+    state["puzzles"] = std::move(all);
 }
 
 // `re_arr` is kept three array levels deep at most, so a copy of the value is a copy of

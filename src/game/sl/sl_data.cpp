@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -80,10 +81,14 @@ const SlotCounts& gameCounts() {
 
 }  // namespace
 
-std::set<std::string> SL_data::keys() {
-    std::set<std::string> keys = {"saved", "b_d"};
-    for (const StateGroup& group : GameState::groups())
-        for (const StateField& field : group.fields) keys.insert(field.key);
+const std::set<std::string>& SL_data::keys() {
+    // Every field registers before the run starts, and every slot check asks for them.
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> all = {"saved", "b_d"};
+        for (const StateGroup& group : GameState::groups())
+            for (const StateField& field : group.fields) all.insert(field.key);
+        return all;
+    }();
     return keys;
 }
 
@@ -105,7 +110,20 @@ void SL_data::write(rt::Store& store) {
     store.data = std::move(record);
 }
 
-bool SL_data::fits(const rt::Store& store) { return !store.damaged && slotRecordFits(store.data, gameCounts(), keys()); }
+bool SL_data::fits(const rt::Store& store) {
+    if (store.damaged) return false;
+    // The slots are asked about on every redraw of the dialog and every state the runner
+    // prints; a record is checked again only when it is not the one checked last.
+    struct Checked {
+        rt::Value record;
+        bool fits;
+    };
+    static std::map<std::string, Checked> last;
+    auto it = last.find(store.name);
+    if (it == last.end() || !(it->second.record == store.data))
+        it = last.insert_or_assign(store.name, Checked{store.data, slotRecordFits(store.data, gameCounts(), keys())}).first;
+    return it->second.fits;
+}
 
 void SL_data::load(const rt::Value& record) {
     TipsBox::clearAll();  // off the screen too: the record brings no box back

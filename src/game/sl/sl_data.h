@@ -25,7 +25,7 @@ public:
     // Whether a slot holds a saved game a load can apply whole; a damaged file never does.
     static bool fits(const rt::Store& store);
     // The keys a save writes: `saved`, `b_d` and the keys of every registered field.
-    static std::set<std::string> keys();
+    static const std::set<std::string>& keys();
 };
 
 }  // namespace veskora

@@ -71,6 +71,10 @@ bool isOpen(const rt::Clip* map) { return map && map->currentFrame() == mp::kOpe
 
 rt::Clip* planOf(rt::Container* map) { return clipIn(map, mp::kPlan); }
 
+rt::Container* iconAt(const std::vector<rt::DisplayObject*>& icons, int side) {
+    return side >= 0 && size_t(side) < icons.size() && icons[size_t(side)] ? icons[size_t(side)]->asContainer() : nullptr;
+}
+
 // The icon frame of door i (the odd side) by the states of both sides; 0 leaves it as it is.
 int iconFrame(const Door& door, int i) {
     auto keyOr1 = [&](int side) { return door.side(side).key != -1 ? door.side(side).key : mp::kIconLocked; };
@@ -253,8 +257,9 @@ void Map::mapShow(rt::Clip* clip, Door& door, bool big) {
     }
     plan->gotoAndStop(mp::planFrame(floor));
 
-    for (int r = 1; r <= Room::total; ++r) {
-        rt::Container* marker = containerIn(plan, clipName("m", r));
+    // The plan holds a marker per room and an icon per door: each is found in one pass.
+    for (const auto& [r, drawn] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+        rt::Container* marker = drawn->asContainer();
         if (!marker) continue;
         marker->alpha = room[size_t(r)] ? 1 : 0;
         // Only the room the player is in pulses (below); an unvisited marker is not seen at all.
@@ -262,15 +267,15 @@ void Map::mapShow(rt::Clip* clip, Door& door, bool big) {
             if (room[size_t(r)]) tint(body, kVisited);
             body->gotoAndStop(1);
         }
-        for (int v = 1; v <= mp::kViewDots; ++v)
-            if (auto dot = marker->child(clipName("c", v))) dot->alpha = 0;
+        for (const auto& [v, dot] : numberedChildren(*marker, "c", 1, mp::kViewDots + 1)) dot->alpha = 0;
     }
+    const std::vector<rt::DisplayObject*> icons = numberedTable(*plan, "d", Door::kSides);
     for (int i = 1; i < Door::kSides; i += 2)
-        if (rt::Clip* icon = clipIn(plan, clipName("d", i)))
+        if (auto* icon = dynamic_cast<rt::Clip*>(icons[size_t(i)]))
             if (const int frame = iconFrame(door, i)) icon->gotoAndStop(frame);
     for (int k = 1; k <= Door::kSigns; ++k)
         for (int side : door.letter[size_t(k)].sides)
-            if (rt::Clip* glyph = clipIn(containerIn(plan, clipName("d", side)), mp::kGlyph)) {
+            if (rt::Clip* glyph = clipIn(iconAt(icons, side), mp::kGlyph)) {
                 glyph->gotoAndStop(k + 1);
                 tint(glyph->child(mp::kGlyph).get(), door.letter[size_t(k)].active ? kLit : kUnlit);
             }
@@ -313,13 +318,13 @@ void Map::doorShow(rt::Clip* clip, Door& door) {
     rt::Clip* plan = planOf(clip);
     if (!plan) return;
     const bool all = floor != 0 && revealed(*this, floor);
+    const std::vector<rt::DisplayObject*> markers = numberedTable(*plan, "m", Room::total + 1);
     auto shown = [&](int r) {
-        auto marker = plan->child(clipName("m", r));
+        rt::DisplayObject* marker = r >= 0 && r <= Room::total ? markers[size_t(r)] : nullptr;
         return marker && marker->alpha == 1;
     };
-    for (int i = 1; i < Door::kSides; i += 2)
-        if (auto icon = plan->child(clipName("d", i)))
-            icon->alpha = all || shown(door.side(i).room) || shown(door.side(i + 1).room) ? 1 : 0;
+    for (const auto& [i, icon] : numberedChildren(*plan, "d", 1, Door::kSides))
+        if (i % 2 == 1) icon->alpha = all || shown(door.side(i).room) || shown(door.side(i + 1).room) ? 1 : 0;
 }
 
 void Map::diuQi(rt::Clip* clip, double width, double height, double factor) {

@@ -7,6 +7,7 @@
 
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_json.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -39,16 +40,17 @@ void snapshot(nlohmann::json& state) {
         return;
     }
     nlohmann::json doors = nlohmann::json::object(), crossed = nlohmann::json::array();
-    for (int id = 1; id < Door::kSides; ++id) {
-        if (!door->side(id).exists) continue;
-        doors[std::to_string(id)] = int(door->state(id));
-        if (door->zt[size_t(id)]) crossed.push_back(id);
-    }
+    auto& sides = doors.get_ref<nlohmann::json::object_t&>();
+    for (const auto& [key, id] : numberKeys<Door::kSides - 1>())
+        if (door->side(id).exists) sides.emplace_hint(sides.end(), key, int(door->state(id)));
+    for (int id = 1; id < Door::kSides; ++id)
+        if (door->side(id).exists && door->zt[size_t(id)]) crossed.push_back(id);
     nlohmann::json signs = nlohmann::json::object();
-    for (int k = 1; k <= Door::kSigns; ++k) signs[std::to_string(k)] = door->letter[size_t(k)].active;
-    state["doors"] = doors;
-    state["crossed"] = crossed;
-    state["signs"] = signs;
+    auto& lit = signs.get_ref<nlohmann::json::object_t&>();
+    for (const auto& [key, k] : numberKeys<Door::kSigns>()) lit.emplace_hint(lit.end(), key, door->letter[size_t(k)].active);
+    state["doors"] = std::move(doors);
+    state["crossed"] = std::move(crossed);
+    state["signs"] = std::move(signs);
     state["lift"] = gameRoom() ? nlohmann::json(gameRoom()->liftFloor()) : nlohmann::json();
 }
 
