@@ -20,6 +20,20 @@ TEST(SlotRecordKeys, EveryRegisteredFieldHasARecordKey) {
 
 using SlotSave = SlotGame;
 
+// The check of a slot is kept for its record: a change in place is checked again.
+TEST_F(SlotSave, ARecordChangedInPlaceIsCheckedAgain) {
+    startPlaying(Mode::MainGame);
+    dress();
+    rt::Store store("veskora4");
+    SL_data::write(store);
+    ASSERT_TRUE(SL_data::fits(store));
+    const rt::Value room = std::as_const(store.data)["room"];
+    store.data["room"] = -5;
+    EXPECT_FALSE(SL_data::fits(store));
+    store.data["room"] = room;
+    EXPECT_TRUE(SL_data::fits(store));
+}
+
 // Key by key, what the record keeps of the game now is what it kept when slot 3 was saved.
 void expectSameGame(const rt::Value& before, const char* how) {
     const rt::Value now = GameState::save();
