@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "runtime/runtime.h"
 #include "support/line5_b_roads.h"
 
@@ -8,13 +10,13 @@ namespace {
 using namespace veskora;
 using namespace veskora::testing;
 
-// The game's hooks, the snapshot also telling the virtual time the run has covered.
+// The game's hooks, the runner's state also telling the virtual time the run has covered.
 GameHooks timedHooks() {
     GameHooks hooks = gameHooks();
-    hooks.snapshot = [base = hooks.snapshot] {
-        nlohmann::json state = base();
-        state["virtualMs"] = rt::Runtime::current().nowMs();
-        return state;
+    hooks.snapshotText = [base = hooks.snapshotText] {
+        const std::string state = base();  // an object: the time goes in as its first key
+        return "{\"virtualMs\":" + std::to_string(rt::Runtime::current().nowMs()) + (state.size() > 2 ? "," : "") +
+               state.substr(1);
     };
     return hooks;
 }

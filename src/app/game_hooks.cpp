@@ -21,6 +21,7 @@ GameHooks gameHooks() {
         rt.stage().addChild(root);
     };
     hooks.snapshot = [] { return snapshot(); };
+    hooks.snapshotText = [] { return snapshotText(); };
     hooks.snapshotFor = [](const std::string& key) { return snapshotFor(key); };
     return hooks;
 }

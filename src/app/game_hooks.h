@@ -12,8 +12,11 @@ namespace veskora {
 struct GameHooks {
     std::function<void(rt::Runtime&, const LaunchOptions&)> boot;
     std::function<nlohmann::json()> snapshot;
-    // Optional: a cheaper snapshot that holds at least the top-level key asked for (`until`).
-    std::function<nlohmann::json(const std::string&)> snapshotFor;
+    // Optional: the same snapshot written straight as JSON text (`state`).
+    std::function<std::string()> snapshotText;
+    // Optional: a cheaper snapshot, as JSON text, that holds at least the top-level key asked
+    // for (`until`).
+    std::function<std::string(const std::string&)> snapshotFor;
 };
 
 GameHooks gameHooks();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/state_path.h"
 #include "render/png.h"
 #include "runtime/clip.h"
 #include "runtime/text.h"
@@ -109,26 +110,6 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// The value at a dotted path of the snapshot ("story.event", "choices.0"), or null when absent.
-const nlohmann::json* atPath(const nlohmann::json& root, const std::string& path) {
-    const nlohmann::json* at = &root;
-    for (const std::string& key : split(path, '.')) {
-        if (at->is_object()) {
-            auto it = at->find(key);
-            if (it == at->end()) return nullptr;
-            at = &*it;
-        } else if (at->is_array() && !key.empty() &&
-                   std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            size_t i = std::stoul(key);
-            if (i >= at->size()) return nullptr;
-            at = &(*at)[i];
-        } else {
-            return nullptr;
-        }
-    }
-    return at;
-}
-
 // Every index of the path fits a size_t: the snapshot is never searched with one that does not.
 void checkPath(const std::string& path) {
     for (const std::string& key : split(path, '.')) {
@@ -202,6 +183,7 @@ private:
     std::string pathOf(const rt::DisplayObject& obj) const;
     std::string typeOf(const rt::DisplayObject& obj) const;
     void printTree(const rt::DisplayObject& obj, int depth);
+    std::string stateText() const;  // the game's state as JSON text
 
     Session& session_;
     rt::Runtime& rt_;
@@ -353,14 +335,14 @@ void Runner::until(const Args& a) {
     }
     const std::string top = path.substr(0, path.find('.'));
     for (int frame = 0;; ++frame) {
-        const nlohmann::json state = hooks_.snapshotFor ? hooks_.snapshotFor(top) : hooks_.snapshot();
-        const nlohmann::json* found = atPath(state, path);
-        if (found && *found == wanted) return;
+        const std::string state = hooks_.snapshotFor ? hooks_.snapshotFor(top) : stateText();
+        const std::optional<std::string_view> found = textAtPath(state, path);
+        if (found && nlohmann::json::parse(*found) == wanted) return;
         if (rt_.host().exitRequested) return;
         if (frame == limit)
             throw CommandError{"until " + path + ": wanted " + dumped(wanted) + ", found " +
-                               (found ? dumped(*found) : std::string("nothing")) + " after " + std::to_string(limit) +
-                               " frames"};
+                               (found ? dumped(nlohmann::json::parse(*found)) : std::string("nothing")) + " after " +
+                               std::to_string(limit) + " frames"};
         rt_.runFrames(1);
     }
 }
@@ -426,7 +408,9 @@ void Runner::print(const Args& a) {
     out_ << '\n';
 }
 
-void Runner::state(const Args&) { out_ << dumped(hooks_.snapshot()) << '\n'; }
+std::string Runner::stateText() const { return hooks_.snapshotText ? hooks_.snapshotText() : dumped(hooks_.snapshot()); }
+
+void Runner::state(const Args&) { out_ << stateText() << '\n'; }
 
 void Runner::tree(const Args& a) { printTree(a.words.empty() ? rt_.stage() : find(a.words[0]), 0); }
 

@@ -30,12 +30,13 @@ TEST(UntilSnapshot, ThePartBuiltForAPathHoldsWhatTheWholeStateHolds) {
     std::vector<std::string> faults;
     GameHooks hooks = gameHooks();
     hooks.snapshotFor = [&](const std::string& key) {
-        nlohmann::json part = snapshotFor(key);
+        const std::string text = snapshotFor(key);
+        const nlohmann::json part = nlohmann::json::parse(text);
         const nlohmann::json whole = snapshot();
         if (part.value(key, nlohmann::json()) != whole.value(key, nlohmann::json()))
             faults.push_back(key + ": " + part.value(key, nlohmann::json()).dump() + " against " + whole[key].dump());
         checked.insert(key);
-        return part;
+        return text;
     };
     // The tutorial's scenarios in one run, as they are played; the others alone (those that need
     // their harness's set-up end early, having waited on what they could).
@@ -55,7 +56,7 @@ TEST(UntilSnapshot, ThePartBuiltForAPathHoldsWhatTheWholeStateHolds) {
 TEST(UntilSnapshot, AKeyNoSubsystemWritesGivesTheWholeState) {
     TempDir dir;
     LiveGame game(dir);
-    const nlohmann::json part = snapshotFor("no such key");
+    const nlohmann::json part = nlohmann::json::parse(snapshotFor("no such key"));
     EXPECT_FALSE(part.contains("no such key"));
     EXPECT_EQ(part, snapshot());
 }

@@ -4,6 +4,7 @@
 
 #include "game/camera/photo.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -15,9 +16,9 @@ namespace {
 
 bool freeOrCloseUp() { return inputState() == Input::Free || inputState() == Input::CloseUp; }
 
-void snapshot(nlohmann::json& state) {
-    state["photos"] = Album::p.size();
-    state["album"] = Album::zt == 0 ? nlohmann::json() : nlohmann::json{{"page", Album::page}, {"zt", Album::zt}};
+void snapshot(StateWriter& state) {
+    state.field("photos", Album::p.size());
+    state.field("album", Album::zt == 0 ? nlohmann::json() : nlohmann::json{{"page", Album::page}, {"zt", Album::zt}});
 }
 
 // The photos belong to the game and are kept in the slot record as JPEG bytes; the page shown

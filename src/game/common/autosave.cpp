@@ -1,8 +1,7 @@
 #include "game/common/autosave.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/services.h"
 
 namespace veskora {
@@ -12,7 +11,7 @@ int AutoSaveHook::requests = 0;
 namespace {
 
 const bool registered = GameState::add({"AutoSave", Lifetime::Game, {}, {transient(AutoSaveHook::requests)},
-                                        [](nlohmann::json& state) { state["autosaves"] = AutoSaveHook::requests; }});
+                                        [](StateWriter& state) { state.field("autosaves", AutoSaveHook::requests); }});
 
 }  // namespace
 

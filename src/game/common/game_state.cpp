@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/common/state_json.h"
+#include "game/common/state_writer.h"
 
 namespace veskora {
 namespace {
@@ -55,33 +55,33 @@ void GameState::load(const rt::Value& record) {
         for (const StateField& f : group.fields) f.load(record[f.key]);
 }
 
-nlohmann::json GameState::snapshot() {
-    nlohmann::json state = nlohmann::json::object();
+std::string GameState::snapshotText() {
+    StateWriter state;
     for (const StateGroup& group : groups())
         if (group.snapshot) group.snapshot(state);
-    return state;
+    return state.text();
 }
 
-nlohmann::json GameState::snapshotFor(const std::string& key) {
+nlohmann::json GameState::snapshot() { return nlohmann::json::parse(snapshotText()); }
+
+std::string GameState::snapshotFor(const std::string& key) {
     // Which group writes which key, learnt from a whole snapshot built group by group; a later
     // group's key stands, as it would in the whole snapshot.
     static std::map<std::string, size_t> writers;
     if (auto it = writers.find(key); it != writers.end()) {
-        nlohmann::json part = nlohmann::json::object();
+        StateWriter part;
         groups()[it->second].snapshot(part);
-        if (part.contains(key)) return part;
+        if (part.wrote(key)) return part.text();
     }
-    nlohmann::json state = nlohmann::json::object();
+    StateWriter state;
     for (size_t i = 0; i < groups().size(); ++i) {
         if (!groups()[i].snapshot) continue;
-        nlohmann::json part = nlohmann::json::object();
-        groups()[i].snapshot(part);
-        for (auto& [k, value] : part.items()) {
-            writers[k] = i;
-            state[k] = std::move(value);
-        }
+        const size_t before = state.keys().size();
+        groups()[i].snapshot(state);
+        const std::vector<std::string> keys = state.keys();
+        for (size_t k = before; k < keys.size(); ++k) writers[keys[k]] = i;
     }
-    return state;
+    return state.text();
 }
 
 rt::Value toValue(int v) { return v; }
@@ -95,33 +95,5 @@ void fromValue(const rt::Value& in, double& v) { v = in.asNumber(v); }
 void fromValue(const rt::Value& in, bool& v) { v = in.asBool(v); }
 void fromValue(const rt::Value& in, std::string& v) { v = in.asText(v); }
 void fromValue(const rt::Value& in, rt::Value& v) { v = in; }
-
-nlohmann::json snapshotNumber(double d) {
-    if (d == std::trunc(d) && std::abs(d) < 9e15) return static_cast<int64_t>(d);
-    return d;
-}
-
-nlohmann::json snapshotValue(const rt::Value& v) {
-    switch (v.type()) {
-        case rt::Value::Type::Absent:
-        case rt::Value::Type::Null: return nullptr;
-        case rt::Value::Type::Bool: return v.asBool();
-        case rt::Value::Type::Number: return snapshotNumber(v.asNumber());
-        case rt::Value::Type::Text: return v.asText();
-        case rt::Value::Type::Bytes: return {{"bytes", v.size()}};
-        case rt::Value::Type::Array: {
-            nlohmann::json out = snapshotArray(v.arr().size());
-            for (const auto& entry : v.arr()) out.push_back(snapshotValue(entry));
-            return out;
-        }
-        case rt::Value::Type::Record: {
-            nlohmann::json out = nlohmann::json::object();
-            auto& fields = out.get_ref<nlohmann::json::object_t&>();
-            for (const auto& [key, entry] : v.rec()) fields.insert_or_assign(key, snapshotValue(entry));
-            return out;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace veskora

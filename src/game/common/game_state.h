@@ -11,6 +11,8 @@
 
 namespace veskora {
 
+class StateWriter;
+
 // How long a subsystem's class-wide state lives: one game (back to its start at every game
 // build), or the whole run (the root screen's, the stores', what the title flow sets before a
 // game is built or reads after it ended).
@@ -30,7 +32,7 @@ struct StateGroup {
     Lifetime lifetime = Lifetime::Game;
     std::vector<StateField> fields;        // what the slot record keeps
     std::vector<std::function<void()>> transient;  // the rest: reset only
-    std::function<void(nlohmann::json&)> snapshot;  // its keys of the runner's `state`, or none
+    std::function<void(StateWriter&)> snapshot;  // writes its keys of the runner's `state`, or none
 };
 
 // The registry of every subsystem's class-wide state. Groups register at start-up; every walk
@@ -44,10 +46,11 @@ public:
     static void newRun();   // every group: one call per run, before the root screen exists
     static rt::Value save();  // a record of every field, by record key
     static void load(const rt::Value& record);
-    static nlohmann::json snapshot();  // the runner's `state`
+    static std::string snapshotText();  // the runner's `state`
+    static nlohmann::json snapshot();   // the same, read into JSON values
     // The part of the snapshot that holds its top-level `key`: only the group that writes it
     // builds its keys (the whole snapshot while no group is known to write it).
-    static nlohmann::json snapshotFor(const std::string& key);
+    static std::string snapshotFor(const std::string& key);
 };
 
 // --- helpers for declaring fields; the start value is the one the field is declared with ---
@@ -129,9 +132,5 @@ template <class T>
 std::function<void()> transient(T& field) {
     return [&field, start = field] { field = start; };
 }
-
-// Whole numbers print as integers (3, not 3.0), so states read as the game writes them.
-nlohmann::json snapshotNumber(double d);
-nlohmann::json snapshotValue(const rt::Value& v);
 
 }  // namespace veskora

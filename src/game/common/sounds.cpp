@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "runtime/sound.h"
 
 namespace veskora {
@@ -170,14 +169,19 @@ std::string Sounds::roomMusic(int room, int lastNode) {
 
 namespace {
 
-nlohmann::json orNull(const std::optional<std::string>& s) { return s ? nlohmann::json(*s) : nlohmann::json(); }
+void orNull(StateWriter& state, const std::optional<std::string>& s) {
+    if (s)
+        state.value(*s);
+    else
+        state.null();
+}
 
 // Channels and volumes live for the run: the options dialog's volumes outlast a game.
 const bool registered = GameState::add({"Sounds", Lifetime::Run, {}, {[] { Sounds::reset(); }},
-                                        [](nlohmann::json& state) {
-                                            state["music"] = orNull(Sounds::music());
-                                            state["ambience"] = orNull(Sounds::ambience());
-                                            state["effect"] = orNull(Sounds::effect());
+                                        [](StateWriter& state) {
+                                            orNull(state.key("music"), Sounds::music());
+                                            orNull(state.key("ambience"), Sounds::ambience());
+                                            orNull(state.key("effect"), Sounds::effect());
                                         }});
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "game/item/item.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/click.h"
 #include "game/common/game_state.h"
-#include "game/common/state_json.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -25,12 +23,17 @@ namespace {
 constexpr const char* kWorld = "一般";  // the one world of the game
 
 // The runner's `items`: per id what a player's actions change.
-void snapshot(nlohmann::json& state) {
-    nlohmann::json items = snapshotArray(GameObjects::_item ? GameObjects::_item->size() : 0);
+void snapshot(StateWriter& state) {
+    state.key("items").beginArray();
     if (GameObjects::_item)
         for (const auto& it : *GameObjects::_item)
-            items.push_back(snapshotObject("chance", it->chance, "get", it->get, "p", snapshotValue(it->p), "zt", it->zt));
-    state["items"] = std::move(items);
+            state.beginObject()
+                .field("get", it->get)
+                .field("zt", it->zt)
+                .field("chance", it->chance)
+                .field("p", it->p)
+                .endObject();
+    state.endArray();
 }
 
 // What the slot record keeps of every item, and the items' snapshot.

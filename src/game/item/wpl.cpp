@@ -4,10 +4,9 @@
 #include <bitset>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -23,13 +22,13 @@
 namespace veskora {
 namespace {
 
-void snapshot(nlohmann::json& state) {
-    nlohmann::json bar = nlohmann::json::array();
-    for (int id : Wpl::get) bar.push_back(id == Wpl::kEmpty ? nlohmann::json(nullptr) : nlohmann::json(id));
-    state["bar"] = bar;
-    state["page"] = Wpl::page;
-    state["held"] = Wpl::now_item;
-    state["inspected"] = Wpl::ck_item;
+void snapshot(StateWriter& state) {
+    state.key("bar").beginArray();
+    for (int id : Wpl::get) id == Wpl::kEmpty ? state.null() : state.value(id);
+    state.endArray();
+    state.field("page", Wpl::page);
+    state.field("held", Wpl::now_item);
+    state.field("inspected", Wpl::ck_item);
 }
 
 const bool registered = GameState::add(

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/world/room.h"
 
 namespace veskora {
@@ -18,7 +17,7 @@ namespace {
 // node 100), and the score screen and the gallery read its last node after the game ended.
 const bool registered = GameState::add({"Line", Lifetime::Run, {saved("plot_line", Line::arr)},
                                         {transient(Line::ending)},
-                                        [](nlohmann::json& state) { state["line"] = Line::arr; }});
+                                        [](StateWriter& state) { state.field("line", Line::arr); }});
 
 }  // namespace
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/autosave.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/services.h"
 #include "game/common/sounds.h"
+#include "game/common/state_writer.h"
 #include "game/common/states.h"
 #include "game/juqing/common/show_text.h"
 #include "game/juqing/story_tables.h"
@@ -44,26 +43,41 @@ const Plot* Plot::owner_ = nullptr;
 
 // The runner's view of the story: who plays what, the party, the portraits and the picture.
 struct PlotSnapshot {
-    static void add(nlohmann::json& state) {
+    static void add(StateWriter& state) {
         const Plot* running = plot(Plot::now_plot);
-        state["story"] = {{"event", Plot::now_plot},
-                          {"state", snapshotNumber(Plot::zt)},
-                          {"passage", running ? running->index : -1},
-                          {"step", running ? running->num : -1},
-                          {"auto", Plot::auto_}};
-        state["party"] = Plot::ranks;
-        state["knowName"] = Plot::knowName;
-        nlohmann::json portraits = nlohmann::json::array();
+        state.key("story")
+            .beginObject()
+            .field("event", Plot::now_plot)
+            .key("state")
+            .number(Plot::zt)
+            .field("passage", running ? running->index : -1)
+            .field("step", running ? running->num : -1)
+            .field("auto", Plot::auto_)
+            .endObject();
+        state.field("party", Plot::ranks);
+        state.field("knowName", Plot::knowName);
+        state.key("portraits").beginArray();
         for (size_t k = 0; k < Plot::arr_man.size(); ++k) {
             if (Plot::arr_man[k] < 0) continue;
             rt::Clip* slot = Plot::slotClip(int(k) + 1);
             auto face = slot ? slot->child<rt::Clip>("mc") : nullptr;
-            portraits.push_back({{"character", Plot::arr_man[k]}, {"expression", face ? face->currentLabel() : ""}});
+            state.beginObject()
+                .field("character", Plot::arr_man[k])
+                .field("expression", face ? face->currentLabel() : std::string())
+                .endObject();
         }
-        state["portraits"] = portraits;
+        state.endArray();
         const std::string picture = Plot::pictureShown();
-        state["picture"] = picture.empty() ? nlohmann::json() : nlohmann::json(picture);
-        state["speaker"] = Plot::speaker_ < 0 ? nlohmann::json() : nlohmann::json(Plot::speaker_);
+        state.key("picture");
+        if (picture.empty())
+            state.null();
+        else
+            state.value(picture);
+        state.key("speaker");
+        if (Plot::speaker_ < 0)
+            state.null();
+        else
+            state.value(Plot::speaker_);
     }
 };
 
@@ -81,7 +95,7 @@ const bool registered =
                                [](Plot& p, const rt::Value& v) { fromValue(v, p.done); })},
                     {transient(Plot::showSelect), transient(Plot::auto_), transient(Plot::now_plot),
                      transient(Plot::zt), transient(Plot::arr_man), [] { Plot::newStory(); }},
-                    [](nlohmann::json& state) { PlotSnapshot::add(state); }}) &&
+                    PlotSnapshot::add}) &&
     GameState::add({"Plot.name", Lifetime::Run, {}, {transient(Plot::name)}, {}});
 
 // A table by character number, long enough for every character (saves of old versions hold 12).

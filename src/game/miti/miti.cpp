@@ -3,12 +3,10 @@
 #include <cstring>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/autosave.h"
 #include "game/common/click.h"
 #include "game/common/game_state.h"
-#include "game/common/state_json.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -30,14 +28,18 @@ AutoSaveMemory memory;
 constexpr uint32_t kChoiceGrey = 0x999999;
 constexpr char kChoiceStep[] = "showSelect";
 
-void snapshot(nlohmann::json& state) {
-    state["puzzle"] = {{"selected", Miti::now_miti}, {"memory", memory.value()}, {"open", Miti::openCloseUp()}};
-    nlohmann::json all = snapshotArray(GameObjects::_miti ? GameObjects::_miti->size() : 0);
+void snapshot(StateWriter& state) {
+    state.key("puzzle")
+        .beginObject()
+        .field("selected", Miti::now_miti)
+        .field("memory", memory.value())
+        .field("open", Miti::openCloseUp())
+        .endObject();
+    state.key("puzzles").beginArray();
     if (GameObjects::_miti)
         for (const auto& m : *GameObjects::_miti)
-            all.push_back(snapshotObject("re", snapshotValue(m->re), "re_arr", snapshotValue(m->re_arr), "zt",
-                                         snapshotNumber(m->zt)));
-    state["puzzles"] = std::move(all);
+            state.beginObject().key("zt").number(m->zt).field("re", m->re).field("re_arr", m->re_arr).endObject();
+    state.endArray();
 }
 
 // `re_arr` is kept three array levels deep at most, so a copy of the value is a copy of

@@ -1,9 +1,8 @@
 #include "game/miti/move_wall.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/item/wpl.h"
@@ -26,9 +25,9 @@ constexpr int kTutorialNode = 100;
 enum Info { kSaysNoPower, kSaysGroove, kSaysPowered };
 
 // Whether the wall stands aside, for the runner's `state`.
-const bool registered = GameState::add({"MoveWall", Lifetime::Game, {}, {}, [](nlohmann::json& state) {
+const bool registered = GameState::add({"MoveWall", Lifetime::Game, {}, {}, [](StateWriter& state) {
                                             const Miti* wall = miti(30);
-                                            state["wall"] = wall && wall->zt == 2;
+                                            state.field("wall", wall && wall->zt == 2);
                                         }});
 
 const std::vector<WallSide> kSides = {

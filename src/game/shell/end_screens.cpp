@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/juqing/common/jian_jie.h"
@@ -57,11 +58,11 @@ void blankBest(rt::Container* info) {
     setText(info, "t_time", kNoTime);
 }
 
-void snapshot(nlohmann::json& state) {
-    state["score"] = g_score && Game::zt == Title::Score
+void snapshot(StateWriter& state) {
+    state.field("score", g_score && Game::zt == Title::Score
                          ? nlohmann::json{{"score", g_score->score}, {"grade", g_score->grade},
                                           {"total", g_score->total}, {"best", g_score->best}}
-                         : nlohmann::json();
+                         : nlohmann::json());
     nlohmann::json uncovered = nlohmann::json::array();
     auto* list = screenPart("endingList");
     for (size_t i = 0; list && i < Line::ending.size(); ++i) {
@@ -69,7 +70,7 @@ void snapshot(nlohmann::json& state) {
         if (cover && (cover->alpha == 0 || cover->isPlaying() || cover->currentFrame() == cover->totalFrames()))
             uncovered.push_back(i);
     }
-    state["gallery"] = list ? uncovered : nlohmann::json();
+    state.field("gallery", list ? uncovered : nlohmann::json());
 }
 
 const bool registered = GameState::add({"Game.end", Lifetime::Run, {}, {transient(g_score)}, snapshot});

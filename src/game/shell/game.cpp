@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -49,12 +50,12 @@ nlohmann::json openDialog() {
     return nullptr;
 }
 
-void snapshot(nlohmann::json& state) {
+void snapshot(StateWriter& state) {
     const bool live = rt::Runtime::exists();
-    state["title"] = snapshotNumber(Game::zt);
-    state["gameMode"] = Game::gameMode;
-    state["cursor"] = live && rt::Runtime::current().cursor == rt::Cursor::Button ? "button" : "arrow";
-    state["dialog"] = openDialog();
+    state.key("title").number(Game::zt);
+    state.field("gameMode", Game::gameMode);
+    state.field("cursor", live && rt::Runtime::current().cursor == rt::Cursor::Button ? "button" : "arrow");
+    state.field("dialog", openDialog());
 }
 
 // The root screen lives for the run; the game mode is also kept in the slot record.

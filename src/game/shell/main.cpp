@@ -9,13 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/click.h"
 #include "game/common/game_state.h"
 #include "game/common/screen.h"
 #include "game/common/services.h"
 #include "game/common/sounds.h"
+#include "game/common/state_writer.h"
 #include "game/common/states.h"
 #include "game/camera/album.h"
 #include "game/camera/take_pic.h"
@@ -74,26 +73,33 @@ Main::Openers Main::open = {
 
 namespace {
 
-nlohmann::json screenText(const std::string& name) {
-    auto* field = Screen::text(name);
-    return field ? nlohmann::json(field->text()) : nlohmann::json(nullptr);
+void screenText(StateWriter& state, const std::string& name) {
+    if (auto* field = Screen::text(name))
+        state.value(field->text());
+    else
+        state.null();
 }
 
-nlohmann::json snapshot(nlohmann::json& state) {
-    const bool inGame = GameObjects::_item != nullptr;
-    state["input"] = inGame ? snapshotNumber(Main::zt) : nlohmann::json(nullptr);
-    state["begin"] = Main::begin;
-    state["message"] = screenText(ui::kMessage);
-    state["dialogue"] = screenText(ui::kDialogue);
-    nlohmann::json choices = nlohmann::json::array();
-    for (int k = 1; k <= ui::kChoices; ++k) choices.push_back(screenText(ui::choice(k)));
-    state["choices"] = choices;
-    state["waiting"] = Main::waiting != nullptr;
-    auto count = [](const auto& array) { return array ? array->size() : size_t(0); };
-    state["counts"] = {{"items", count(GameObjects::_item)},
-                       {"puzzles", count(GameObjects::_miti)},
-                       {"events", count(GameObjects::_plot)}};
-    return state;
+void snapshot(StateWriter& state) {
+    state.key("input");
+    if (GameObjects::_item)
+        state.number(Main::zt);
+    else
+        state.null();
+    state.field("begin", Main::begin);
+    screenText(state.key("message"), ui::kMessage);
+    screenText(state.key("dialogue"), ui::kDialogue);
+    state.key("choices").beginArray();
+    for (int k = 1; k <= ui::kChoices; ++k) screenText(state, ui::choice(k));
+    state.endArray();
+    state.field("waiting", Main::waiting != nullptr);
+    auto count = [](const auto& array) { return uint64_t(array ? array->size() : 0); };
+    state.key("counts")
+        .beginObject()
+        .field("items", count(GameObjects::_item))
+        .field("puzzles", count(GameObjects::_miti))
+        .field("events", count(GameObjects::_plot))
+        .endObject();
 }
 
 // The screen, the root and the popups' openers live for the run; the rest for one game.
@@ -102,7 +108,7 @@ const bool registered =
                     {transient(Main::begin), transient(Main::mouse_down), transient(Main::keepItem),
                      transient(Main::album), transient(Main::waiting), transient(Main::zt),
                      transient(Main::ending), transient(Main::t_t)},
-                    [](nlohmann::json& state) { snapshot(state); }}) &&
+                    snapshot}) &&
     GameState::add({"Main.screen", Lifetime::Run, {},
                     {transient(Main::ROOT), transient(Main::MC), transient(Main::open)}, {}});
 
@@ -188,7 +194,6 @@ Item* inspectedItem() {
     auto* pic = Screen::clip(ui::kInspectPicture);
     return pic ? item(pic->currentFrame() - 2) : nullptr;
 }
-
 
 // What a new game of each mode starts from, after the catalogue is built.
 struct ItemStart {

@@ -6,6 +6,8 @@ namespace veskora {
 
 nlohmann::json snapshot() { return GameState::snapshot(); }
 
-nlohmann::json snapshotFor(const std::string& key) { return GameState::snapshotFor(key); }
+std::string snapshotText() { return GameState::snapshotText(); }
+
+std::string snapshotFor(const std::string& key) { return GameState::snapshotFor(key); }
 
 }  // namespace veskora

@@ -8,7 +8,9 @@ namespace veskora {
 // The game state as the runner's `state` command prints it: every subsystem's part of it, as
 // each registered it with its state (GameState).
 nlohmann::json snapshot();
+// The same as the JSON text the runner prints.
+std::string snapshotText();
 // The part of it that holds the top-level `key`, built by the subsystem that writes it.
-nlohmann::json snapshotFor(const std::string& key);
+std::string snapshotFor(const std::string& key);
 
 }  // namespace veskora

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -26,10 +27,10 @@ constexpr int kPictureFrames = 1000; // a new picture of the strip after this ma
 std::unique_ptr<Staff> g_staff;
 
 const bool registered =
-    GameState::add({"Staff", Lifetime::Run, {}, {[] { g_staff.reset(); }}, [](nlohmann::json& state) {
-                        state["credits"] = Game::zt == Title::Credits || Game::zt == Title::CreditsSkipped
-                                               ? nlohmann::json(Staff::rolling())
-                                               : nlohmann::json();
+    GameState::add({"Staff", Lifetime::Run, {}, {[] { g_staff.reset(); }}, [](StateWriter& state) {
+                        state.field("credits", Game::zt == Title::Credits || Game::zt == Title::CreditsSkipped
+                                                   ? nlohmann::json(Staff::rolling())
+                                                   : nlohmann::json());
                     }});
 
 rt::Clip* child(rt::Clip* in, const std::string& name) { return in ? in->child<rt::Clip>(name).get() : nullptr; }

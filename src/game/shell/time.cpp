@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
 #include "runtime/timer.h"
@@ -23,7 +22,7 @@ bool g_startAtPlay = false;                // a load asked for the clock once pl
 
 const bool registered =
     GameState::add({"Time", Lifetime::Game, {saved("time_s", Time::s)}, {transient(g_startAtPlay)},
-                    [](nlohmann::json& state) { state["clock"] = Time::s; }}) &&
+                    [](StateWriter& state) { state.field("clock", Time::s); }}) &&
     GameState::add({"Time.timer", Lifetime::Run, {},
                     {transient(g_display), transient(g_attached), [] { g_timer.reset(); }}, {}});
 

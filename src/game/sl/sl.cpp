@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/autosave.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/juqing/line.h"
 #include "game/juqing/plot.h"
 #include "game/juqing/story_tables.h"
@@ -45,24 +44,30 @@ std::vector<std::pair<std::string, rt::Value>> firstValues() {
 }
 
 // The stores are opened by each run's start-up, for its runtime; the dialog's mode lives for the run.
-void snapshot(nlohmann::json& state) {
+void snapshot(StateWriter& state) {
     const rt::Store* profile = SL::store(0);
-    state["profile"] = profile ? snapshotValue(profile->data) : nlohmann::json();
-    nlohmann::json slots = nlohmann::json::array();
+    state.key("profile");
+    if (profile)
+        state.value(profile->data);
+    else
+        state.null();
+    state.key("slots").beginArray();
     for (int n = 1; n <= SL::kSlots; ++n) {
         const rt::Store* store = SL::slot(n);
         const rt::Value& record = store ? std::as_const(store->data) : rt::Value::absent();
         const bool damaged = SL::damaged(n);
         if (record["saved"].asNumber() != 1 && !damaged) {
-            slots.push_back(nullptr);
+            state.null();
             continue;
         }
-        slots.push_back({{"room", snapshotValue(record["room"])},
-                         {"date", snapshotValue(record["b_d"])},
-                         {"letter", slotLetter(record)},
-                         {"damaged", damaged}});
+        state.beginObject()
+            .field("room", record["room"])
+            .field("date", record["b_d"])
+            .field("letter", slotLetter(record))
+            .field("damaged", damaged)
+            .endObject();
     }
-    state["slots"] = slots;
+    state.endArray();
 }
 
 const bool registered =

@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/services.h"
 #include "game/common/sounds.h"
@@ -169,23 +168,35 @@ std::string openFace() {
     return small && small->visible && small->alpha > 0 ? "small" : "none";
 }
 
-void snapshot(nlohmann::json& state) {
+void snapshot(StateWriter& state) {
     const Map* map = gameMap();
     if (!map) {
-        state["map"] = state["aim"] = state["walk"] = nullptr;
+        for (const char* key : {"map", "aim", "walk"}) state.key(key).null();
         return;
     }
-    nlohmann::json visited = nlohmann::json::array(), flags = nlohmann::json::array();
+    state.key("map").beginObject().field("open", openFace()).key("visited").beginArray();
     for (int r = 1; r <= Room::total; ++r)
-        if (map->room[size_t(r)]) visited.push_back(r);
+        if (map->room[size_t(r)]) state.value(r);
+    state.endArray().key("floor").value(map->floor).key("flags").beginArray();
     for (size_t i = 0; i < map->flag_x.size(); ++i)
-        flags.push_back({snapshotNumber(map->flag_x[i]), snapshotNumber(map->flag_y[i]), map->flag_c[i], map->flag_f[i]});
-    state["map"] = {{"open", openFace()},     {"visited", visited},           {"floor", map->floor},
-                    {"flags", flags},             {"canshow1", map->canshow1},    {"canshow2", map->canshow2},
-                    {"autoMove", Map::autoMove}};
-    state["aim"] = {{"aim", map->aim->aim}, {"s_aim", map->aim->s_aim}, {"title", map->aim->row().title}};
+        state.beginArray().number(map->flag_x[i]).number(map->flag_y[i]).value(map->flag_c[i]).value(map->flag_f[i]).endArray();
+    state.endArray()
+        .field("canshow1", map->canshow1)
+        .field("canshow2", map->canshow2)
+        .field("autoMove", Map::autoMove)
+        .endObject();
+    state.key("aim")
+        .beginObject()
+        .field("aim", map->aim->aim)
+        .field("s_aim", map->aim->s_aim)
+        .field("title", map->aim->row().title)
+        .endObject();
     const std::vector<int> ahead = map->walk ? map->walk->remaining() : std::vector<int>{};
-    state["walk"] = ahead.empty() ? nlohmann::json(nullptr) : nlohmann::json(ahead);
+    state.key("walk");
+    if (ahead.empty())
+        state.null();
+    else
+        state.value(ahead);
 }
 
 const bool registered =

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/click.h"
 #include "game/common/game_state.h"
-#include "game/common/state_json.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
@@ -30,28 +28,33 @@ namespace {
 constexpr double kSceneWidth = 600, kSceneHeight = 400;
 
 // The world's part of the runner's `state`: place, doors, crossed, signs, lift.
-void snapshot(nlohmann::json& state) {
+void snapshot(StateWriter& state) {
     const Door* door = gameDoors();
-    state["place"] = {{"floor", nullptr}, {"room", nullptr}, {"cam", nullptr}, {"s_cam", nullptr}};
+    state.key("place").beginObject();
     if (gameRoom())
-        state["place"] = {{"floor", Room::floor}, {"room", Room::room}, {"cam", Room::cam}, {"s_cam", Room::s_cam}};
+        state.field("floor", Room::floor).field("room", Room::room).field("cam", Room::cam).field("s_cam", Room::s_cam);
+    else
+        state.key("floor").null().key("room").null().key("cam").null().key("s_cam").null();
+    state.endObject();
     if (!door) {
-        state["doors"] = state["crossed"] = state["signs"] = state["lift"] = nullptr;
+        for (const char* key : {"doors", "crossed", "signs", "lift"}) state.key(key).null();
         return;
     }
-    nlohmann::json doors = nlohmann::json::object(), crossed = nlohmann::json::array();
-    auto& sides = doors.get_ref<nlohmann::json::object_t&>();
-    for (const auto& [key, id] : numberKeys<Door::kSides - 1>())
-        if (door->side(id).exists) sides.emplace_hint(sides.end(), key, int(door->state(id)));
+    state.key("doors").beginObject();
     for (int id = 1; id < Door::kSides; ++id)
-        if (door->side(id).exists && door->zt[size_t(id)]) crossed.push_back(id);
-    nlohmann::json signs = nlohmann::json::object();
-    auto& lit = signs.get_ref<nlohmann::json::object_t&>();
-    for (const auto& [key, k] : numberKeys<Door::kSigns>()) lit.emplace_hint(lit.end(), key, door->letter[size_t(k)].active);
-    state["doors"] = std::move(doors);
-    state["crossed"] = std::move(crossed);
-    state["signs"] = std::move(signs);
-    state["lift"] = gameRoom() ? nlohmann::json(gameRoom()->liftFloor()) : nlohmann::json();
+        if (door->side(id).exists) state.field(std::to_string(id), int(door->state(id)));
+    state.endObject();
+    state.key("crossed").beginArray();
+    for (int id = 1; id < Door::kSides; ++id)
+        if (door->side(id).exists && door->zt[size_t(id)]) state.value(id);
+    state.endArray();
+    state.key("signs").beginObject();
+    for (int k = 1; k <= Door::kSigns; ++k) state.field(std::to_string(k), door->letter[size_t(k)].active);
+    state.endObject();
+    if (gameRoom())
+        state.field("lift", gameRoom()->liftFloor());
+    else
+        state.key("lift").null();
 }
 
 // The place is the game's; the room names are filled once a run, at start-up.

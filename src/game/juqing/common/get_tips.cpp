@@ -4,6 +4,7 @@
 
 #include "game/common/click.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -47,7 +48,7 @@ nlohmann::json snapshot() {
 const bool registered =
     GameState::add({"GetTips", Lifetime::Game, {},
                     {transient(GetTips::mitiTips), transient(GetTips::plotTips), transient(GetTips::index)},
-                    [](nlohmann::json& state) { state["hint"] = snapshot(); }});
+                    [](StateWriter& state) { state.field("hint", snapshot()); }});
 
 HintSees seesAfter(const Click& click) {
     HintSees s;

@@ -1,8 +1,7 @@
 #include "game/juqing/common/new_mission.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/world/room.h"
@@ -22,7 +21,7 @@ bool shown() { return NewMission::mc && NewMission::mc->parent() && NewMission::
 
 const bool registered = GameState::add({"NewMission", Lifetime::Game, {},
                                         {transient(NewMission::mc), transient(NewMission::zt)},
-                                        [](nlohmann::json& state) { state["notice"] = shown(); }});
+                                        [](StateWriter& state) { state.field("notice", shown()); }});
 
 }  // namespace
 

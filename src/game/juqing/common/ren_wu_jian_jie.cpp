@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/sounds.h"
 #include "game/common/states.h"
 #include "game/juqing/common/jian_jie.h"
@@ -22,7 +23,7 @@ nlohmann::json snapshot() {
 
 // Cards open on the gallery as well as in play.
 const bool registered = GameState::add({"RenWuJianJie", Lifetime::Run, {}, {transient(RenWuJianJie::last)},
-                                        [](nlohmann::json& state) { state["card"] = snapshot(); }});
+                                        [](StateWriter& state) { state.field("card", snapshot()); }});
 
 }  // namespace
 

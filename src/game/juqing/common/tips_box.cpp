@@ -8,6 +8,7 @@
 #include "game/camera/album.h"
 #include "game/common/catalogue.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/states.h"
 #include "game/item/item.h"
@@ -61,7 +62,7 @@ nlohmann::json snapshot() {
 
 // A new game starts with no box; the last game's have left with it.
 const bool registered = GameState::add({"TipsBox", Lifetime::Game, {}, {[] { TipsBox::clearAll(); }},
-                                        [](nlohmann::json& state) { state["tips"] = snapshot(); }});
+                                        [](StateWriter& state) { state.field("tips", snapshot()); }});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/item/item.h"
 #include "game/juqing/common/get_tips.h"
@@ -42,9 +43,9 @@ void loadRecords(const rt::Value& saved) {
 const bool registered = GameState::add({"_7_MitiPlot", Lifetime::Game,
                                         {StateField{"plot_arr", [] {}, savedRecords, loadRecords}},
                                         {},
-                                        [](nlohmann::json& state) {
+                                        [](StateWriter& state) {
                                             const _7_MitiPlot* hints = hintEvent();
-                                            state["hints"] = hints ? hints->arr : std::vector<HintRecord>{};
+                                            state.field("hints", nlohmann::json(hints ? hints->arr : std::vector<HintRecord>{}));
                                         }});
 
 double puzzleState(int id) {

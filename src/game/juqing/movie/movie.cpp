@@ -1,9 +1,8 @@
 #include "game/juqing/movie/movie.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/common/catalogue.h"
 #include "game/common/game_state.h"
+#include "game/common/state_writer.h"
 #include "game/common/screen.h"
 #include "game/common/sounds.h"
 #include "game/item/wpl.h"
@@ -66,19 +65,26 @@ const std::vector<CutSceneRow> kClasses = {
 };
 
 // The runner's `movie`: the cut-scene playing, where its clip stands, and the line shown.
-void snapshot(nlohmann::json& state) {
+void snapshot(StateWriter& state) {
     Movie* movie = Movie::playing();
+    state.key("movie");
     if (!movie || !movie->player() || !movie->mc) {
-        state["movie"] = nullptr;
+        state.null();
         return;
     }
     const std::string label = movie->mc->currentLabel();
     const auto line = movie->player()->line();
-    state["movie"] = {{"name", movie->scene.name},
-                      {"frame", movie->mc->currentFrame()},
-                      {"label", label.empty() ? nlohmann::json() : nlohmann::json(label)},
-                      {"waiting", movie->player()->waiting()},
-                      {"line", line ? nlohmann::json(*line) : nlohmann::json()}};
+    state.beginObject().field("name", movie->scene.name).field("frame", movie->mc->currentFrame()).key("label");
+    if (label.empty())
+        state.null();
+    else
+        state.value(label);
+    state.field("waiting", movie->player()->waiting()).key("line");
+    if (line)
+        state.value(*line);
+    else
+        state.null();
+    state.endObject();
 }
 
 const bool registered = GameState::add({"Movie", Lifetime::Game, {}, {transient(g_playing)}, snapshot});
