@@ -71,6 +71,12 @@ std::optional<rt::Value::Bytes> decodeBase64(const std::string& text) {
 // plain notation from 1e-4 up to 1e15 with ".0" on whole numbers, else as d.ddde+XX.
 void appendFinite(std::string& out, double d) {
     if (std::signbit(d)) out += '-', d = -d;
+    if (d < 1e15 && d == std::trunc(d)) {  // most numbers of a save: its digits, then ".0"
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, int64_t(d)).ptr);
+        out += ".0";
+        return;
+    }
     char sci[32];
     char* end = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific).ptr;
     char* e = std::find(sci, end, 'e');

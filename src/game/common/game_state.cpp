@@ -71,7 +71,7 @@ std::string GameState::snapshotFor(const std::string& key) {
     if (auto it = writers.find(key); it != writers.end()) {
         StateWriter part;
         groups()[it->second].snapshot(part);
-        if (part.wrote(key)) return part.text();
+        if (std::optional<std::string> one = part.textOf(key)) return *one;
     }
     StateWriter state;
     for (size_t i = 0; i < groups().size(); ++i) {

@@ -48,8 +48,8 @@ public:
     static void load(const rt::Value& record);
     static std::string snapshotText();  // the runner's `state`
     static nlohmann::json snapshot();   // the same, read into JSON values
-    // The part of the snapshot that holds its top-level `key`: only the group that writes it
-    // builds its keys (the whole snapshot while no group is known to write it).
+    // The snapshot's top-level `key` alone, as JSON text: only the group that writes it builds
+    // its keys (the whole snapshot while no group is known to write it).
     static std::string snapshotFor(const std::string& key);
 };
 

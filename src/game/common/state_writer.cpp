@@ -151,8 +151,17 @@ std::vector<std::string> StateWriter::keys() const {
     return names;
 }
 
-bool StateWriter::wrote(std::string_view key) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+std::optional<std::string> StateWriter::textOf(std::string_view key) const {
+    for (size_t at = entries_.size(); at-- > 0;) {
+        if (entries_[at].key != key) continue;
+        const size_t end = at + 1 < entries_.size() ? entries_[at + 1].begin : out_.size();
+        std::string one = "{";
+        appendString(one, key);
+        one += ':';
+        one.append(out_, entries_[at].begin, end - entries_[at].begin);
+        return one + "}";
+    }
+    return std::nullopt;
 }
 
 std::string StateWriter::text() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,10 @@ public:
 
     // The names of the top-level keys written, in the order written.
     std::vector<std::string> keys() const;
-    bool wrote(std::string_view key) const;
     // Everything written, as one JSON object.
     std::string text() const;
+    // The same holding only `key`, or none when it was not written.
+    std::optional<std::string> textOf(std::string_view key) const;
 
 private:
     void beforeValue();

@@ -339,9 +339,9 @@ void _35_DoorControlSystem::showMiti(const ViewDraw& drawing) {
         if (rt::DisplayObject* overlay = part(pic, "mc")) overlay->alpha = re_arr[0][size_t(k)].asInt() ? 0 : kNotDone;
     }
     const Door* doors = gameDoors();
-    for (int id = 0; doors && id < Door::kSides; ++id)
-        if (rt::DisplayObject* screen = onDrawn(drawing, "dm" + std::to_string(id)))
-            screen->visible = doors->state(id) != kOpen;
+    const rt::Clip* view = viewLayerOf(drawing.screen);
+    if (!doors || !view) return;
+    for (const auto& [id, screen] : numberedChildren(*view, "dm", 0, Door::kSides)) screen->visible = doors->state(id) != kOpen;
 }
 
 bool _35_DoorControlSystem::allowed(int screen) const {

@@ -10,7 +10,7 @@ namespace veskora {
 nlohmann::json snapshot();
 // The same as the JSON text the runner prints.
 std::string snapshotText();
-// The part of it that holds the top-level `key`, built by the subsystem that writes it.
+// Its top-level `key` alone, built by the subsystem that writes it.
 std::string snapshotFor(const std::string& key);
 
 }  // namespace veskora

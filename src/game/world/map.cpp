@@ -70,6 +70,23 @@ bool isOpen(const rt::Clip* map) { return map && map->currentFrame() == mp::kOpe
 
 rt::Clip* planOf(rt::Container* map) { return clipIn(map, mp::kPlan); }
 
+// The plan's room markers or door icons, kept while no child list changes anywhere: every
+// click on the open map looks through both.
+struct KeptPlanParts {
+    const rt::Clip* plan = nullptr;
+    uint64_t at = 0;
+    NumberedChildren parts;
+};
+KeptPlanParts g_markers, g_icons;
+
+NumberedChildren planParts(KeptPlanParts& kept, const rt::Clip& plan, const char* prefix, int below) {
+    if (kept.plan != &plan || kept.at != rt::childListChanges())
+        kept = {&plan, rt::childListChanges(), numberedChildren(plan, prefix, 1, below)};
+    return kept.parts;
+}
+NumberedChildren markersOf(const rt::Clip& plan) { return planParts(g_markers, plan, "m", Room::total + 1); }
+NumberedChildren iconsOf(const rt::Clip& plan) { return planParts(g_icons, plan, "d", Door::kSides); }
+
 rt::Container* iconAt(const std::vector<rt::DisplayObject*>& icons, int side) {
     return side >= 0 && size_t(side) < icons.size() && icons[size_t(side)] ? icons[size_t(side)]->asContainer() : nullptr;
 }
@@ -269,7 +286,7 @@ void Map::mapShow(rt::Clip* clip, Door& door, bool big) {
     plan->gotoAndStop(mp::planFrame(floor));
 
     // The plan holds a marker per room and an icon per door: each is found in one pass.
-    for (const auto& [r, drawn] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+    for (const auto& [r, drawn] : markersOf(*plan)) {
         rt::Container* marker = drawn->asContainer();
         if (!marker) continue;
         marker->alpha = room[size_t(r)] ? 1 : 0;
@@ -334,7 +351,7 @@ void Map::doorShow(rt::Clip* clip, Door& door) {
         rt::DisplayObject* marker = r >= 0 && r <= Room::total ? markers[size_t(r)] : nullptr;
         return marker && marker->alpha == 1;
     };
-    for (const auto& [i, icon] : numberedChildren(*plan, "d", 1, Door::kSides))
+    for (const auto& [i, icon] : iconsOf(*plan))
         if (i % 2 == 1) icon->alpha = all || shown(door.side(i).room) || shown(door.side(i + 1).room) ? 1 : 0;
 }
 
@@ -525,7 +542,7 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
         if (scene) scene->alpha = 0;
     }
     auto outline = plan->child(mp::kOutline);
-    for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+    for (const auto& [r, marker] : markersOf(*plan)) {
         // A marker that would show nothing is not hit-tested: most rooms are unknown for long.
         const bool outlined = outline && outline->alpha == 1;
         if (!(room[size_t(r)] || outlined) || !marker->hitTestPoint(click.x, click.y, true)) continue;
@@ -537,7 +554,7 @@ void Map::f_tips(const Click& click, Door& door, Room& rooms) {
             setText(map, mp::kRoomText, "未知区域");
         }
     }
-    for (const auto& [i, drawn] : numberedChildren(*plan, "d", 1, Door::kSides)) {
+    for (const auto& [i, drawn] : iconsOf(*plan)) {
         rt::Container* icon = i % 2 == 1 ? drawn->asContainer() : nullptr;
         if (!icon || icon->alpha != 1 || !icon->hitTestPoint(click.x, click.y, false)) continue;
         rt::Clip* glyph = clipIn(icon, mp::kGlyph);
@@ -672,7 +689,7 @@ void Map::f_move(const Click& click) {
     if (face) face->alpha = 0;
     rt::Clip* plan = planOf(map);
     if (!plan || hits(map, mp::kSkin, click, true)) return;
-    for (const auto& [r, marker] : numberedChildren(*plan, "m", 1, Room::total + 1)) {
+    for (const auto& [r, marker] : markersOf(*plan)) {
         if (r == Room::room || !room[size_t(r)] || !marker->hitTestPoint(click.x, click.y, true)) continue;
         end = r;
         if (face) face->alpha = 0.6;

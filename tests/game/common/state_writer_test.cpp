@@ -13,8 +13,8 @@ TEST(StateWriter, WritesTopLevelKeysInOrderOfTheirNamesTheLastOfANameStanding) {
     w.key("place").beginObject().field("room", 32).key("walk").null().endObject();
     EXPECT_EQ(w.text(), R"({"bar":[1,2],"place":{"room":32,"walk":null},"zt":2})");
     EXPECT_EQ(w.keys(), (std::vector<std::string>{"zt", "bar", "zt", "place"}));
-    EXPECT_TRUE(w.wrote("place"));
-    EXPECT_FALSE(w.wrote("room"));
+    EXPECT_EQ(w.textOf("zt"), R"({"zt":2})");
+    EXPECT_EQ(w.textOf("room"), std::nullopt);
     EXPECT_EQ(StateWriter().text(), "{}");
 }
 
