@@ -169,19 +169,12 @@ std::string Sounds::roomMusic(int room, int lastNode) {
 
 namespace {
 
-void orNull(StateWriter& state, const std::optional<std::string>& s) {
-    if (s)
-        state.value(*s);
-    else
-        state.null();
-}
-
 // Channels and volumes live for the run: the options dialog's volumes outlast a game.
 const bool registered = GameState::add({"Sounds", Lifetime::Run, {}, {[] { Sounds::reset(); }},
                                         [](StateWriter& state) {
-                                            orNull(state.key("music"), Sounds::music());
-                                            orNull(state.key("ambience"), Sounds::ambience());
-                                            orNull(state.key("effect"), Sounds::effect());
+                                            state.field("music", Sounds::music());
+                                            state.field("ambience", Sounds::ambience());
+                                            state.field("effect", Sounds::effect());
                                         }});
 
 }  // namespace

@@ -38,6 +38,10 @@ public:
         return endArray();
     }
     template <class T>
+    StateWriter& value(const std::optional<T>& v) {  // none as null
+        return v ? value(*v) : null();
+    }
+    template <class T>
     StateWriter& field(std::string_view name, const T& v) {
         return key(name).value(v);
     }

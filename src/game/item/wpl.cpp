@@ -24,7 +24,11 @@ namespace {
 
 void snapshot(StateWriter& state) {
     state.key("bar").beginArray();
-    for (int id : Wpl::get) id == Wpl::kEmpty ? state.null() : state.value(id);
+    for (int id : Wpl::get)
+        if (id == Wpl::kEmpty)
+            state.null();
+        else
+            state.value(id);
     state.endArray();
     state.field("page", Wpl::page);
     state.field("held", Wpl::now_item);

@@ -68,16 +68,8 @@ struct PlotSnapshot {
         }
         state.endArray();
         const std::string picture = Plot::pictureShown();
-        state.key("picture");
-        if (picture.empty())
-            state.null();
-        else
-            state.value(picture);
-        state.key("speaker");
-        if (Plot::speaker_ < 0)
-            state.null();
-        else
-            state.value(Plot::speaker_);
+        state.field("picture", picture.empty() ? std::nullopt : std::optional(picture));
+        state.field("speaker", Plot::speaker_ < 0 ? std::nullopt : std::optional(Plot::speaker_));
     }
 };
 

@@ -73,11 +73,9 @@ Main::Openers Main::open = {
 
 namespace {
 
-void screenText(StateWriter& state, const std::string& name) {
-    if (auto* field = Screen::text(name))
-        state.value(field->text());
-    else
-        state.null();
+std::optional<std::string> screenText(const std::string& name) {
+    auto* field = Screen::text(name);
+    return field ? std::optional(field->text()) : std::nullopt;
 }
 
 void snapshot(StateWriter& state) {
@@ -87,10 +85,10 @@ void snapshot(StateWriter& state) {
     else
         state.null();
     state.field("begin", Main::begin);
-    screenText(state.key("message"), ui::kMessage);
-    screenText(state.key("dialogue"), ui::kDialogue);
+    state.field("message", screenText(ui::kMessage));
+    state.field("dialogue", screenText(ui::kDialogue));
     state.key("choices").beginArray();
-    for (int k = 1; k <= ui::kChoices; ++k) screenText(state, ui::choice(k));
+    for (int k = 1; k <= ui::kChoices; ++k) state.value(screenText(ui::choice(k)));
     state.endArray();
     state.field("waiting", Main::waiting != nullptr);
     auto count = [](const auto& array) { return uint64_t(array ? array->size() : 0); };

@@ -46,11 +46,7 @@ std::vector<std::pair<std::string, rt::Value>> firstValues() {
 // The stores are opened by each run's start-up, for its runtime; the dialog's mode lives for the run.
 void snapshot(StateWriter& state) {
     const rt::Store* profile = SL::store(0);
-    state.key("profile");
-    if (profile)
-        state.value(profile->data);
-    else
-        state.null();
+    state.field("profile", profile ? profile->data : rt::Value::absent());
     state.key("slots").beginArray();
     for (int n = 1; n <= SL::kSlots; ++n) {
         const rt::Store* store = SL::slot(n);

@@ -209,11 +209,7 @@ void snapshot(StateWriter& state) {
         .field("title", map->aim->row().title)
         .endObject();
     const std::vector<int> ahead = map->walk ? map->walk->remaining() : std::vector<int>{};
-    state.key("walk");
-    if (ahead.empty())
-        state.null();
-    else
-        state.value(ahead);
+    state.field("walk", ahead.empty() ? std::nullopt : std::optional(ahead));
 }
 
 const bool registered =

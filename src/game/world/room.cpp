@@ -51,10 +51,7 @@ void snapshot(StateWriter& state) {
     state.key("signs").beginObject();
     for (int k = 1; k <= Door::kSigns; ++k) state.field(std::to_string(k), door->letter[size_t(k)].active);
     state.endObject();
-    if (gameRoom())
-        state.field("lift", gameRoom()->liftFloor());
-    else
-        state.key("lift").null();
+    state.field("lift", gameRoom() ? std::optional(gameRoom()->liftFloor()) : std::nullopt);
 }
 
 // The place is the game's; the room names are filled once a run, at start-up.

@@ -74,17 +74,13 @@ void snapshot(StateWriter& state) {
     }
     const std::string label = movie->mc->currentLabel();
     const auto line = movie->player()->line();
-    state.beginObject().field("name", movie->scene.name).field("frame", movie->mc->currentFrame()).key("label");
-    if (label.empty())
-        state.null();
-    else
-        state.value(label);
-    state.field("waiting", movie->player()->waiting()).key("line");
-    if (line)
-        state.value(*line);
-    else
-        state.null();
-    state.endObject();
+    state.beginObject()
+        .field("name", movie->scene.name)
+        .field("frame", movie->mc->currentFrame())
+        .field("label", label.empty() ? std::nullopt : std::optional(label))
+        .field("waiting", movie->player()->waiting())
+        .field("line", line)
+        .endObject();
 }
 
 const bool registered = GameState::add({"Movie", Lifetime::Game, {}, {transient(g_playing)}, snapshot});
