@@ -121,27 +121,15 @@ StateWriter& StateWriter::value(const nlohmann::json& j) {
     return *this;
 }
 
-StateWriter& StateWriter::beginObject() {
-    raw("{");
+StateWriter& StateWriter::open(char bracket) {
+    raw(std::string_view(&bracket, 1));
     empty_.push_back(true);
     return *this;
 }
 
-StateWriter& StateWriter::endObject() {
+StateWriter& StateWriter::close(char bracket) {
     empty_.pop_back();
-    out_ += '}';
-    return *this;
-}
-
-StateWriter& StateWriter::beginArray() {
-    raw("[");
-    empty_.push_back(true);
-    return *this;
-}
-
-StateWriter& StateWriter::endArray() {
-    empty_.pop_back();
-    out_ += ']';
+    out_ += bracket;
     return *this;
 }
 

@@ -45,10 +45,10 @@ public:
     StateWriter& field(std::string_view name, const T& v) {
         return key(name).value(v);
     }
-    StateWriter& beginObject();
-    StateWriter& endObject();
-    StateWriter& beginArray();
-    StateWriter& endArray();
+    StateWriter& beginObject() { return open('{'); }
+    StateWriter& endObject() { return close('}'); }
+    StateWriter& beginArray() { return open('['); }
+    StateWriter& endArray() { return close(']'); }
 
     // The names of the top-level keys written, in the order written.
     std::vector<std::string> keys() const;
@@ -60,6 +60,8 @@ public:
 private:
     void beforeValue();
     void raw(std::string_view text);
+    StateWriter& open(char bracket);
+    StateWriter& close(char bracket);
 
     struct Entry {
         std::string key;
