@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxMatch = 258;         // bytes, deflate's longest match
 constexpr int kMaxDistance = 32768;    // deflate's window
 constexpr int kMaxRun = kMaxMatch / 3;  // pixels
+constexpr int kMaxWidth = 1 << 24;
 
 constexpr std::array<uint32_t, 256> kCrcTable = [] {
     std::array<uint32_t, 256> table{};
@@ -33,22 +34,24 @@ uint32_t crc32(const uint8_t* p, size_t n) {
     return ~c;
 }
 
-// Adler-32 of the filtered rows, a pixel (three bytes) at a time: the sums are those of adding
-// the bytes one by one, reordered so that a pixel's bytes do not wait on each other.
+// Adler-32 of the filtered rows. Over n bytes x₁…xₙ, a gains Σxᵢ and b gains n·a + Σ(n−i+1)·xᵢ;
+// a row's pixels are summed into that at once, with no sum waiting on the one before, so that
+// the loop vectorises. The sums are exact in 64 bits for rows of up to kMaxWidth pixels.
 struct Adler32 {
-    static constexpr int kPixelsPerReduction = 5550 / 3;  // with a filter byte, 5551 bytes: the sums cannot overflow
     uint32_t a = 1, b = 0;
-    void add(uint32_t byte) { a += byte, b += a; }
+    void add(uint32_t byte) { a = (a + byte) % 65521, b = (b + a) % 65521; }
     void addPixels(const uint32_t* p, int n) {
-        for (int done = 0; done < n; a %= 65521, b %= 65521) {
-            for (int end = std::min(n, done + kPixelsPerReduction); done < end; ++done) {
-                const uint32_t r = (p[done] >> 16) & 255, g = (p[done] >> 8) & 255, bl = p[done] & 255;
-                b += 3 * a + 3 * r + 2 * g + bl;
-                a += r + g + bl;
-            }
+        uint64_t sum = 0, weighted = 0, inner = 0;  // Σ(r+g+b), Σ j·(r+g+b), Σ(g+2b)
+        for (int j = 0; j < n; ++j) {
+            const uint32_t g = (p[j] >> 8) & 255, bl = p[j] & 255, t = ((p[j] >> 16) & 255) + g + bl;
+            sum += t, weighted += uint64_t(j) * t, inner += g + 2 * bl;
         }
+        // Pixel j's bytes weigh N−3j, N−3j−1 and N−3j−2, N = 3n.
+        const uint64_t bytes = 3 * uint64_t(n);
+        b = uint32_t((b + bytes % 65521 * a + (bytes * sum - 3 * weighted - inner) % 65521) % 65521);
+        a = uint32_t((a + sum) % 65521);
     }
-    uint32_t value() const { return b % 65521 << 16 | a % 65521; }
+    uint32_t value() const { return b << 16 | a; }
 };
 
 // Bits packed from the least significant end, as deflate reads them.
@@ -183,7 +186,7 @@ void compress(const rt::Bitmap& bmp, std::vector<uint8_t>& out) {
 }  // namespace
 
 bool writePng(const rt::Bitmap& bmp, const std::string& path) {
-    if (bmp.width <= 0 || bmp.height <= 0) return false;
+    if (bmp.width <= 0 || bmp.height <= 0 || bmp.width > kMaxWidth) return false;
     std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     file.reserve(bmp.pixels.size() / 4 + 256);
     chunk(file, "IHDR", [&] {
