@@ -32,6 +32,9 @@ const char* const kFontPatterns[] = {
 constexpr size_t kMaxMaskBytes = 64u << 20;
 constexpr size_t kMaxLayouts = 4096;
 constexpr size_t kMaxWidths = 16384;
+// Zoomed text is laid out at its own size and drawn at another, so two faces; a third did not
+// repay its opening.
+constexpr size_t kFaces = 2;
 
 std::optional<FontFile> matchCjk(FcConfig* config, const char* name) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
@@ -231,18 +234,18 @@ void* mapFile(const std::string& path, size_t& size) {
 Typesetter::Typesetter(const FontFile& font) : file_(font) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     mapped_ = mapFile(file_.path, mappedSize_);
-    face_ = open(14);
-    if (!face_) {
+    TTF_Font* first = open(14);
+    if (!first) {
         std::string why = TTF_GetError();
         if (mapped_) ::munmap(mapped_, mappedSize_);
         TTF_Quit();
         throw std::runtime_error("cannot open font " + file_.path + ": " + why);
     }
-    facePx_ = 14;
+    faces_.push_back({first, 14, 0});
 }
 
 Typesetter::~Typesetter() {
-    TTF_CloseFont(face_);
+    for (const Face& f : faces_) TTF_CloseFont(f.font);
     if (mapped_) ::munmap(mapped_, mappedSize_);
     TTF_Quit();
 }
@@ -254,12 +257,21 @@ TTF_Font* Typesetter::open(int px) {
 }
 
 TTF_Font* Typesetter::font(int px) {
-    if (px != facePx_) {
-        if (TTF_SetFontSize(face_, px) != 0)
-            throw std::runtime_error("cannot size font " + file_.path + ": " + TTF_GetError());
-        facePx_ = px;
+    ++uses_;
+    for (Face& f : faces_)
+        if (f.px == px) return f.lastUse = uses_, f.font;
+    if (faces_.size() < kFaces) {
+        TTF_Font* f = open(px);
+        if (!f) throw std::runtime_error("cannot open font " + file_.path + ": " + TTF_GetError());
+        faces_.push_back({f, px, uses_});
+        return f;
     }
-    return face_;
+    Face& f = *std::min_element(faces_.begin(), faces_.end(),
+                                [](const Face& a, const Face& b) { return a.lastUse < b.lastUse; });
+    if (TTF_SetFontSize(f.font, px) != 0)
+        throw std::runtime_error("cannot size font " + file_.path + ": " + TTF_GetError());
+    f.px = px, f.lastUse = uses_;
+    return f.font;
 }
 
 const Typesetter::Metrics& Typesetter::metrics(int px) {

@@ -62,7 +62,7 @@ private:
     struct Metrics {
         int ascent, lineSkip;
     };
-    TTF_Font* font(int px);  // the face, set to `px`
+    TTF_Font* font(int px);  // a face at `px`
     TTF_Font* open(int px);  // a new face of the file at `px`, or null
     const Metrics& metrics(int px);
     Layout build(const TextBlock& block);
@@ -72,10 +72,16 @@ private:
     // it without a seek and a read of the file each; null when it cannot be mapped.
     void* mapped_ = nullptr;
     size_t mappedSize_ = 0;
-    // One face for every size: opening another reads the file's tables again (SDL_ttf copies
-    // them out of the mapping), while changing its size only rescales it.
-    TTF_Font* face_ = nullptr;
-    int facePx_ = 0;
+    // A few faces, each resized to the size asked for when the others are not at it: opening
+    // another face reads the file's tables again (SDL_ttf copies them out of the mapping), while
+    // resizing one only rescales it.
+    struct Face {
+        TTF_Font* font;
+        int px;
+        uint64_t lastUse;
+    };
+    std::vector<Face> faces_;
+    uint64_t uses_ = 0;
     std::map<int, Metrics> metrics_;  // kept, so that asking for them does not resize the face
     std::unordered_map<std::string, Layout> layouts_;
     // Widths of words and characters, which recur across blocks: shaping one costs more than
