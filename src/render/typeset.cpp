@@ -31,6 +31,10 @@ const char* const kFontPatterns[] = {
 
 constexpr size_t kMaxMaskBytes = 64u << 20;
 constexpr size_t kMaxLayouts = 4096;
+constexpr size_t kMaxWidths = 16384;
+// Zoomed text is laid out at its own size and drawn at another, so two faces; a third did not
+// repay its opening.
+constexpr size_t kFaces = 2;
 
 std::optional<FontFile> matchCjk(FcConfig* config, const char* name) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
@@ -110,6 +114,9 @@ std::vector<std::string> characters(const std::string& word) {
     }
     return out;
 }
+
+// Cache key of a string at a pixel size.
+std::string sizedKey(const std::string& text, int px) { return std::to_string(px) + '\x1f' + text; }
 
 template <class T>
 void appendRaw(std::string& key, const T& v) {
@@ -227,18 +234,18 @@ void* mapFile(const std::string& path, size_t& size) {
 Typesetter::Typesetter(const FontFile& font) : file_(font) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     mapped_ = mapFile(file_.path, mappedSize_);
-    TTF_Font* probe = open(14);
-    if (!probe) {
+    TTF_Font* first = open(14);
+    if (!first) {
         std::string why = TTF_GetError();
         if (mapped_) ::munmap(mapped_, mappedSize_);
         TTF_Quit();
         throw std::runtime_error("cannot open font " + file_.path + ": " + why);
     }
-    fonts_[14] = probe;
+    faces_.push_back({first, 14, 0});
 }
 
 Typesetter::~Typesetter() {
-    for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+    for (const Face& f : faces_) TTF_CloseFont(f.font);
     if (mapped_) ::munmap(mapped_, mappedSize_);
     TTF_Quit();
 }
@@ -250,24 +257,47 @@ TTF_Font* Typesetter::open(int px) {
 }
 
 TTF_Font* Typesetter::font(int px) {
-    auto it = fonts_.find(px);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = open(px);
-    if (!f) throw std::runtime_error("cannot open font " + file_.path + ": " + TTF_GetError());
-    return fonts_[px] = f;
+    ++uses_;
+    for (Face& f : faces_)
+        if (f.px == px) return f.lastUse = uses_, f.font;
+    if (faces_.size() < kFaces) {
+        TTF_Font* f = open(px);
+        if (!f) throw std::runtime_error("cannot open font " + file_.path + ": " + TTF_GetError());
+        faces_.push_back({f, px, uses_});
+        return f;
+    }
+    Face& f = *std::min_element(faces_.begin(), faces_.end(),
+                                [](const Face& a, const Face& b) { return a.lastUse < b.lastUse; });
+    if (TTF_SetFontSize(f.font, px) != 0)
+        throw std::runtime_error("cannot size font " + file_.path + ": " + TTF_GetError());
+    f.px = px, f.lastUse = uses_;
+    return f.font;
 }
 
-int Typesetter::ascent(int px) { return TTF_FontAscent(font(px)); }
-int Typesetter::lineSkip(int px) { return TTF_FontLineSkip(font(px)); }
+const Typesetter::Metrics& Typesetter::metrics(int px) {
+    auto it = metrics_.find(px);
+    if (it == metrics_.end()) {
+        TTF_Font* f = font(px);
+        it = metrics_.emplace(px, Metrics{TTF_FontAscent(f), TTF_FontLineSkip(f)}).first;
+    }
+    return it->second;
+}
+
+int Typesetter::ascent(int px) { return metrics(px).ascent; }
+int Typesetter::lineSkip(int px) { return metrics(px).lineSkip; }
 
 int Typesetter::width(const std::string& text, int px) {
+    if (text.empty()) return 0;
+    std::string key = sizedKey(text, px);
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font(px), text.c_str(), &w, &h) != 0) return 0;
-    return w;
+    if (TTF_SizeUTF8(font(px), text.c_str(), &w, &h) != 0) w = 0;
+    return widths_[std::move(key)] = w;
 }
 
 const Mask& Typesetter::mask(const std::string& text, int px) {
-    std::string key = std::to_string(px) + '\x1f' + text;
+    std::string key = sizedKey(text, px);
     if (auto it = masks_.find(key); it != masks_.end()) return it->second;
     if (maskBytes_ > kMaxMaskBytes) masks_.clear(), maskBytes_ = 0;
     Mask m;

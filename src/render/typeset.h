@@ -59,8 +59,12 @@ public:
     int width(const std::string& text, int px);
 
 private:
-    TTF_Font* font(int px);
+    struct Metrics {
+        int ascent, lineSkip;
+    };
+    TTF_Font* font(int px);  // a face at `px`
     TTF_Font* open(int px);  // a new face of the file at `px`, or null
+    const Metrics& metrics(int px);
     Layout build(const TextBlock& block);
 
     FontFile file_;
@@ -68,8 +72,21 @@ private:
     // it without a seek and a read of the file each; null when it cannot be mapped.
     void* mapped_ = nullptr;
     size_t mappedSize_ = 0;
-    std::map<int, TTF_Font*> fonts_;
+    // A few faces, each resized to the size asked for when the others are not at it: opening
+    // another face reads the file's tables again (SDL_ttf copies them out of the mapping), while
+    // resizing one only rescales it.
+    struct Face {
+        TTF_Font* font;
+        int px;
+        uint64_t lastUse;
+    };
+    std::vector<Face> faces_;
+    uint64_t uses_ = 0;
+    std::map<int, Metrics> metrics_;  // kept, so that asking for them does not resize the face
     std::unordered_map<std::string, Layout> layouts_;
+    // Widths of words and characters, which recur across blocks: shaping one costs more than
+    // looking it up.
+    std::unordered_map<std::string, int> widths_;
     std::unordered_map<std::string, Mask> masks_;
     size_t maskBytes_ = 0;
 };
