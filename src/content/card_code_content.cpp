@@ -37,9 +37,9 @@ Placement digit(const std::string& name, double x, double y, double size) {
 rt::SymbolDef& pokerCard(rt::Library& lib, int k) {
     const bool heartOnSecond = _19_Poker::note[0][k] == '1';
     const std::pair<uint32_t, std::string> heart{0xFFB03030, "红桃"}, spade{0xFF202028, "黑桃"};
-    rt::SymbolDef& card = framesSymbol(lib, clipName("PokerCard", k), 44, 56,
-                                       heartOnSecond ? std::vector{spade, heart} : std::vector{heart, spade}, 13);
-    card.label(1, heartOnSecond ? "黑桃" : "红桃").label(2, heartOnSecond ? "红桃" : "黑桃");
+    const auto faces = heartOnSecond ? std::vector{spade, heart} : std::vector{heart, spade};
+    rt::SymbolDef& card = framesSymbol(lib, clipName("PokerCard", k), 44, 56, faces, 13);
+    card.label(1, faces[0].second).label(2, faces[1].second);
     return card;
 }
 

@@ -58,6 +58,21 @@ void noteChangeIn(const DisplayObject& obj);
 // given before an object is placed.
 uint64_t childListChanges();
 
+// Marks what was found among the children of `holder` as good while it is asked about the same
+// holder and no child list has changed since.
+class ChildListMark {
+public:
+    bool holds(const void* holder) const { return holder == holder_ && at_ == childListChanges(); }
+    void set(const void* holder) {
+        holder_ = holder;
+        at_ = childListChanges();
+    }
+
+private:
+    const void* holder_ = nullptr;
+    uint64_t at_ = 0;
+};
+
 // Mixes the properties an object is drawn with into one number, so that a change to any of
 // them, which the game makes by setting a plain field, can be told without a setter.
 class DrawnHash {

@@ -16,13 +16,10 @@ std::shared_ptr<rt::DisplayObject> Screen::child(const std::string& path) { retu
 rt::Clip* Screen::clip(const std::string& path) { return dynamic_cast<rt::Clip*>(child(path).get()); }
 
 rt::DisplayObject* KeptPart::get() {
-    if (screen_ && screen_ == Screen::MC.get() && childLists_ == rt::childListChanges() &&
-        (!part_ || !found_.expired()))
-        return part_;
+    if (mark_.holds(Screen::MC.get()) && (!part_ || !found_.expired())) return part_;
     found_ = Screen::child(path_);
     part_ = found_.lock().get();
-    screen_ = Screen::MC.get();
-    childLists_ = rt::childListChanges();
+    mark_.set(Screen::MC.get());
     return part_;
 }
 
@@ -30,17 +27,21 @@ KeptParts::KeptParts(std::vector<std::string> paths) : paths_(std::move(paths)) 
     for (const std::string& path : paths_) parts_.emplace_back(path.c_str());
 }
 
+KeptParts::KeptParts(const std::string& prefix, int last) : KeptParts([&] {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= last; ++n) paths.push_back(prefix + std::to_string(n));
+    return paths;
+}()) {}
+
 rt::Clip* Screen::viewLayer() {
     // Asked about a hundred times a click: the cast is done again only when the part or any
     // child list changed.
     static KeptPart layer(ui::kViewLayer);
-    static const rt::DisplayObject* cast = nullptr;
-    static uint64_t castAt = 0;
+    static rt::ChildListMark cast;
     static rt::Clip* clip = nullptr;
     rt::DisplayObject* part = layer.get();
-    if (part != cast || castAt != rt::childListChanges()) {
-        cast = part;
-        castAt = rt::childListChanges();
+    if (!cast.holds(part)) {
+        cast.set(part);
         clip = dynamic_cast<rt::Clip*>(part);
     }
     return clip;

@@ -1,8 +1,9 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "runtime/display.h"
 
 namespace veskora {
 namespace rt {
@@ -58,8 +59,7 @@ public:
 
 private:
     const char* path_;
-    const rt::Clip* screen_ = nullptr;
-    uint64_t childLists_ = 0;
+    rt::ChildListMark mark_;  // of the screen it was looked up on
     std::weak_ptr<rt::DisplayObject> found_;
     rt::DisplayObject* part_ = nullptr;
 };
@@ -68,6 +68,8 @@ private:
 class KeptParts {
 public:
     explicit KeptParts(std::vector<std::string> paths);
+    // The parts `prefix`1 to `prefix``last`.
+    KeptParts(const std::string& prefix, int last);
     KeptParts(const KeptParts&) = delete;
     KeptParts& operator=(const KeptParts&) = delete;
     size_t size() const { return parts_.size(); }

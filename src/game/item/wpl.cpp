@@ -49,13 +49,11 @@ std::string barPart(const char* prefix, int n) { return std::string(ui::kBar) + 
 // pass and kept while no child list changes: every item asks for them on every click.
 const std::array<rt::Clip*, Wpl::gz_total>& barCells() {
     static KeptPart bar(ui::kBar);
-    static const rt::DisplayObject* readBar = nullptr;
-    static uint64_t readAt = 0;
+    static rt::ChildListMark read;
     static std::array<rt::Clip*, Wpl::gz_total> cells{};
     const rt::DisplayObject* shownBar = bar.get();
-    if (shownBar == readBar && readAt == rt::childListChanges()) return cells;
-    readBar = shownBar;
-    readAt = rt::childListChanges();
+    if (read.holds(shownBar)) return cells;
+    read.set(shownBar);
     cells.fill(nullptr);
     std::bitset<Wpl::gz_total> seen;
     if (const rt::Container* children = shownBar ? shownBar->asContainer() : nullptr)
@@ -72,11 +70,7 @@ rt::Clip* cell(int c) { return barCells()[size_t(c)]; }
 
 // The bar's page button k (1-based), kept like the cells.
 rt::Clip* pageButton(int k) {
-    static KeptParts buttons([] {
-        std::vector<std::string> paths;
-        for (int p = 1; p <= Wpl::t_page; ++p) paths.push_back(barPart("p", p));
-        return paths;
-    }());
+    static KeptParts buttons(std::string(ui::kBar) + ".p", Wpl::t_page);
     return dynamic_cast<rt::Clip*>(buttons.get(size_t(k - 1)));
 }
 

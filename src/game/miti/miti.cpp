@@ -117,8 +117,10 @@ rt::DisplayObject* Miti::viewClip(const char* prefix) const {
     for (size_t k = 0; k < keptClips_.size(); ++k) {
         if (std::strcmp(prefix, kPrefixes[k]) != 0) continue;
         KeptClip& kept = keptClips_[k];
-        if (!layer || kept.layer != layer || kept.childLists != rt::childListChanges())
-            kept = {layer, rt::childListChanges(), childOf(layer, named(prefix))};
+        if (!kept.mark.holds(layer)) {
+            kept.mark.set(layer);
+            kept.clip = childOf(layer, named(prefix));
+        }
         return kept.clip;
     }
     return childOf(layer, named(prefix));

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/common/catalogue.h"
+#include "runtime/display.h"
 #include "runtime/value.h"
 
 namespace veskora {
@@ -111,8 +111,7 @@ private:
     // What viewClip found for one prefix, kept while the view layer is the same and no child
     // list changed: every puzzle asks for its clips on every click.
     struct KeptClip {
-        const rt::Clip* layer = nullptr;
-        uint64_t childLists = 0;
+        rt::ChildListMark mark;  // of the view layer
         rt::DisplayObject* clip = nullptr;
     };
     mutable std::array<KeptClip, 4> keptClips_;  // by the prefixes of `named`

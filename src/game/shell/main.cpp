@@ -419,11 +419,7 @@ void Main::screenButtons(const Click& click) {
 // A click on a shown portrait closes the card open, whosever it is, or opens this one's.
 void Main::partyPortraits(const Click& click) {
     if (album || holding()) return;
-    static KeptParts places([] {
-        std::vector<std::string> paths;
-        for (int k = 1; k <= Plot::ranks_total; ++k) paths.push_back(std::string(ui::kRanks) + ".mc" + std::to_string(k));
-        return paths;
-    }());
+    static KeptParts places(std::string(ui::kRanks) + ".mc", Plot::ranks_total);
     for (size_t k = 0; k < places.size(); ++k) {
         auto* place = dynamic_cast<rt::Clip*>(places.get(k));
         if (!place || place->currentFrame() == 1 || !place->hitTestPoint(click.x, click.y, true)) continue;

@@ -43,10 +43,11 @@ inline NumberedChildren numberedChildren(const rt::Container& holder, const char
     return found;
 }
 
-// The same as a table by number: entry n is the child named clipName(prefix, n), or null.
-inline std::vector<rt::DisplayObject*> numberedTable(const rt::Container& holder, const char* prefix, int below) {
+// Such children as a table by number, `below` long: entry n is the child numbered n, or null.
+inline std::vector<rt::DisplayObject*> byNumber(const NumberedChildren& children, int below) {
     std::vector<rt::DisplayObject*> table(size_t(std::max(below, 0)), nullptr);
-    for (const auto& [n, child] : numberedChildren(holder, prefix, 0, below)) table[size_t(n)] = child;
+    for (const auto& [n, child] : children)
+        if (n >= 0 && n < below) table[size_t(n)] = child;
     return table;
 }
 

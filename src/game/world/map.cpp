@@ -73,15 +73,16 @@ rt::Clip* planOf(rt::Container* map) { return clipIn(map, mp::kPlan); }
 // The plan's room markers or door icons, kept while no child list changes anywhere: every
 // click on the open map looks through both.
 struct KeptPlanParts {
-    const rt::Clip* plan = nullptr;
-    uint64_t at = 0;
+    rt::ChildListMark mark;  // of the plan
     NumberedChildren parts;
 };
 KeptPlanParts g_markers, g_icons;
 
 NumberedChildren planParts(KeptPlanParts& kept, const rt::Clip& plan, const char* prefix, int below) {
-    if (kept.plan != &plan || kept.at != rt::childListChanges())
-        kept = {&plan, rt::childListChanges(), numberedChildren(plan, prefix, 1, below)};
+    if (!kept.mark.holds(&plan)) {
+        kept.mark.set(&plan);
+        kept.parts = numberedChildren(plan, prefix, 1, below);
+    }
     return kept.parts;
 }
 NumberedChildren markersOf(const rt::Clip& plan) { return planParts(g_markers, plan, "m", Room::total + 1); }
@@ -293,7 +294,7 @@ void Map::mapShow(rt::Clip* clip, Door& door, bool big) {
         }
         for (const auto& [v, dot] : numberedChildren(*marker, "c", 1, mp::kViewDots + 1)) dot->alpha = 0;
     }
-    const std::vector<rt::DisplayObject*> icons = numberedTable(*plan, "d", Door::kSides);
+    const std::vector<rt::DisplayObject*> icons = byNumber(iconsOf(*plan), Door::kSides);
     for (int i = 1; i < Door::kSides; i += 2)
         if (auto* icon = dynamic_cast<rt::Clip*>(icons[size_t(i)]))
             if (const int frame = iconFrame(door, i)) icon->gotoAndStop(frame);
@@ -342,7 +343,7 @@ void Map::doorShow(rt::Clip* clip, Door& door) {
     rt::Clip* plan = planOf(clip);
     if (!plan) return;
     const bool all = floor != 0 && revealed(*this, floor);
-    const std::vector<rt::DisplayObject*> markers = numberedTable(*plan, "m", Room::total + 1);
+    const std::vector<rt::DisplayObject*> markers = byNumber(markersOf(*plan), Room::total + 1);
     auto shown = [&](int r) {
         rt::DisplayObject* marker = r >= 0 && r <= Room::total ? markers[size_t(r)] : nullptr;
         return marker && marker->alpha == 1;
